@@ -1,0 +1,47 @@
+#pragma once
+
+namespace lexora {
+
+// What differs between the horizontal board and the two layouts of the vertical board.
+// The line game is written once over these numbers: a "line" is a row of the horizontal board
+// and a column of the vertical one.
+struct BoardGeometry {
+    bool vertical = false;
+    int stride = 26;       // cells from one line's start to the next
+    int trialLines = 11;   // lines the player can type
+    int trialEnd = 286;    // the last cell of the trial area (E)
+    int answerBase = 286;  // answer character i (from 1) is kept in cell answerBase + i
+    int lastCell = 312;    // the board's cells are 1..lastCell
+    int fontSize = 36;     // letter size set at each start
+    // Checking the last trial line ends the game. In the narrow vertical layout the answer
+    // column directly follows the last trial column instead, and simply opens after it.
+    bool lastLineEndsGame = true;
+    // The narrow layout colours its answer column at the start (it opens like a line).
+    bool answerPreColoured = false;
+
+    static constexpr BoardGeometry horizontal() { return {}; }
+    static constexpr BoardGeometry verticalWide() {
+        return {true, 16, 21, 336, 336, 352, 28, true, false};
+    }
+    static constexpr BoardGeometry verticalNarrow() {
+        return {true, 16, 16, 256, 256, 352, 28, false, true};
+    }
+    // The vertical layout follows the display's column limit: Wide for 26, Narrow otherwise.
+    static constexpr BoardGeometry verticalFor(int maxLimit) {
+        return maxLimit == 26 ? verticalWide() : verticalNarrow();
+    }
+
+    constexpr int lineStart(int line) const { return stride * line + 1; } // line from 0
+    constexpr int lineOf(int cell) const { return (cell - 1) / stride; }
+    constexpr int positionOf(int cell) const { return (cell - 1) % stride; } // from 0
+    constexpr int answerCell(int i) const { return answerBase + i; }        // i from 1
+    // The last cell the first pass of a check may reach from line start s.
+    constexpr int passLimit(int s) const { return vertical ? s + stride - 1 : trialEnd; }
+    // The longest own answer this board takes.
+    constexpr int ownLimit(int maxLimit, bool ufo) const {
+        if (vertical) return ufo ? 11 : 16;
+        return ufo ? maxLimit - 5 : maxLimit;
+    }
+};
+
+} // namespace lexora

@@ -1,0 +1,485 @@
+#include "linegame.h"
+
+#include "answers.h"
+#include "failure.h"
+#include "status.h"
+
+#include <algorithm>
+
+namespace lexora {
+
+namespace {
+constexpr const char* HintTooltip = "   Click here to know increment number   ";
+constexpr const char* GameCaption = "    Lexora";
+
+bool isLetterKey(int code) { return code >= 'A' && code <= 'Z'; }
+bool isDigitKey(int code) { return code >= '0' && code <= '9'; }
+} // namespace
+
+LineGame::LineGame(Kind kind, OptionsPort& options, MessageSink& messages, RandomSource& random,
+                   const WordList& words)
+    : kind_(kind), options_(options), messages_(messages), random_(random), words_(words),
+      board_(kind == Kind::Horizontal ? 312 : 352, kind == Kind::Horizontal ? "W" : "",
+             kind == Kind::Horizontal ? 36 : 28),
+      windowCaption_(kind == Kind::Horizontal ? ApplicationTitle : GameCaption) {
+    tokens_.fill(true);
+}
+
+BoardGeometry LineGame::geometry() const {
+    return isVertical() ? BoardGeometry::verticalFor(options_.maxLimit())
+                        : BoardGeometry::horizontal();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Starting a game
+
+LineGame::StartResult LineGame::start() {
+    try {
+        hint_.caption = "  Hint ?";
+        hint_.tooltip = HintTooltip;
+        // The Space bar on the focused Start button also clicks it; the game keeps Space for
+        // itself, so that click is swallowed.
+        if (state_.lastKey == keys::Space) {
+            state_.lastKey = 0;
+            return StartResult::Swallowed;
+        }
+        windowCaption_ = GameCaption;
+        showStatusLine();
+        status_.visible = true;
+        if (!isVertical()) options_.enterGameScreen();
+        hint_.fontSize = 12;
+        state_.scorePending = "YES";
+        state_.firstLineDone = 0;
+        label1Caption_.clear();
+        newCaption_ = "New";
+        started_ = true;
+        board_.hideAll(geometry().lastCell);
+
+        setUpAnswer();
+        setUpBoard();
+        if (!options_.options().allBlank) placeClueLetters();
+        markClueLetters();
+        return StartResult::Started;
+    } catch (const RuleFailure&) {
+        messages_.show(msg::ErrorLoadingWord);
+        return StartResult::Failed;
+    }
+}
+
+void LineGame::setUpAnswer() {
+    // Each set kind runs in this order; the panel keeps exactly one of them set.
+    if (options_.options().words) {
+        const GameOptions& o = options_.options();
+        state_.answer =
+            drawWordAnswer(words_, o.minLength, o.maxLength, o.reverse, random_, messages_);
+    }
+    if (options_.options().alphabet)
+        state_.answer = drawAlphabetAnswer(options_.options().maxLength, random_);
+    if (options_.options().numbers)
+        state_.answer = drawNumberAnswer(options_.options().maxLength, random_);
+    if (options_.options().extreme)
+        state_.answer = drawExtremeAnswer(options_.options().maxLength, random_);
+    if (options_.options().plus) {
+        state_.increment = 1;
+        hint_.visible = true;
+    }
+    if (options_.options().superPlus) {
+        state_.increment = drawSuperPlusStep(random_);
+        hint_.visible = true;
+    }
+    if (options_.options().own) ownAnswer();
+}
+
+void LineGame::ownAnswer() {
+    std::string answer = trimBlanks(options_.options().ownWord);
+    const int limit = geometry().ownLimit(options_.maxLimit(), options_.options().ufo);
+    if (limit >= 0 && static_cast<int>(answer.size()) > limit) answer.resize(limit);
+    state_.answer = answer;
+    // The panel's length controls follow the own word; each write runs the panel's reaction.
+    options_.setMaxLengthMax(limit);
+    options_.setMinLength(3);
+    options_.setMaxLength(static_cast<int>(answer.size()));
+    options_.showMinLabel();
+    options_.showMaxLabel();
+}
+
+void LineGame::setUpBoard() {
+    const BoardGeometry g = geometry();
+    const int n = answerLength();
+    for (int i = 1; i <= g.lastCell; ++i) {
+        Cell& c = board_.at(i);
+        c.fontSize = g.fontSize;
+        c.letter.clear();
+        c.letterColour = ColourUnchecked;
+        c.visible = i <= n;
+    }
+    for (int i = 1; i <= n; ++i) {
+        Cell& c = board_.at(g.answerCell(i));
+        c.letter = state_.answer.substr(static_cast<std::size_t>(i - 1), 1);
+        if (g.answerPreColoured) c.letterColour = ColourCorrect;
+    }
+}
+
+void LineGame::placeClueLetters() {
+    const int n = answerLength();
+    const int k = drawCluePattern(random_);
+    for (int p : clueTable(n, k))
+        board_.at(p).letter = state_.answer.substr(static_cast<std::size_t>(p - 1), 1);
+}
+
+void LineGame::markClueLetters() {
+    state_.typedCount = 0;
+    for (int i = 1; i <= geometry().stride; ++i) {
+        Cell& c = board_.at(i);
+        if (c.visible && !c.letter.empty()) {
+            c.letterColour = ColourCorrect;
+            state_.typedCount = add16(state_.typedCount, 1);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys and typing
+
+void LineGame::keyPress(int charCode) {
+    if (charCode == keys::Space) {
+        state_.lastKey = keys::Space;
+    } else if (charCode == keys::Esc) {
+        state_.lastKey = keys::Esc;
+        const BoardGeometry g = geometry();
+        if (options_.options().own) {
+            // An own word is somebody's secret: it is shown only when the game ends.
+            if (!board_.at(g.answerCell(1)).visible) messages_.show(msg::OwnAnswerHidden);
+        } else if (board_.at(1).visible) {
+            revealAnswer();
+            state_.scorePending = "NO";
+        }
+    }
+}
+
+void LineGame::keyUp(int keyCode) {
+    if (keyCode == keys::F5) {
+        showStatusLine();
+        status_.visible = !status_.visible;
+        return;
+    }
+    const GameOptions& o = options_.options();
+    const bool letters = o.words || o.alphabet || o.extreme || o.own;
+    const bool digits = o.numbers || o.extreme || o.own;
+    if ((letters && isLetterKey(keyCode)) || (digits && isDigitKey(keyCode)))
+        typeCharacter(static_cast<char>(keyCode));
+}
+
+bool LineGame::freePlace(int cell, const BoardGeometry& g) const {
+    const Cell& c = board_.at(cell);
+    return c.visible && c.letter.empty() && g.positionOf(cell) < answerLength();
+}
+
+bool LineGame::lineOpen() const {
+    const BoardGeometry g = geometry();
+    for (int i = 1; i <= g.trialEnd; ++i)
+        if (freePlace(i, g)) return true;
+    return false;
+}
+
+void LineGame::typeCharacter(char ch) {
+    // A character goes into the first free place of a shown line, left to right (top to bottom
+    // on the vertical board); clue letters are skipped and an erased place is refilled first.
+    // With no line open (before a game, after its end) a key types nothing and counts nothing.
+    const BoardGeometry g = geometry();
+    for (int i = 1; i <= g.trialEnd; ++i) {
+        if (!freePlace(i, g)) continue;
+        board_.at(i).letter = std::string(1, ch);
+        state_.typedCount = add16(state_.typedCount, 1);
+        if (state_.typedCount == answerLength()) completeLine();
+        return;
+    }
+}
+
+void LineGame::completeLine() {
+    state_.typedCount = 0;
+    if (state_.firstLineDone == 0) {
+        // Line 1 is always checked against the answer as drawn.
+        state_.firstLineDone = 1;
+        checkLine();
+        return;
+    }
+    const GameOptions& o = options_.options();
+    if (o.moveRight) moveAnswerRight();
+    if (options_.options().moveLeft) moveAnswerLeft();
+    if (options_.options().plus || options_.options().superPlus) incrementAnswer();
+    checkLine();
+}
+
+void LineGame::mouseDown(int cell, int button) {
+    if (button != 2) return;
+    Cell& c = board_.at(cell);
+    if (!c.visible) return;
+    // Only a typed, unchecked letter can be taken back.
+    if (!c.letter.empty() && c.letterColour == ColourUnchecked) {
+        c.letter.clear();
+        state_.typedCount = add16(state_.typedCount, -1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checking
+
+void LineGame::checkLine() {
+    try {
+        checkLineSteps();
+    } catch (const RuleFailure&) {
+        messages_.show(msg::ErrorChecking);
+    }
+}
+
+int LineGame::countCorrect(int first, int n) const {
+    int count = 0;
+    for (int i = first; i < first + n; ++i)
+        if (board_.at(i).letterColour == ColourCorrect) ++count;
+    return count;
+}
+
+void LineGame::checkLineSteps() {
+    const BoardGeometry g = geometry();
+    const int n = answerLength();
+    const std::string& answer = state_.answer;
+
+    // The line just completed is the last one shown.
+    int s = 1;
+    for (int line = 0; line < g.trialLines; ++line)
+        if (board_.at(g.lineStart(line)).visible) s = g.lineStart(line);
+
+    // Its letters run from s to the first free cell.
+    int last = s - 1;
+    for (int c = s; c <= g.passLimit(s) && !board_.at(c).letter.empty(); ++c) last = c;
+    if (last < s) return;
+
+    // First pass: what each letter can tell from the line as it stands at that moment.
+    const auto count = [&](const std::string& letter, bool marked) {
+        int total = 0;
+        for (int c = s; c <= last; ++c) {
+            const Cell& cell = board_.at(c);
+            if (cell.letter != letter) continue;
+            if (!marked || cell.letterColour == ColourWrongPlace ||
+                cell.letterColour == ColourCorrect)
+                ++total;
+        }
+        return total;
+    };
+    for (int c = s; c <= last; ++c) {
+        Cell& cell = board_.at(c);
+        const std::string letter = cell.letter;
+        const auto p = static_cast<std::size_t>(c - s);
+        cell.letterColour = greyLetterOf(c);
+        if (p < answer.size() && answer.compare(p, 1, letter) == 0) {
+            cell.letterColour = ColourCorrect;
+        } else if (answer.find(letter) != std::string::npos) {
+            const auto inAnswer = static_cast<int>(std::count(answer.begin(), answer.end(), letter[0]));
+            const int inLine = count(letter, false);
+            const int marked = count(letter, true);
+            if (inLine == 1 || inLine == inAnswer || marked < inAnswer)
+                board_.at(c).letterColour = ColourWrongPlace;
+        }
+    }
+
+    const int line = g.lineOf(last);
+    if (g.lastLineEndsGame && line == g.trialLines - 1) {
+        state_.checkedLine = g.trialLines;
+        correctRepeatedLetters();
+        revealAnswer();
+        if (countCorrect(g.lineStart(line), n) == n) scoreWin();
+        return;
+    }
+    if (countCorrect(g.lineStart(line), n) == n) {
+        revealAnswer();
+        scoreWin();
+        return;
+    }
+    // Open the next line. In the narrow vertical layout the line after the last trial column
+    // is the answer column: its letters, already green, show the answer and the game is lost.
+    for (int i = 0; i < n; ++i) board_.at(g.lineStart(line + 1) + i).visible = true;
+    state_.checkedLine = line + 1;
+    correctRepeatedLetters();
+}
+
+void LineGame::correctRepeatedLetters() {
+    // Second pass: a letter repeated in the line keeps no more red and green marks than the
+    // answer holds it; surplus reds go grey from the left.
+    const BoardGeometry g = geometry();
+    const int n = answerLength();
+    const std::string& answer = state_.answer;
+    const int s = g.lineStart(state_.checkedLine - 1);
+    const int end = s + n - 1;
+    for (int c = s; c <= end; ++c) {
+        const std::string letter = board_.at(c).letter;
+        if (letter.empty()) continue;
+        const auto inAnswer = static_cast<int>(std::count(answer.begin(), answer.end(), letter[0]));
+        int marked = 0;
+        for (int d = s; d <= end; ++d) {
+            const Cell& cell = board_.at(d);
+            if (cell.letter == letter &&
+                (cell.letterColour == ColourWrongPlace || cell.letterColour == ColourCorrect))
+                ++marked;
+        }
+        for (int d = c, surplus = marked - inAnswer; d <= end && surplus > 0; ++d) {
+            Cell& cell = board_.at(d);
+            if (cell.letter == letter && cell.letterColour == ColourWrongPlace) {
+                cell.letterColour = greyLetterOf(d);
+                --surplus;
+            }
+        }
+    }
+    if (options_.options().ufo) showUfoCounts();
+}
+
+void LineGame::showUfoCounts() {
+    const BoardGeometry g = geometry();
+    const int n = answerLength();
+    const int s = g.lineStart(state_.checkedLine - 1);
+    int green = 0, red = 0, grey = 0;
+    int e = s;
+    for (int visited = 0; visited < n && board_.at(e).visible; ++visited, ++e) {
+        Cell& cell = board_.at(e);
+        if (cell.letterColour == ColourCorrect) ++green;
+        else if (cell.letterColour == ColourWrongPlace) ++red;
+        else if (isGrey(cell.letterColour)) ++grey;
+        cell.letterColour = ColourUfoLetter;
+    }
+    // Beside the letters: two free places, then the grey, red and green counts.
+    const auto showCount = [this](int index, int value, Colour colour) {
+        Cell& cell = board_.at(index);
+        cell.visible = true;
+        cell.letterColour = colour;
+        cell.letter = std::to_string(value);
+    };
+    showCount(e + 4, green, ColourCorrect);
+    showCount(e + 3, red, ColourWrongPlace);
+    showCount(e + 2, grey, board_.at(e + 2).backColour == ColourGreyLight ? ColourGreyDark
+                                                                          : ColourGreyLight);
+    if (green == n) {
+        for (int i = 2; i <= 4; ++i) board_.at(e + i).visible = false;
+        for (int c = s; c <= g.lastCell && board_.at(c).visible; ++c)
+            board_.at(c).letterColour = ColourCorrect;
+    }
+}
+
+void LineGame::scoreWin() {
+    if (state_.scorePending == "YES") {
+        state_.scorePending = "NO";
+        state_.score = add16(state_.score, 1);
+    }
+    showStatusLine();
+    // Auto: the next game is one character longer, up to the panel's limit. Not guarded by the
+    // score: a win after Esc still raises it.
+    const GameOptions& o = options_.options();
+    if (o.autoIncrement && o.maxLength < o.maxLengthMax) options_.setMaxLength(o.maxLength + 1);
+}
+
+void LineGame::revealAnswer() {
+    // The answer row (column) keeps the answer as drawn; moves and steps never rewrite it.
+    const BoardGeometry g = geometry();
+    for (int i = 1; i <= answerLength(); ++i) {
+        Cell& c = board_.at(g.answerCell(i));
+        c.visible = true;
+        c.letterColour = ColourCorrect;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moves and increments
+
+void LineGame::moveAnswerRight() {
+    state_.nextAnswer = movedRight(state_.answer);
+    state_.answer = state_.nextAnswer;
+}
+
+void LineGame::moveAnswerLeft() {
+    state_.nextAnswer = movedLeft(state_.answer);
+    state_.answer = state_.nextAnswer;
+}
+
+void LineGame::incrementAnswer() {
+    state_.nextAnswer = incremented(state_.answer, state_.increment);
+    state_.answer = state_.nextAnswer;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tokens, hint, status line, Home
+
+bool LineGame::tokensActive() const {
+    if (!started_) return false;
+    if (!isVertical() && options_.panelOnScreen()) return false;
+    return !board_.at(geometry().answerCell(1)).visible;
+}
+
+void LineGame::clickToken(int token) {
+    if (token < 0 || token >= TokenCount) return;
+    // A used token is gone; a token does nothing once the answer shows (won, lost, given up).
+    if (!tokens_[static_cast<std::size_t>(token)] || !tokensActive()) return;
+    tokens_[static_cast<std::size_t>(token)] = false;
+    const int shifts = token < 5 ? 1 : 5;
+    for (int i = 0; i < shifts; ++i) shiftLinesUp();
+}
+
+void LineGame::shiftLinesUp() {
+    // Every line moves one place up (left on the vertical board) with its colours; the oldest
+    // line is dropped and the open line gains room for one more line before the end.
+    const BoardGeometry g = geometry();
+    const int n = std::min(answerLength(), g.stride);
+    const int E = g.trialEnd;
+    for (int i = 1; i <= E - g.stride; ++i) {
+        if (!board_.at(i).visible) continue;
+        const Cell& below = board_.at(i + g.stride);
+        const std::string letter = below.letter;
+        const Colour colour = below.letterColour;
+        Cell& c = board_.at(i);
+        c.letter = letter;
+        c.letterColour = colour;
+    }
+    for (int i = E - g.stride + 1; i <= E; ++i) {
+        Cell& c = board_.at(i);
+        c.letter.clear();
+        c.letterColour = ColourUnchecked;
+    }
+    // Everything after the open line is cleared and hidden. A line is open while one of its
+    // places is free, also a place the player erased in the middle of it.
+    for (int t = 1; t <= E - g.stride; t += g.stride) {
+        bool open = false;
+        for (int i = t; i < t + n && !open; ++i) open = board_.at(i).letter.empty();
+        if (!open && n > 0) continue;
+        for (int i = t + g.stride; i <= E; ++i) {
+            Cell& c = board_.at(i);
+            c.letter.clear();
+            c.letterColour = ColourUnchecked;
+            c.visible = false;
+        }
+        break;
+    }
+    if (board_.at(1).letter.empty()) state_.typedCount = 0;
+}
+
+void LineGame::clickHint() {
+    if (!hint_.visible) return;
+    hint_.fontSize = 18;
+    hint_.caption = std::to_string(state_.increment);
+    hint_.tooltip = "   Increment number is  " + std::to_string(state_.increment) + "   ";
+}
+
+void LineGame::showStatusLine() {
+    const StatusLine line = buildStatusLine(options_.options(), state_.score, isVertical());
+    status_.caption = line.caption;
+    status_.fontSize = line.pointSize;
+}
+
+void LineGame::home() {
+    state_.score = 0;
+    status_.visible = false;
+    board_.hideAll(geometry().lastCell);
+    hint_.visible = false;
+    newCaption_ = "Start";
+    tokens_.fill(true);
+    started_ = false;
+}
+
+} // namespace lexora

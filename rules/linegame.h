@@ -1,0 +1,144 @@
+#pragma once
+
+#include "board.h"
+#include "geometry.h"
+#include "messages.h"
+#include "options.h"
+#include "random.h"
+#include "wordlist.h"
+
+#include <array>
+#include <string>
+
+namespace lexora {
+
+// The game variables of one board.
+struct GameState {
+    std::string scorePending;  // "YES" while a win would still score, "NO" after Esc or the win
+    int score = 0;
+    int firstLineDone = 0;
+    int increment = 0;         // the Plus / Super Plus step
+    int typedCount = 0;        // characters in the open line, clue letters included
+    int checkedLine = 0;       // the line just checked, from 1
+    int lastKey = 0;           // 32 after Space, 27 after Esc, 0 after a swallowed click
+    std::string answer;        // moves and increments replace it
+    std::string nextAnswer;
+};
+
+// The hint label: shown in Plus and Super Plus games, reveals the step when clicked.
+struct HintLabel {
+    std::string caption = "  Hint ?";
+    std::string tooltip = "   Click here to know unknown increment number   ";
+    int fontSize = 12;
+    bool visible = false;
+};
+
+// The status line beginning with the score.
+struct StatusLabel {
+    std::string caption = "Score:    0";
+    int fontSize = 12;
+    bool visible = false;
+};
+
+// Key codes the game listens to.
+namespace keys {
+inline constexpr int Space = 32;
+inline constexpr int Esc = 27;
+inline constexpr int F5 = 116;
+} // namespace keys
+
+inline constexpr int TokenCount = 10;
+inline constexpr const char* TooltipOneLine = "   Lives  -  Extra  1  Line   ";
+inline constexpr const char* TooltipFiveLines = "   Lives  -  Extra  5  Lines   ";
+
+// One board's game: typing, checking, moves, tokens, hint and score, written once for the
+// horizontal board (lines are rows) and the vertical board (lines are columns). The options are
+// read live from the panel through the port, at the moments the rules need them.
+class LineGame {
+public:
+    enum class Kind { Horizontal, Vertical };
+    enum class StartResult { Swallowed, Started, Failed };
+
+    LineGame(Kind kind, OptionsPort& options, MessageSink& messages, RandomSource& random,
+             const WordList& words);
+
+    // The geometry in force: the vertical layout follows the display's column limit.
+    BoardGeometry geometry() const;
+    bool isVertical() const { return kind_ == Kind::Vertical; }
+
+    // --- events ---
+    // The board's Start / New button.
+    StartResult start();
+    // Character keys on the typing target: Space and Esc.
+    void keyPress(int charCode);
+    // Key codes on the typing target: F5 and typing (letters 65..90, main-keyboard digits 48..57).
+    void keyUp(int keyCode);
+    // A mouse button pressed on a shown cell; the right button (2) takes back a typed letter.
+    void mouseDown(int cell, int button);
+    // A click on life token 0..9.
+    void clickToken(int token);
+    // A click on the hint label.
+    void clickHint();
+    // The board's side of Home: score, status line, cells, hint, Start caption, tokens.
+    void home();
+
+    // --- what the screen draws ---
+    const Board& board() const { return board_; }
+    Board& board() { return board_; }
+    const GameState& state() const { return state_; }
+    GameState& state() { return state_; }
+    const HintLabel& hintLabel() const { return hint_; }
+    const StatusLabel& statusLabel() const { return status_; }
+    bool tokenVisible(int token) const { return tokens_.at(static_cast<std::size_t>(token)); }
+    const std::string& newCaption() const { return newCaption_; }
+    const std::string& windowCaption() const { return windowCaption_; }
+    // A game has been set up since the last Home.
+    bool started() const { return started_; }
+    // Some line has a free place the player can type into.
+    bool lineOpen() const;
+    // Tokens act only while a game is open on screen.
+    bool tokensActive() const;
+
+    // --- rule steps, public so that each can be exercised alone ---
+    void typeCharacter(char c);
+    void completeLine();
+    void checkLine();
+    void correctRepeatedLetters();
+    void showUfoCounts();
+    void scoreWin();
+    void revealAnswer();
+    void moveAnswerRight();
+    void moveAnswerLeft();
+    void incrementAnswer();
+    void shiftLinesUp();
+    void showStatusLine();
+
+private:
+    int answerLength() const { return static_cast<int>(state_.answer.size()); }
+    bool freePlace(int cell, const BoardGeometry& g) const;
+    void setUpAnswer();
+    void ownAnswer();
+    void setUpBoard();
+    void placeClueLetters();
+    void markClueLetters();
+    void checkLineSteps();
+    int countCorrect(int first, int n) const;
+
+    Kind kind_;
+    OptionsPort& options_;
+    MessageSink& messages_;
+    RandomSource& random_;
+    const WordList& words_;
+
+    Board board_;
+    GameState state_;
+    HintLabel hint_;
+    StatusLabel status_;
+    std::array<bool, TokenCount> tokens_{};
+    std::string newCaption_ = "Start";
+    std::string windowCaption_;
+    std::string label1Caption_;
+    bool started_ = false;
+};
+
+} // namespace lexora

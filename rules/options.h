@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+namespace lexora {
+
+// The option controls of the horizontal window's panel, as values. The panel owns the one
+// record; both boards read it live, at the moments the rules need a value.
+struct GameOptions {
+    bool words = true;        // Check1
+    bool numbers = false;     // Check2
+    bool alphabet = false;    // Check3
+    bool allBlank = true;     // Check4
+    bool extreme = false;     // Check5
+    bool moveRight = false;   // Check6 ("Move Down" on the vertical board)
+    bool moveLeft = false;    // Check7 ("Move Up")
+    bool plus = false;        // Check8
+    bool superPlus = false;   // Check9
+    bool autoIncrement = false; // Check10
+    bool own = false;         // Check11
+    bool ufo = false;         // Check12
+    bool reverse = false;     // Check14
+    bool vertical = false;    // Check15
+    int minLength = 3;        // vsbMin value
+    int maxLength = 3;        // vsbMax value
+    int maxLengthMax = 14;    // vsbMax's Max
+    std::string ownWord = "Type your Own Word / Number Here"; // txtOwn text
+};
+
+inline constexpr const char* OwnWordPlaceholder = "Type your Own Word / Number Here";
+
+// What a game may do to the panel while it starts or scores. Every write goes through the
+// panel, so that its reactions run before the game's next step, exactly as a click would.
+class OptionsPort {
+public:
+    virtual ~OptionsPort() = default;
+
+    virtual const GameOptions& options() const = 0;
+    virtual int maxLimit() const = 0; // columns a non-word answer may use: 26, or 20
+
+    virtual void setMaxLengthMax(int max) = 0; // vsbMax's Max (a value above it comes down)
+    virtual void setMinLength(int value) = 0;  // vsbMin's value
+    virtual void setMaxLength(int value) = 0;  // vsbMax's value
+    virtual void showMinLabel() = 0;           // lblMin shows vsbMin's value
+    virtual void showMaxLabel() = 0;           // lblMax shows vsbMax's value
+
+    virtual void setOwnText(const std::string& text) = 0;
+    virtual void showOwnBox() = 0; // txtOwn shown and focused
+
+    // The horizontal window leaves its options screen for the game screen (panel hidden).
+    virtual void enterGameScreen() = 0;
+    // The options panel is on screen: the frame around the kinds is showing.
+    virtual bool panelOnScreen() const = 0;
+};
+
+// The record alone, without the panel's reactions: writes land as they are. Serves the rules
+// where no panel exists (tests, tools) and as the state the panel model keeps.
+class RecordOptions : public OptionsPort {
+public:
+    explicit RecordOptions(int maxLimit = 26) : maxLimit_(maxLimit) {}
+
+    GameOptions& record() { return options_; }
+    const GameOptions& options() const override { return options_; }
+    int maxLimit() const override { return maxLimit_; }
+    void setMaxLimit(int limit) { maxLimit_ = limit; }
+
+    void setMaxLengthMax(int max) override {
+        options_.maxLengthMax = max;
+        if (options_.maxLength > max) options_.maxLength = max;
+    }
+    void setMinLength(int value) override { options_.minLength = value; }
+    void setMaxLength(int value) override { options_.maxLength = value; }
+    void showMinLabel() override {}
+    void showMaxLabel() override {}
+    void setOwnText(const std::string& text) override { options_.ownWord = text; }
+    void showOwnBox() override {}
+    void enterGameScreen() override { panelOnScreen_ = false; }
+    bool panelOnScreen() const override { return panelOnScreen_; }
+    void setPanelOnScreen(bool on) { panelOnScreen_ = on; }
+
+private:
+    GameOptions options_;
+    int maxLimit_;
+    bool panelOnScreen_ = true;
+};
+
+} // namespace lexora

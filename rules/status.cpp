@@ -1,0 +1,40 @@
+#include "status.h"
+
+#include <cstdlib>
+
+namespace lexora {
+
+std::string trimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+StatusLine buildStatusLine(const GameOptions& o, int score, bool verticalBoard) {
+    // The number is formatted with room for its sign, as the score always has been.
+    std::string caption = "Score:  ";
+    caption += score < 0 ? "-" : " ";
+    caption += std::to_string(std::abs(score));
+
+    const auto prepend = [&caption](bool on, const char* text) {
+        if (on) caption = text + caption;
+    };
+    prepend(o.moveRight, verticalBoard ? " Move Down  -  " : " Move Right  -  ");
+    prepend(o.moveLeft, verticalBoard ? " Move Up  -  " : " Move Left  -  ");
+    prepend(o.plus, " Plus  -  ");
+    prepend(o.superPlus, " Super Plus  -  ");
+    prepend(o.words, " Words  -  ");
+    prepend(o.words && o.reverse, " Reverse ");
+    prepend(o.numbers, " Numbers  -  ");
+    prepend(o.alphabet, " Alphabet  -  ");
+    prepend(o.extreme, " Extreme  -  ");
+    prepend(o.own, " Own  -  ");
+    prepend(o.ufo, " UFO  -  ");
+
+    // A long line gets the smaller font so it stays on one line.
+    const int pointSize = trimBlanks(caption).size() < 65 ? 12 : 10;
+    return {caption, pointSize};
+}
+
+} // namespace lexora

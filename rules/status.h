@@ -1,0 +1,21 @@
+#pragma once
+
+#include "options.h"
+
+#include <string>
+
+namespace lexora {
+
+// The status line: the score with the active options put in front of it, last-tested first.
+struct StatusLine {
+    std::string caption;
+    int pointSize = 12;
+};
+
+// verticalBoard names the moves as the vertical board does ("Move Down", "Move Up").
+StatusLine buildStatusLine(const GameOptions& options, int score, bool verticalBoard);
+
+// Trims blanks at both ends, as the game trims every text it reads.
+std::string trimBlanks(const std::string& text);
+
+} // namespace lexora

@@ -1,0 +1,229 @@
+#include "rules/wordlist.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace lexora {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimBlanks(std::string_view s) {
+    std::size_t first = 0;
+    std::size_t last = s.size();
+    while (first < last && isBlank(s[first]))
+        ++first;
+    while (last > first && isBlank(s[last - 1]))
+        --last;
+    return s.substr(first, last - first);
+}
+
+constexpr std::uint64_t everyByte(unsigned char b) {
+    return 0x0101010101010101ULL * b;
+}
+
+// A word list is mostly short words, so the scanner and the upper-casing below look at eight
+// bytes at a time (SWAR); that needs the first byte in memory to be the lowest of the word.
+constexpr bool wordAtATime = std::endian::native == std::endian::little;
+
+std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Marks (0x80) the bytes of w equal to b. A borrow can only mark bytes above a true match, so
+// the lowest mark is always exact, which is all the callers use.
+std::uint64_t bytesEqual(std::uint64_t w, unsigned char b) {
+    const std::uint64_t x = w ^ everyByte(b);
+    return (x - everyByte(0x01)) & ~x & everyByte(0x80);
+}
+
+bool isSeparator(char c) {
+    return c == ',' || c == '\n' || c == '\r';
+}
+
+// The first comma, LF or CR at or after p, or end.
+const char* findSeparator(const char* p, const char* end) {
+    if constexpr (wordAtATime) {
+        for (; end - p >= 8; p += 8) {
+            const std::uint64_t w = load8(p);
+            const std::uint64_t marks =
+                bytesEqual(w, ',') | bytesEqual(w, '\n') | bytesEqual(w, '\r');
+            if (marks != 0) return p + std::countr_zero(marks) / 8;
+        }
+    }
+    while (p != end && !isSeparator(*p))
+        ++p;
+    return p;
+}
+
+// Upper-cases the ASCII letters a-z of eight bytes at once and leaves every other byte alone,
+// bytes of 0x80 and above included: a byte is a-z when its low seven bits lie in 0x61..0x7A and
+// its top bit is clear; such bytes lose 0x20. The additions stay inside each byte (at most
+// 0x7F + 0x1F), so no carry crosses into the next one.
+std::uint64_t upperCase8(std::uint64_t w) {
+    const std::uint64_t low7 = w & everyByte(0x7F);
+    const std::uint64_t atLeastA = low7 + everyByte(0x80 - 'a');
+    const std::uint64_t beyondZ = low7 + everyByte(0x7F - 'z');
+    const std::uint64_t letters = atLeastA & ~beyondZ & ~w & everyByte(0x80);
+    return w - (letters >> 2);
+}
+
+void upperCase(std::string& s) {
+    char* p = s.data();
+    char* const end = p + s.size();
+    if constexpr (wordAtATime) {
+        for (; end - p >= 8; p += 8) {
+            const std::uint64_t w = upperCase8(load8(p));
+            std::memcpy(p, &w, sizeof w);
+        }
+    }
+    for (; p != end; ++p) {
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - ('a' - 'A'));
+    }
+}
+
+// An upper bound of the entries a text yields in the usual case, so that the list grows once:
+// one field per comma and per line break. A CR LF pair counts once (max of the two counts);
+// a file that mixes break styles or quotes its commas only makes the guess a little off.
+std::size_t estimateFields(std::string_view text) {
+    std::size_t commas = 0;
+    std::size_t lineFeeds = 0;
+    std::size_t returns = 0;
+    for (const char c : text) {
+        commas += c == ',';
+        lineFeeds += c == '\n';
+        returns += c == '\r';
+    }
+    return commas + std::max(lineFeeds, returns) + 1;
+}
+
+// Appends the fields of text to list. When `whole` is false the text is only what could be read
+// before the input failed: its last field may be cut short, so a field that no separator closes
+// is left out rather than stored truncated.
+void scanFields(std::string_view text, WordList& list, bool whole) {
+    list.reserve(list.size() + estimateFields(text));
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        while (p != end && isBlank(*p))
+            ++p;
+        const char* fieldBegin = p;
+        const char* fieldEnd = p;
+        if (p != end && *p == '"') {
+            // Quoted: everything up to the closing quote, separators included. Whatever stands
+            // between the closing quote and the next separator is dropped; without a closing
+            // quote the field runs to the end of the input.
+            fieldBegin = p + 1;
+            const auto* close =
+                static_cast<const char*>(std::memchr(fieldBegin, '"', end - fieldBegin));
+            fieldEnd = close ? close : end;
+            p = close ? findSeparator(close + 1, end) : end;
+        } else {
+            p = findSeparator(p, end);
+            fieldEnd = p;
+        }
+        if (p == end && !whole) return;
+        list.addField(
+            std::string_view(fieldBegin, static_cast<std::size_t>(fieldEnd - fieldBegin)));
+        if (p == end) return;
+        // A CR LF pair is one break; the empty field between them would be skipped anyway,
+        // stepping over both just saves a round.
+        p += (*p == '\r' && p + 1 != end && p[1] == '\n') ? 2 : 1;
+    }
+}
+
+// A growable byte buffer without the zero fill of std::string or std::vector: a 50 MB word list
+// would otherwise be written twice before it is read once.
+class ReadBuffer {
+  public:
+    char* spaceFor(std::size_t n) {
+        if (capacity_ - size_ < n) {
+            const std::size_t wanted = std::max(size_ + n, capacity_ + capacity_ / 2);
+            auto bigger = std::make_unique_for_overwrite<char[]>(wanted);
+            if (size_ != 0) std::memcpy(bigger.get(), data_.get(), size_);
+            data_ = std::move(bigger);
+            capacity_ = wanted;
+        }
+        return data_.get() + size_;
+    }
+    std::size_t room() const { return capacity_ - size_; }
+    void grow(std::size_t n) { size_ += n; }
+    std::string_view view() const { return {data_.get(), size_}; }
+
+  private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// Reads the stream to its end into one buffer and scans it. The bytes come straight from the
+// stream buffer, read after read, until a read brings nothing; a stream buffer reports a device
+// error by throwing (file buffers do), which ends the reading with what earlier reads brought.
+// A read that fails loses what it had fetched itself, so reads are bounded: a file that fails
+// part way keeps most of what came before. sizeHint, when known, sizes the buffer for the whole
+// file at once; the extra byte lets the last read see the end.
+WordFileStatus readAndScan(std::istream& in, WordList& list, std::size_t sizeHint) {
+    constexpr std::size_t maxRead = std::size_t{1} << 20;
+    constexpr std::size_t minGrowth = std::size_t{1} << 16;
+    ReadBuffer buffer;
+    bool failed = false;
+    const std::istream::sentry ready(in, true);
+    std::streambuf* const source = in.rdbuf();
+    if (!ready || source == nullptr) {
+        failed = true;
+    } else {
+        try {
+            buffer.spaceFor(std::max(sizeHint + 1, minGrowth));
+            for (;;) {
+                if (buffer.room() == 0) buffer.spaceFor(minGrowth);
+                const std::size_t want = std::min(buffer.room(), maxRead);
+                const std::streamsize got =
+                    source->sgetn(buffer.spaceFor(want), static_cast<std::streamsize>(want));
+                if (got <= 0) break;
+                buffer.grow(static_cast<std::size_t>(got));
+            }
+        } catch (...) {
+            failed = true;
+        }
+    }
+    scanFields(buffer.view(), list, !failed);
+    in.setstate(failed ? std::ios::badbit : std::ios::eofbit);
+    return failed ? WordFileStatus::ReadError : WordFileStatus::Ok;
+}
+
+} // namespace
+
+void WordList::addField(std::string_view field) {
+    field = trimBlanks(field);
+    if (field.empty()) return;
+    // ASCII only: bytes of other encodings are kept as they are, whatever the locale.
+    upperCase(entries_.emplace_back(field));
+}
+
+void parseWordFields(std::string_view text, WordList& list) {
+    scanFields(text, list, true);
+}
+
+WordFileStatus readWordList(std::istream& in, WordList& list) {
+    return readAndScan(in, list, 0);
+}
+
+WordFileStatus loadWordFile(const std::filesystem::path& path, WordList& list) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return WordFileStatus::Missing;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return readAndScan(in, list, ec ? 0 : static_cast<std::size_t>(size));
+}
+
+} // namespace lexora

@@ -1,0 +1,500 @@
+// Starting, typing, Esc, tokens, hint and score on both boards.
+#include "rules/linegame.h"
+#include "rules/start.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace lexora;
+
+namespace {
+
+struct RecordingSink : MessageSink {
+    void show(const Message& m) override { shown.push_back(m); }
+    std::vector<Message> shown;
+};
+
+struct Game {
+    explicit Game(LineGame::Kind kind = LineGame::Kind::Horizontal, int maxLimit = 26)
+        : options(maxLimit), game(kind, options, sink, random, words) {
+        o().allBlank = true;
+    }
+    GameOptions& o() { return options.record(); }
+    void own(const std::string& word) {
+        o().words = false;
+        o().own = true;
+        o().ownWord = word;
+    }
+    void type(const std::string& keys) {
+        for (char c : keys) game.keyUp(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    std::string line(int line, int n) const {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += game.board()[game.geometry().lineStart(line) + i].letter;
+        return s;
+    }
+    const Cell& cell(int i) const { return game.board()[i]; }
+    RecordingSink sink;
+    ScriptedRandom random;
+    WordList words;
+    RecordOptions options;
+    LineGame game;
+};
+
+TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
+    Game g;
+    g.words.addField("GAMES");
+    g.o().minLength = 5;
+    g.o().maxLength = 5;
+    g.random.push(0.0f);
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    EXPECT_EQ(g.game.state().answer, "GAMES");
+    EXPECT_EQ(g.game.state().scorePending, "YES");
+    EXPECT_EQ(g.game.newCaption(), "New");
+    EXPECT_EQ(g.game.windowCaption(), "    Lexora");
+    EXPECT_FALSE(g.options.panelOnScreen());
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(g.cell(i).visible);
+    EXPECT_FALSE(g.cell(6).visible);
+    for (int i = 287; i <= 291; ++i) {
+        EXPECT_FALSE(g.cell(i).visible);
+        EXPECT_EQ(g.cell(i).letter, std::string(1, "GAMES"[i - 287]));
+    }
+    EXPECT_EQ(g.cell(1).fontSize, 36);
+    EXPECT_TRUE(g.game.statusLabel().visible);
+    EXPECT_EQ(g.game.statusLabel().caption, " Words  -  Score:   0");
+}
+
+TEST(Start, TwelveLettersStartWithoutClues) {
+    Game g;
+    g.o().words = false;
+    g.o().alphabet = true;
+    g.o().allBlank = false;
+    g.o().maxLength = 12;
+    for (int i = 0; i < 31; ++i) g.random.push(0.5f); // 30 letters and the pattern draw
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    EXPECT_EQ(g.game.state().typedCount, 0);
+    EXPECT_EQ(g.line(0, 12), "");
+    EXPECT_EQ(g.random.pending(), 0u); // the pattern is drawn all the same
+}
+
+TEST(Start, SpaceOnTheFocusedButtonSwallowsTheClick) {
+    Game g;
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("A");
+    g.game.keyPress(keys::Space);
+    EXPECT_EQ(g.game.start(), LineGame::StartResult::Swallowed);
+    EXPECT_EQ(g.game.state().lastKey, 0);
+    EXPECT_EQ(g.line(0, 3), "A"); // the game goes on as it was
+    EXPECT_EQ(g.game.start(), LineGame::StartResult::Started);
+    EXPECT_EQ(g.line(0, 3), "");
+}
+
+TEST(Start, EmptyWordListFailsTheStart) {
+    Game g;
+    g.random.push(0.0f);
+    EXPECT_EQ(g.game.start(), LineGame::StartResult::Failed);
+    ASSERT_EQ(g.sink.shown.size(), 1u);
+    EXPECT_EQ(g.sink.shown[0], msg::ErrorLoadingWord);
+}
+
+TEST(Start, AnswerLongerThanTheBoardFailsInsteadOfOverrunning) {
+    Game g;
+    g.o().words = false;
+    g.o().alphabet = true;
+    g.o().maxLength = 30; // only a script can ask this; 30 letters do not fit the answer row
+    for (int i = 0; i < 30; ++i) g.random.push(0.5f);
+    EXPECT_EQ(g.game.start(), LineGame::StartResult::Failed);
+    EXPECT_EQ(g.sink.shown.at(0), msg::ErrorLoadingWord);
+}
+
+TEST(Start, OwnWordIsCutToTheBoardsLimitAndSetsTheLengths) {
+    struct Case {
+        LineGame::Kind kind;
+        int maxLimit;
+        bool ufo;
+        std::size_t expected;
+    };
+    for (const Case& c : {Case{LineGame::Kind::Horizontal, 26, true, 21},
+                          Case{LineGame::Kind::Horizontal, 20, false, 20},
+                          Case{LineGame::Kind::Vertical, 26, false, 16},
+                          Case{LineGame::Kind::Vertical, 20, true, 11}}) {
+        Game g(c.kind, c.maxLimit);
+        g.own("ABCDEFGHIJKLMNOPQRSTUVWXY"); // 25 characters
+        g.o().ufo = c.ufo;
+        g.o().maxLength = 10;
+        ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+        EXPECT_EQ(g.game.state().answer.size(), c.expected);
+        EXPECT_EQ(g.o().maxLengthMax, static_cast<int>(c.expected));
+        EXPECT_EQ(g.o().maxLength, static_cast<int>(c.expected));
+        EXPECT_EQ(g.o().minLength, 3);
+    }
+}
+
+TEST(RouteStart, OwnWordChecksAndVerticalCaps) {
+    struct Case {
+        const char* word;
+        bool vertical;
+        bool ufo;
+        int maxLength;
+        StartRoute route;
+        const Message* message;
+        const char* textAfter;
+        int maxLengthAfter;
+    };
+    const Case cases[] = {
+        {"AB", false, false, 5, StartRoute::Refused, &msg::MinimumLength, "AB", 5},
+        {"  ab ", false, false, 5, StartRoute::Refused, &msg::MinimumLength, "  ab ", 5},
+        {"ABC", false, false, 5, StartRoute::Horizontal, nullptr, "ABC", 5},
+        {"TYPEWRITER", false, false, 5, StartRoute::Refused, &msg::CompleteOwnWord, "", 5},
+        {"Type your Own Word / Number Here", true, false, 20, StartRoute::Refused,
+         &msg::CompleteOwnWord, "", 20},
+        {"HELLO", true, false, 20, StartRoute::Vertical, nullptr, "HELLO", 16},
+        {"HELLO", true, true, 20, StartRoute::Vertical, nullptr, "HELLO", 11},
+        {"HELLO", true, true, 9, StartRoute::Vertical, nullptr, "HELLO", 9},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.own(c.word);
+        g.o().vertical = c.vertical;
+        g.o().ufo = c.ufo;
+        g.o().maxLengthMax = 26;
+        g.o().maxLength = c.maxLength;
+        EXPECT_EQ(routeStart(g.options, g.sink), c.route) << c.word;
+        if (c.message) {
+            ASSERT_EQ(g.sink.shown.size(), 1u) << c.word;
+            EXPECT_EQ(g.sink.shown[0], *c.message);
+        } else {
+            EXPECT_TRUE(g.sink.shown.empty()) << c.word;
+        }
+        EXPECT_EQ(g.o().ownWord, c.textAfter);
+        EXPECT_EQ(g.o().maxLength, c.maxLengthAfter);
+    }
+}
+
+TEST(Typing, KeysByKindOfAnswer) {
+    struct Case {
+        bool words, numbers, extreme;
+        const char* keys;
+        const char* typed;
+    };
+    for (const Case& c : {Case{true, false, false, "7A", "A"}, Case{false, true, false, "A7", "7"},
+                          Case{false, false, true, "7A", "7A"}}) {
+        Game g;
+        g.own("ABCDE");
+        ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+        g.o().own = false;
+        g.o().words = c.words;
+        g.o().numbers = c.numbers;
+        g.o().extreme = c.extreme;
+        g.type(c.keys);
+        EXPECT_EQ(g.line(0, 5), c.typed);
+    }
+}
+
+TEST(Typing, ShiftedAndKeypadKeys) {
+    Game g;
+    g.own("ABCDE");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.game.keyUp('A');         // Shift+a and a arrive as the same key code
+    g.game.keyUp(96 + 1);      // keypad 1 (VK_NUMPAD1) types nothing
+    g.game.keyUp(8);           // Backspace types nothing
+    EXPECT_EQ(g.line(0, 5), "A");
+    EXPECT_EQ(g.game.state().typedCount, 1);
+}
+
+TEST(Typing, EraseTakesBackATypedLetterOnly) {
+    Game g;
+    g.own("ABCDE");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("XY");
+    g.game.mouseDown(1, 1); // left button: nothing
+    EXPECT_EQ(g.line(0, 5), "XY");
+    g.game.mouseDown(1, 2);
+    EXPECT_EQ(g.line(0, 5), "Y");
+    EXPECT_EQ(g.game.state().typedCount, 1);
+    g.type("Z"); // refills the erased place first
+    EXPECT_EQ(g.line(0, 5), "ZY");
+    g.type("ABC"); // line complete and checked
+    g.game.mouseDown(1, 2);
+    EXPECT_EQ(g.cell(1).letter, "Z"); // checked letters stay
+}
+
+TEST(Typing, KeysWithNoLineOpenTypeNothingAndCountNothing) {
+    Game g;
+    // Before any game: nothing happens, however many keys.
+    for (int i = 0; i < 40000; ++i) g.game.keyUp('A');
+    EXPECT_EQ(g.game.state().typedCount, 0);
+    for (int i = 1; i <= 312; ++i) ASSERT_NE(g.cell(i).letter, "A") << i;
+    // After a win: the finished line is not checked again, nothing more opens.
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("ABC");
+    EXPECT_EQ(g.game.state().score, 1);
+    g.type("ABCABC");
+    EXPECT_EQ(g.game.state().score, 1);
+    EXPECT_EQ(g.game.state().typedCount, 0);
+    EXPECT_FALSE(g.cell(27).visible);
+    EXPECT_FALSE(g.game.lineOpen());
+}
+
+TEST(Esc, RevealsTheAnswerAndStopsScoring) {
+    Game g;
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.o().own = false;
+    g.o().words = true;
+    g.game.keyPress(keys::Esc);
+    EXPECT_TRUE(g.cell(287).visible);
+    EXPECT_EQ(g.cell(287).letterColour, ColourCorrect);
+    EXPECT_FALSE(g.cell(290).visible);
+    EXPECT_EQ(g.game.state().scorePending, "NO");
+    g.type("ABC"); // play goes on, a win scores nothing
+    EXPECT_EQ(g.game.state().score, 0);
+}
+
+TEST(Esc, OwnWordIsNeverRevealedByEsc) {
+    Game g;
+    g.own("ABC");
+    g.game.keyPress(keys::Esc); // before any game too
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.game.keyPress(keys::Esc);
+    EXPECT_FALSE(g.cell(287).visible);
+    EXPECT_EQ(g.game.state().scorePending, "YES");
+    g.type("ABC"); // the end of the game shows it
+    g.game.keyPress(keys::Esc);
+    ASSERT_EQ(g.sink.shown.size(), 2u);
+    EXPECT_EQ(g.sink.shown[0], msg::OwnAnswerHidden);
+    EXPECT_EQ(g.sink.shown[0].flags, 64);
+}
+
+TEST(Moves, EachLineIsCheckedAgainstTheAnswerMovedOnceMore) {
+    Game g;
+    g.own("ABCDE");
+    g.o().moveRight = true;
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("ABCDE"); // line 1 against the answer as drawn: won
+    EXPECT_EQ(g.game.state().score, 1);
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("VWXYZ");
+    g.type("EABCD"); // line 2 against EABCD
+    EXPECT_EQ(g.game.state().score, 2);
+    EXPECT_EQ(g.game.state().answer, "EABCD");
+    EXPECT_EQ(g.cell(287).letter, "A"); // the revealed row shows the answer as drawn
+}
+
+TEST(Moves, LeftThenPlus) {
+    Game g;
+    g.own("ABC");
+    g.o().moveLeft = true;
+    g.o().plus = true;
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    EXPECT_TRUE(g.game.hintLabel().visible);
+    g.type("XYZ");
+    g.type("CDB");
+    EXPECT_EQ(g.game.state().score, 1);
+}
+
+TEST(Game, LossAfterLineElevenShowsTheAnswerAndScoresNothing) {
+    Game g;
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    for (int line = 1; line <= 11; ++line) {
+        EXPECT_TRUE(g.cell(26 * (line - 1) + 1).visible) << line;
+        EXPECT_FALSE(g.cell(287).visible) << line;
+        g.type("CAB");
+    }
+    EXPECT_TRUE(g.cell(287).visible);
+    EXPECT_EQ(g.game.state().score, 0);
+    EXPECT_FALSE(g.game.lineOpen());
+}
+
+TEST(Game, WinOnLineFourLeavesTheRestHidden) {
+    Game g;
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("XXXYYYZZZABC");
+    EXPECT_TRUE(g.cell(287).visible);
+    EXPECT_FALSE(g.cell(105).visible);
+    EXPECT_EQ(g.game.statusLabel().caption, " Own  -  Score:   1");
+}
+
+TEST(Game, AutoRaisesTheMaximumAfterEveryWinUpToItsLimit) {
+    Game g;
+    g.o().words = false;
+    g.o().alphabet = true;
+    g.o().autoIncrement = true;
+    g.o().maxLength = 7;
+    g.o().maxLengthMax = 26;
+    for (int i = 0; i < 30; ++i) g.random.push(0.0f); // AAAAAAA
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.game.keyPress(keys::Esc); // even a win after Esc raises it
+    g.type("AAAAAAA");
+    EXPECT_EQ(g.o().maxLength, 8);
+    EXPECT_EQ(g.game.state().score, 0);
+}
+
+TEST(Tokens, OneLineTokenWhileLineElevenIsOpen) {
+    Game g;
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    for (int line = 1; line <= 10; ++line) g.type("CAB");
+    g.type("XY");
+    g.game.clickToken(0);
+    EXPECT_FALSE(g.game.tokenVisible(0));
+    EXPECT_EQ(g.line(9, 3), "XY");      // the open line moved to row 9
+    EXPECT_FALSE(g.cell(261).visible);  // row 10 empty and hidden
+    EXPECT_EQ(g.game.state().typedCount, 2);
+    EXPECT_EQ(g.cell(1).letterColour, ColourWrongPlace); // old line 2, coloured, now on top
+    g.type("Z"); // checked as line 10: line 11 opens after it
+    EXPECT_TRUE(g.cell(261).visible);
+    EXPECT_FALSE(g.cell(287).visible);
+}
+
+TEST(Tokens, FiveLineTokenDropsEverythingAboveTheOpenLine) {
+    Game g;
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("CABCAB"); // lines 1 and 2 checked, line 3 open and empty
+    g.game.clickToken(7);
+    EXPECT_TRUE(g.cell(1).visible);
+    EXPECT_EQ(g.line(0, 3), "");
+    EXPECT_FALSE(g.cell(27).visible);
+    EXPECT_EQ(g.game.state().typedCount, 0);
+}
+
+TEST(Tokens, OpenLineWithAnErasedPlaceStaysTheOpenLine) {
+    Game g;
+    g.own("ABCD");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("DCBA");          // line 1 checked
+    g.type("XYZ");           // line 2 under way
+    g.game.mouseDown(28, 2); // erase the middle letter: X . Z .
+    g.game.clickToken(0);
+    EXPECT_EQ(g.line(0, 4), "XZ");
+    EXPECT_FALSE(g.cell(27).visible); // nothing opens below the line with the gap
+    g.type("YW");
+    EXPECT_EQ(g.line(0, 4), "XYZW");
+    EXPECT_NE(g.cell(1).letterColour, ColourUnchecked); // checked as the open line
+    EXPECT_TRUE(g.cell(27).visible);
+}
+
+TEST(Tokens, DoNothingOnThePanelAfterTheEndOrAfterEsc) {
+    Game g;
+    g.own("ABC");
+    g.game.clickToken(0); // options screen
+    EXPECT_TRUE(g.game.tokenVisible(0));
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("ABC");
+    g.game.clickToken(0); // won
+    EXPECT_TRUE(g.game.tokenVisible(0));
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.o().own = false;
+    g.o().words = true;
+    g.game.keyPress(keys::Esc);
+    g.game.clickToken(5);
+    EXPECT_TRUE(g.game.tokenVisible(5));
+    g.game.home();
+    g.options.setPanelOnScreen(true);
+    g.game.clickToken(1);
+    EXPECT_TRUE(g.game.tokenVisible(1));
+}
+
+TEST(Tokens, VerticalFiveColumnTokenWhileTheThirdColumnIsTyped) {
+    Game g(LineGame::Kind::Vertical);
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("CABCABX");
+    g.game.clickToken(7);
+    EXPECT_EQ(g.line(0, 3), "");
+    EXPECT_TRUE(g.cell(1).visible);
+    EXPECT_FALSE(g.cell(17).visible);
+    EXPECT_EQ(g.game.state().typedCount, 0);
+    EXPECT_FALSE(g.game.tokenVisible(7));
+}
+
+TEST(Hint, ShowsTheStepAndCostsNothing) {
+    Game g;
+    g.own("ABC");
+    g.o().superPlus = true;
+    g.random.push(0.6f); // step 3
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.game.clickHint();
+    EXPECT_EQ(g.game.hintLabel().caption, "3");
+    EXPECT_EQ(g.game.hintLabel().fontSize, 18);
+    EXPECT_EQ(g.game.hintLabel().tooltip, "   Increment number is  3   ");
+    EXPECT_EQ(g.game.state().scorePending, "YES");
+    g.random.push(0.0f); // the next game: step 2, and the label asks again
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    EXPECT_EQ(g.game.hintLabel().caption, "  Hint ?");
+    EXPECT_EQ(g.game.hintLabel().fontSize, 12);
+    EXPECT_EQ(g.game.state().increment, 2);
+}
+
+TEST(Score, ThreeWinsThenEscAndAWinScoresThree) {
+    Game g;
+    g.own("ABC");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+        g.type("ABC");
+    }
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.o().own = false;
+    g.o().words = true;
+    g.game.keyPress(keys::Esc);
+    g.type("ABC");
+    EXPECT_EQ(g.game.state().score, 3);
+    g.game.keyUp(keys::F5);
+    EXPECT_FALSE(g.game.statusLabel().visible);
+    g.game.keyUp(keys::F5);
+    EXPECT_TRUE(g.game.statusLabel().visible);
+    g.game.home();
+    EXPECT_EQ(g.game.state().score, 0);
+    EXPECT_FALSE(g.game.statusLabel().visible);
+    EXPECT_EQ(g.game.newCaption(), "Start");
+}
+
+TEST(Vertical, NarrowLossAtColumnFifteenShowsTheAnswerColumn) {
+    Game g(LineGame::Kind::Vertical, 20);
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    EXPECT_EQ(g.cell(257).letter, "A");
+    EXPECT_EQ(g.cell(257).letterColour, ColourCorrect);
+    for (int column = 0; column < 16; ++column) g.type("CAB");
+    EXPECT_TRUE(g.cell(257).visible);
+    EXPECT_TRUE(g.cell(259).visible);
+    EXPECT_FALSE(g.cell(273).visible);
+    EXPECT_FALSE(g.game.lineOpen());
+    EXPECT_EQ(g.game.state().score, 0);
+    g.game.clickToken(0); // the game is over: the token stays
+    EXPECT_TRUE(g.game.tokenVisible(0));
+}
+
+TEST(Vertical, WideLossAtColumnTwentyShowsColumnTwentyOne) {
+    Game g(LineGame::Kind::Vertical, 26);
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    for (int column = 0; column < 21; ++column) {
+        EXPECT_FALSE(g.cell(337).visible) << column;
+        g.type("CAB");
+    }
+    EXPECT_TRUE(g.cell(337).visible);
+    EXPECT_EQ(g.cell(339).letterColour, ColourCorrect);
+    EXPECT_EQ(g.game.state().score, 0);
+    EXPECT_EQ(g.cell(1).fontSize, 28);
+}
+
+TEST(Vertical, MoveDownAndTheStatusLineWords) {
+    Game g(LineGame::Kind::Vertical);
+    g.own("ABCD");
+    g.o().moveRight = true;
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    EXPECT_EQ(g.game.statusLabel().caption, " Own  -   Move Down  -  Score:   0");
+    g.type("WXYZ");
+    g.type("DABC");
+    EXPECT_EQ(g.game.state().score, 1);
+    EXPECT_EQ(g.cell(337).letter, "A");
+}
+
+} // namespace

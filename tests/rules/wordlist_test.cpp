@@ -1,0 +1,272 @@
+#include "rules/wordlist.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+using lexora::WordFileStatus;
+using lexora::WordList;
+using Words = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+namespace {
+
+Words parse(std::string_view text) {
+    WordList list;
+    lexora::parseWordFields(text, list);
+    return list.entries();
+}
+
+// Bytes from..to inclusive, as one string.
+std::string byteRange(int from, int to) {
+    std::string s;
+    for (int b = from; b <= to; ++b)
+        s += static_cast<char>(b);
+    return s;
+}
+
+struct GrammarCase {
+    const char* name;
+    std::string text;
+    Words expected;
+};
+
+TEST(WordFieldGrammar, SplitsTrimsUnquotesAndUpperCases) {
+    using namespace std::string_literals;
+    const GrammarCase cases[] = {
+        {"line feeds", "apple\nBanana\ncherry\n", {"APPLE", "BANANA", "CHERRY"}},
+        {"no break after the last field", "one\ntwo", {"ONE", "TWO"}},
+        {"CR LF", "one\r\ntwo\r\n", {"ONE", "TWO"}},
+        {"lone CR", "one\rtwo\r", {"ONE", "TWO"}},
+        {"commas and breaks mixed", "a,b\nc,d", {"A", "B", "C", "D"}},
+        {"blanks around fields", "  one\t, \ttwo  \n\tthree ", {"ONE", "TWO", "THREE"}},
+        {"blanks inside a field stay", "new  york,a\tb", {"NEW  YORK", "A\tB"}},
+        {"empty fields and blank lines", ",,one,,\n\n \n\t\r\n\r\ntwo,", {"ONE", "TWO"}},
+        {"quoted comma", "\"new, york\",boston", {"NEW, YORK", "BOSTON"}},
+        {"quoted line breaks", "\"a\r\nb\nc\rd\"\nnext", {"A\r\nB\nC\rD", "NEXT"}},
+        {"blanks outside and inside quotes", "  \" padded \"  ,x", {"PADDED", "X"}},
+        {"text after the closing quote is dropped", "\"kept\"dropped,next\n\"a\" \"b\"\nc",
+         {"KEPT", "NEXT", "A", "C"}},
+        {"quote inside an unquoted field is a character", "ab\"cd,e\"", {"AB\"CD", "E\""}},
+        {"empty quotes make an empty field", "\"\",\"  \",x", {"X"}},
+        {"unbalanced quote runs to the end", "x,\"abc,def\nghi\r\n", {"X", "ABC,DEF\nGHI\r\n"}},
+        {"lone quote at the end", "x,\"", {"X"}},
+        {"duplicates stay in file order", "b,a,b\nA", {"B", "A", "B", "A"}},
+        {"only a-z is upper-cased", "caf\xc3\xa9,\xe0z\x7f,1a_b", {"CAF\xc3\xa9", "\xe0Z\x7f", "1A_B"}},
+        {"NUL is an ordinary byte", "a\0b,\0"s, {"A\0B"s, "\0"s}},
+        {"empty input", "", {}},
+        {"only separators and blanks", " , \r\n\t\n,", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parse(c.text), c.expected);
+    }
+}
+
+TEST(WordFieldGrammar, AppendsToWhatTheListHolds) {
+    WordList list;
+    lexora::parseWordFields("one\ntwo", list);
+    lexora::parseWordFields("two,three", list);
+    EXPECT_EQ(list.entries(), (Words{"ONE", "TWO", "TWO", "THREE"}));
+}
+
+// Every byte value once: the reader must neither stop at NUL nor treat bytes >= 0x80 as
+// separators or blanks, and the quote at 0x22 stands inside a field, so it is an ordinary byte.
+TEST(WordFieldGrammar, EveryByteValue) {
+    const std::string text = byteRange(0, 255);
+    const Words expected = {
+        byteRange(0, 8),                                          // tab (9) trimmed; LF splits
+        byteRange(11, 12),                                        // CR splits
+        byteRange(14, 43),                                        // ',' (44) splits
+        byteRange(45, 96) + byteRange('A', 'Z') + byteRange(123, 255), // a-z upper-cased
+    };
+    EXPECT_EQ(parse(text), expected);
+}
+
+// A stream buffer whose first read delivers `data` and whose next read fails, as a file does
+// when its device goes away part way (file buffers report that by throwing).
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string data) : data_(std::move(data)) {}
+
+protected:
+    std::streamsize xsgetn(char* s, std::streamsize n) override {
+        if (served_)
+            throw std::runtime_error("device gone");
+        served_ = true;
+        const auto count = std::min<std::streamsize>(n, static_cast<std::streamsize>(data_.size()));
+        data_.copy(s, static_cast<std::size_t>(count));
+        return count;
+    }
+    int_type underflow() override { throw std::runtime_error("device gone"); }
+
+private:
+    std::string data_;
+    bool served_ = false;
+};
+
+TEST(ReadWordList, FailurePartWayKeepsTheCompleteFieldsReadBefore) {
+    const GrammarCase cases[] = {
+        {"cut inside a word", "alpha\nbeta\ngam", {"ALPHA", "BETA"}},
+        {"cut inside quotes", "alpha,beta\n\"gamma, del", {"ALPHA", "BETA"}},
+        {"cut after a break", "alpha\r\n", {"ALPHA"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingBuffer buffer(c.text);
+        std::istream in(&buffer);
+        WordList list;
+        list.addField("before");
+        EXPECT_EQ(lexora::readWordList(in, list), WordFileStatus::ReadError);
+        Words expected = {"BEFORE"};
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        EXPECT_EQ(list.entries(), expected);
+    }
+}
+
+// A stream larger than one read and of unknown size makes the buffer grow several times; the
+// result must be exactly what parsing the text in one piece gives.
+TEST(ReadWordList, LongStreamMatchesParsingTheWholeText) {
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += (i % 3 == 0 ? "\"w, " : " w") + std::to_string(i) + (i % 3 == 0 ? "\"\r\n" : ",");
+    ASSERT_GT(text.size(), std::size_t{1} << 20);
+    std::istringstream in(text);
+    WordList list;
+    EXPECT_EQ(lexora::readWordList(in, list), WordFileStatus::Ok);
+    EXPECT_EQ(list.size(), 200000u);
+    EXPECT_EQ(list.entries(), parse(text));
+}
+
+// A fresh directory per test, removed afterwards.
+class WordFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(::testing::TempDir()) / ("lexora_wordlist_" + std::string(info->name()) +
+                                                 "_" + std::to_string(std::random_device{}()));
+        ASSERT_TRUE(fs::create_directories(dir_));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path write(const std::string& name, const std::string& bytes) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary).write(bytes.data(),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(WordFile, MissingFileLeavesTheListAlone) {
+    WordList list;
+    list.addField("kept");
+    EXPECT_EQ(lexora::loadWordFile(dir_ / "Words.dic", list), WordFileStatus::Missing);
+    EXPECT_EQ(list.entries(), Words{"KEPT"});
+}
+
+TEST_F(WordFile, EmptyFileIsAnEmptyList) {
+    WordList list;
+    EXPECT_EQ(lexora::loadWordFile(write("Words.dic", ""), list), WordFileStatus::Ok);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(WordFile, ReadsTheGrammarFromDisk) {
+    WordList list;
+    const auto path = write("Words.dic", "\"Ab, c\"x\r\n  dog ,\n\n\"cat");
+    EXPECT_EQ(lexora::loadWordFile(path, list), WordFileStatus::Ok);
+    EXPECT_EQ(list.entries(), (Words{"AB, C", "DOG", "CAT"}));
+}
+
+// Binary junk: all byte values many times over, runs of NULs, no trailing break. Whatever the
+// fields are, loading must finish and keep the list's promises.
+TEST_F(WordFile, BinaryFileYieldsWellFormedEntries) {
+    std::string bytes;
+    for (int round = 0; round < 64; ++round) {
+        for (int b = 0; b < 256; ++b)
+            bytes += static_cast<char>((b * 7 + round) & 0xff);
+        bytes.append(static_cast<std::size_t>(round), '\0');
+    }
+    WordList list;
+    EXPECT_EQ(lexora::loadWordFile(write("Words.dic", bytes), list), WordFileStatus::Ok);
+    EXPECT_EQ(list.entries(), parse(bytes));
+    EXPECT_FALSE(list.empty());
+    for (const auto& entry : list.entries()) {
+        ASSERT_FALSE(entry.empty());
+        EXPECT_EQ(std::string(" \t").find(entry.front()), std::string::npos);
+        EXPECT_EQ(std::string(" \t").find(entry.back()), std::string::npos);
+        EXPECT_EQ(entry.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+    }
+
+    list.clear();
+    EXPECT_EQ(lexora::loadWordFile(write("Nuls.dic", std::string(4096, '\0')), list),
+              WordFileStatus::Ok);
+    EXPECT_EQ(list.entries(), Words{std::string(4096, '\0')});
+}
+
+#ifdef __linux__
+// On Linux a directory opens like a file but cannot be read: that is a failure part way.
+TEST_F(WordFile, UnreadableFileIsAReadError) {
+    WordList list;
+    EXPECT_EQ(lexora::loadWordFile(dir_, list), WordFileStatus::ReadError);
+    EXPECT_TRUE(list.empty());
+}
+#endif
+
+// Far larger than any real list, with every feature of the grammar on each line.
+TEST_F(WordFile, FiftyMegabyteFile) {
+    constexpr std::size_t target = std::size_t{50} << 20;
+    const fs::path path = dir_ / "Big.dic";
+    std::size_t lines = 0;
+    {
+        std::FILE* out = std::fopen(path.string().c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::size_t written = 0;
+        char line[64];
+        while (written < target) {
+            const int n = std::snprintf(line, sizeof line, "\tw%08zu , \"q,%08zu\"x\r\n", lines,
+                                        lines);
+            written += std::fwrite(line, 1, static_cast<std::size_t>(n), out);
+            ++lines;
+        }
+        ASSERT_EQ(std::fclose(out), 0);
+    }
+    ASSERT_GE(fs::file_size(path), target);
+
+    WordList list;
+    ASSERT_EQ(lexora::loadWordFile(path, list), WordFileStatus::Ok);
+    ASSERT_EQ(list.size(), 2 * lines);
+    char expected[32];
+    for (std::size_t i = 0; i < lines; ++i) {
+        std::snprintf(expected, sizeof expected, "W%08zu", i);
+        ASSERT_EQ(list[2 * i], expected) << "line " << i;
+        std::snprintf(expected, sizeof expected, "Q,%08zu", i);
+        ASSERT_EQ(list[2 * i + 1], expected) << "line " << i;
+    }
+}
+
+// The list the game ships with, made from Debian's wamerican at build time.
+TEST(ShippedWordList, IsPlainUpperCaseWords) {
+    WordList list;
+    ASSERT_EQ(lexora::loadWordFile(LEXORA_WORDS_DIC, list), WordFileStatus::Ok);
+    EXPECT_GT(list.size(), 50000u);
+    EXPECT_LT(list.size(), 80000u);
+    for (const auto& entry : list.entries()) {
+        ASSERT_FALSE(entry.empty());
+        ASSERT_EQ(entry.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos)
+            << entry;
+    }
+}
+
+} // namespace

@@ -1,0 +1,375 @@
+#include "scriptrunner.h"
+
+#include "rules/failure.h"
+#include "rules/linegame.h"
+#include "rules/options.h"
+#include "rules/random.h"
+#include "rules/start.h"
+#include "rules/wordlist.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace lexora::script {
+
+namespace {
+
+// A malformed line or a failure outside the game's own failure paths: ends the script.
+struct ScriptError {
+    std::string what;
+};
+
+// Messages print as they are shown.
+class PrintingSink : public MessageSink {
+public:
+    explicit PrintingSink(std::ostream& out) : out_(out) {}
+    void show(const Message& m) override { out_ << "message: " << m.text << '\n'; }
+
+private:
+    std::ostream& out_;
+};
+
+// Scripted draws first; the seeded generator once a seed is given; otherwise running out of
+// draws is an error of the line that needed one.
+class ScriptRandom : public RandomSource {
+public:
+    float next() override {
+        if (scripted.pending() > 0 || !seeded) return scripted.next();
+        return seeded->next();
+    }
+    ScriptedRandom scripted;
+    std::optional<SeededRandom> seeded;
+};
+
+std::vector<std::string> splitBlanks(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string token; in >> token;) out.push_back(token);
+    return out;
+}
+
+// The text after the first `count` blank-separated tokens, as it stands.
+std::string restAfter(const std::string& line, int count) {
+    std::size_t pos = 0;
+    for (int i = 0; i < count; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? std::string{} : line.substr(pos);
+}
+
+std::string rtrim(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    return s;
+}
+
+int parseInt(const std::string& s) {
+    int value = 0;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first != last && *first == '+') ++first;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc{} || ptr != last || first == last)
+        throw ScriptError{"not an integer: " + s};
+    return value;
+}
+
+bool parseFlag(const std::string& s) {
+    if (s == "0") return false;
+    if (s == "1") return true;
+    throw ScriptError{"not 0 or 1: " + s};
+}
+
+bool isDecimal(const std::string& s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool digits = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, digits = true;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, digits = true;
+    }
+    if (!digits) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        bool exp = false;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, exp = true;
+        if (!exp) return false;
+    }
+    return i == s.size();
+}
+
+float parseDraw(const std::string& s) {
+    if (!isDecimal(s)) throw ScriptError{"not a decimal number: " + s};
+    const float r = static_cast<float>(std::strtod(s.c_str(), nullptr));
+    if (!std::isfinite(r) || r < 0.0f || r >= 1.0f) throw ScriptError{"draw outside [0, 1): " + s};
+    return r;
+}
+
+char stateOf(Colour c) {
+    switch (c) {
+    case ColourCorrect: return 'G';
+    case ColourWrongPlace: return 'R';
+    case ColourGreyDark:
+    case ColourGreyLight: return 'g';
+    case ColourUfoLetter: return 'U';
+    case ColourUnchecked: return 'k';
+    default: return '?';
+    }
+}
+
+class Session {
+public:
+    explicit Session(std::ostream& out)
+        : out_(out), sink_(out), horizontal_(LineGame::Kind::Horizontal, options_, sink_, random_, words_),
+          vertical_(LineGame::Kind::Vertical, options_, sink_, random_, words_) {
+        showIntroSample(horizontal_.board());
+    }
+
+    // Returns false when the script asks to end.
+    bool run(const std::string& rawLine) {
+        std::string line = rawLine;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        const std::vector<std::string> args = splitBlanks(line);
+        if (args.empty()) return true;
+        const std::string& cmd = args[0];
+        const auto argc = args.size() - 1;
+        const auto need = [&](std::size_t n) {
+            if (argc != n) throw ScriptError{"wrong number of arguments for " + cmd};
+        };
+
+        if (cmd == "board") {
+            need(1);
+            board(args[1]);
+        } else if (cmd == "words") {
+            words_.clear();
+            for (std::size_t i = 1; i < args.size(); ++i) words_.addField(args[i]);
+        } else if (cmd == "wordfile") {
+            const std::string path = rtrim(restAfter(line, 1));
+            if (path.empty()) throw ScriptError{"wrong number of arguments for wordfile"};
+            WordList list;
+            if (loadWordFile(path, list) != WordFileStatus::Ok) throw ScriptError{"cannot read " + path};
+            words_ = std::move(list);
+        } else if (cmd == "seed") {
+            need(1);
+            random_.seeded.emplace(static_cast<std::uint64_t>(static_cast<unsigned>(parseInt(args[1]))));
+        } else if (cmd == "draws") {
+            std::deque<float> draws;
+            for (std::size_t i = 1; i < args.size(); ++i) draws.push_back(parseDraw(args[i]));
+            random_.scripted.replace(std::move(draws));
+        } else if (cmd == "set") {
+            if (argc < 1) throw ScriptError{"wrong number of arguments for set"};
+            set(args[1], args, line);
+        } else if (cmd == "start") {
+            need(0);
+            start();
+        } else if (cmd == "type") {
+            const std::string text = rtrim(restAfter(line, 1));
+            if (text.empty()) throw ScriptError{"nothing to type"};
+            for (char c : text) typeKey(c);
+        } else if (cmd == "key") {
+            need(1);
+            key(args[1]);
+        } else if (cmd == "erase") {
+            need(1);
+            const int cell = parseInt(args[1]);
+            if (!game().board().contains(cell)) throw ScriptError{"no cell " + args[1]};
+            if (game().board()[cell].visible) game().mouseDown(cell, 2);
+        } else if (cmd == "token") {
+            need(1);
+            const int token = parseInt(args[1]);
+            if (token < 0 || token >= TokenCount) throw ScriptError{"no token " + args[1]};
+            game().clickToken(token);
+        } else if (cmd == "hint") {
+            need(0);
+            game().clickHint();
+        } else if (cmd == "show") {
+            need(0);
+            show();
+        } else {
+            throw ScriptError{"unknown command " + cmd};
+        }
+        return true;
+    }
+
+private:
+    LineGame& game() {
+        if (active_) return *active_;
+        return options_.options().vertical ? vertical_ : horizontal_;
+    }
+
+    static void showIntroSample(Board& board) {
+        const char* line = "DUET";
+        const char* answer = "CUTE";
+        const Colour lineColours[] = {ColourGreyDark, ColourCorrect, ColourWrongPlace, ColourWrongPlace};
+        for (int i = 0; i < 4; ++i) {
+            Cell& c = board[5 + i];
+            c.visible = true;
+            c.letter = std::string(1, line[i]);
+            c.letterColour = lineColours[i];
+            Cell& a = board[291 + i];
+            a.visible = true;
+            a.letter = std::string(1, answer[i]);
+            a.letterColour = ColourCorrect;
+        }
+    }
+
+    void board(const std::string& which) {
+        GameOptions& o = options_.record();
+        if (which == "horizontal") {
+            o.vertical = false;
+        } else if (which == "wide") {
+            o.vertical = true;
+            options_.setMaxLimit(26);
+        } else if (which == "narrow") {
+            o.vertical = true;
+            options_.setMaxLimit(20);
+        } else {
+            throw ScriptError{"unknown board " + which};
+        }
+    }
+
+    void set(const std::string& field, const std::vector<std::string>& args, const std::string& line) {
+        GameOptions& o = options_.record();
+        if (field == "ownWord") {
+            o.ownWord = restAfter(line, 2);
+            return;
+        }
+        if (args.size() != 3) throw ScriptError{"wrong number of arguments for set"};
+        const std::string& v = args[2];
+        static const std::map<std::string, bool GameOptions::*> flags{
+            {"words", &GameOptions::words},       {"numbers", &GameOptions::numbers},
+            {"alphabet", &GameOptions::alphabet}, {"allBlank", &GameOptions::allBlank},
+            {"extreme", &GameOptions::extreme},   {"moveRight", &GameOptions::moveRight},
+            {"moveLeft", &GameOptions::moveLeft}, {"plus", &GameOptions::plus},
+            {"superPlus", &GameOptions::superPlus}, {"autoIncrement", &GameOptions::autoIncrement},
+            {"own", &GameOptions::own},           {"ufo", &GameOptions::ufo},
+            {"reverse", &GameOptions::reverse},   {"vertical", &GameOptions::vertical},
+        };
+        if (const auto it = flags.find(field); it != flags.end()) {
+            o.*(it->second) = parseFlag(v);
+        } else if (field == "minLength") {
+            o.minLength = parseInt(v);
+        } else if (field == "maxLength") {
+            o.maxLength = parseInt(v);
+        } else if (field == "maxLimit") {
+            const int limit = parseInt(v);
+            if (limit != 26 && limit != 20) throw ScriptError{"maxLimit must be 26 or 20"};
+            options_.setMaxLimit(limit);
+        } else {
+            throw ScriptError{"unknown field " + field};
+        }
+    }
+
+    void start() {
+        switch (routeStart(options_, sink_)) {
+        case StartRoute::Refused:
+            return;
+        case StartRoute::Vertical:
+            active_ = &vertical_;
+            vertical_.start();
+            return;
+        case StartRoute::Horizontal:
+            active_ = &horizontal_;
+            horizontal_.start();
+            return;
+        }
+    }
+
+    void typeKey(char c) {
+        if (c == ' ') {
+            game().keyPress(keys::Space);
+            return;
+        }
+        int code = 0; // a key that types nothing
+        if (c >= 'a' && c <= 'z') code = c - 'a' + 'A';
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) code = c;
+        game().keyUp(code);
+    }
+
+    void key(const std::string& name) {
+        if (name == "Esc") game().keyPress(keys::Esc);
+        else if (name == "Space") game().keyPress(keys::Space);
+        else if (name == "F5") game().keyUp(keys::F5);
+        else throw ScriptError{"unknown key " + name};
+    }
+
+    static std::string cellText(const Cell& c) {
+        if (!c.visible) return "  ";
+        return (c.letter.empty() ? std::string(".") : c.letter) + stateOf(c.letterColour);
+    }
+
+    void show() {
+        LineGame& g = game();
+        const Board& b = g.board();
+        const auto emit = [this](std::string text) { out_ << rtrim(std::move(text)) << '\n'; };
+        if (g.isVertical()) {
+            for (int column = 0; column < 22; ++column) {
+                std::string text;
+                for (int row = 0; row < 16; ++row) text += cellText(b[16 * column + row + 1]);
+                emit(text);
+            }
+        } else {
+            for (int row = 0; row < 12; ++row) {
+                std::string text;
+                for (int column = 0; column < 26; ++column) text += cellText(b[26 * row + column + 1]);
+                emit(text);
+            }
+        }
+        const GameState& s = g.state();
+        out_ << "answer=" << s.answer << " typedCount=" << s.typedCount << " score=" << s.score
+             << " scorePending=" << s.scorePending << " increment=" << s.increment << '\n';
+    }
+
+    std::ostream& out_;
+    PrintingSink sink_;
+    ScriptRandom random_;
+    WordList words_;
+    RecordOptions options_;
+    LineGame horizontal_;
+    LineGame vertical_;
+    LineGame* active_ = nullptr;
+};
+
+} // namespace
+
+int runScript(std::istream& in, std::ostream& out) {
+    Session session(out);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        try {
+            if (!session.run(line)) return 0;
+        } catch (const ScriptError& e) {
+            out << "error: line " << number << ": " << e.what << '\n';
+            return 1;
+        } catch (const DrawsExhausted&) {
+            out << "error: line " << number << ": no random draw left\n";
+            return 1;
+        } catch (const RuleFailure& e) {
+            out << "error: line " << number << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+ScriptResult runScriptText(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    const int status = runScript(in, out);
+    return {out.str(), status};
+}
+
+} // namespace lexora::script
