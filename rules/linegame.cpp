@@ -5,6 +5,8 @@
 #include "status.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace lexora {
 
@@ -13,6 +15,32 @@ constexpr const char* HintTooltip = "   Click here to know increment number   ";
 constexpr const char* GameCaption = "    Lexora";
 
 bool isLetterKey(int code) { return code >= 'A' && code <= 'Z'; }
+
+bool isMark(Colour c) { return c == ColourWrongPlace || c == ColourCorrect; }
+
+// Positions of the answer holding the letter (a cell letter is one character; a longer text,
+// such as a count, is held by no single position).
+int occurrences(const std::string& answer, const std::string& letter) {
+    if (letter.size() != 1) return 0;
+    return static_cast<int>(std::count(answer.begin(), answer.end(), letter[0]));
+}
+
+// Small numbers for the letters of one line, so that counting them is an array lookup.
+// One-character letters are their byte; anything longer is numbered after them.
+class LetterIds {
+public:
+    static constexpr int Capacity = 256 + 352;
+    int of(const std::string& letter) {
+        if (letter.size() == 1) return static_cast<unsigned char>(letter[0]);
+        for (std::size_t i = 0; i < others_.size(); ++i)
+            if (others_[i] == letter) return 256 + static_cast<int>(i);
+        others_.push_back(letter);
+        return 255 + static_cast<int>(others_.size());
+    }
+
+private:
+    std::vector<std::string> others_;
+};
 bool isDigitKey(int code) { return code >= '0' && code <= '9'; }
 } // namespace
 
@@ -255,32 +283,30 @@ void LineGame::checkLineSteps() {
     for (int c = s; c <= g.passLimit(s) && !board_.at(c).letter.empty(); ++c) last = c;
     if (last < s) return;
 
-    // First pass: what each letter can tell from the line as it stands at that moment.
-    const auto count = [&](const std::string& letter, bool marked) {
-        int total = 0;
-        for (int c = s; c <= last; ++c) {
-            const Cell& cell = board_.at(c);
-            if (cell.letter != letter) continue;
-            if (!marked || cell.letterColour == ColourWrongPlace ||
-                cell.letterColour == ColourCorrect)
-                ++total;
-        }
-        return total;
-    };
+    // First pass: what each letter can tell from the line as it stands at that moment. T(L)
+    // is fixed for the line; K(L), the letters marked red or green, follows every recolouring.
+    LetterIds ids;
+    std::array<int, LetterIds::Capacity> inLine{}, marked{};
+    for (int c = s; c <= last; ++c) {
+        const Cell& cell = board_.at(c);
+        const int id = ids.of(cell.letter);
+        ++inLine[id];
+        if (isMark(cell.letterColour)) ++marked[id];
+    }
     for (int c = s; c <= last; ++c) {
         Cell& cell = board_.at(c);
-        const std::string letter = cell.letter;
+        const int id = ids.of(cell.letter);
         const auto p = static_cast<std::size_t>(c - s);
+        if (isMark(cell.letterColour)) --marked[id];
         cell.letterColour = greyLetterOf(c);
-        if (p < answer.size() && answer.compare(p, 1, letter) == 0) {
+        if (p < answer.size() && answer.compare(p, 1, cell.letter) == 0) {
             cell.letterColour = ColourCorrect;
-        } else if (answer.find(letter) != std::string::npos) {
-            const auto inAnswer = static_cast<int>(std::count(answer.begin(), answer.end(), letter[0]));
-            const int inLine = count(letter, false);
-            const int marked = count(letter, true);
-            if (inLine == 1 || inLine == inAnswer || marked < inAnswer)
-                board_.at(c).letterColour = ColourWrongPlace;
+        } else if (answer.find(cell.letter) != std::string::npos) {
+            const int inAnswer = occurrences(answer, cell.letter);
+            if (inLine[id] == 1 || inLine[id] == inAnswer || marked[id] < inAnswer)
+                cell.letterColour = ColourWrongPlace;
         }
+        if (isMark(cell.letterColour)) ++marked[id];
     }
 
     const int line = g.lineOf(last);
@@ -311,22 +337,22 @@ void LineGame::correctRepeatedLetters() {
     const std::string& answer = state_.answer;
     const int s = g.lineStart(state_.checkedLine - 1);
     const int end = s + n - 1;
+    LetterIds ids;
+    std::array<int, LetterIds::Capacity> marked{};
     for (int c = s; c <= end; ++c) {
-        const std::string letter = board_.at(c).letter;
+        const Cell& cell = board_.at(c);
+        if (isMark(cell.letterColour)) ++marked[ids.of(cell.letter)];
+    }
+    for (int c = s; c <= end; ++c) {
+        const std::string& letter = board_.at(c).letter;
         if (letter.empty()) continue;
-        const auto inAnswer = static_cast<int>(std::count(answer.begin(), answer.end(), letter[0]));
-        int marked = 0;
-        for (int d = s; d <= end; ++d) {
-            const Cell& cell = board_.at(d);
-            if (cell.letter == letter &&
-                (cell.letterColour == ColourWrongPlace || cell.letterColour == ColourCorrect))
-                ++marked;
-        }
-        for (int d = c, surplus = marked - inAnswer; d <= end && surplus > 0; ++d) {
+        const int id = ids.of(letter);
+        for (int d = c, surplus = marked[id] - occurrences(answer, letter); d <= end && surplus > 0; ++d) {
             Cell& cell = board_.at(d);
-            if (cell.letter == letter && cell.letterColour == ColourWrongPlace) {
+            if (cell.letterColour == ColourWrongPlace && cell.letter == letter) {
                 cell.letterColour = greyLetterOf(d);
                 --surplus;
+                --marked[id];
             }
         }
     }

@@ -51,14 +51,24 @@ bool isSeparator(char c) {
     return c == ',' || c == '\n' || c == '\r';
 }
 
-// The first comma, LF or CR at or after p, or end.
+std::uint64_t separatorMarks(std::uint64_t w) {
+    return bytesEqual(w, ',') | bytesEqual(w, '\n') | bytesEqual(w, '\r');
+}
+
+// The first comma, LF or CR at or after p, or end. Sixteen bytes a round: nearly every word
+// ends inside the first round, so the loop's exit is well predicted.
 const char* findSeparator(const char* p, const char* end) {
     if constexpr (wordAtATime) {
-        for (; end - p >= 8; p += 8) {
-            const std::uint64_t w = load8(p);
-            const std::uint64_t marks =
-                bytesEqual(w, ',') | bytesEqual(w, '\n') | bytesEqual(w, '\r');
-            if (marks != 0) return p + std::countr_zero(marks) / 8;
+        for (; end - p >= 16; p += 16) {
+            const std::uint64_t low = separatorMarks(load8(p));
+            const std::uint64_t high = separatorMarks(load8(p + 8));
+            if ((low | high) != 0)
+                return p + (low != 0 ? std::countr_zero(low) / 8 : 8 + std::countr_zero(high) / 8);
+        }
+        if (end - p >= 8) {
+            const std::uint64_t low = separatorMarks(load8(p));
+            if (low != 0) return p + std::countr_zero(low) / 8;
+            p += 8;
         }
     }
     while (p != end && !isSeparator(*p))
@@ -78,17 +88,25 @@ std::uint64_t upperCase8(std::uint64_t w) {
     return w - (letters >> 2);
 }
 
-void upperCase(std::string& s) {
-    char* p = s.data();
-    char* const end = p + s.size();
-    if constexpr (wordAtATime) {
-        for (; end - p >= 8; p += 8) {
-            const std::uint64_t w = upperCase8(load8(p));
-            std::memcpy(p, &w, sizeof w);
+// Writes the upper-cased bytes of from into to (of the same length). The bytes are read from
+// the source text rather than back from the new entry just written: reading eight bytes over
+// smaller fresh stores stalls the processor on every word.
+void copyUpperCase(std::string_view from, char* to) {
+    const std::size_t n = from.size();
+    if (wordAtATime && n >= 8) {
+        // Whole rounds of eight, then one more round over the last eight bytes, overlapping
+        // the round before: the bytes written twice are the same both times.
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            const std::uint64_t w = upperCase8(load8(from.data() + i));
+            std::memcpy(to + i, &w, sizeof w);
         }
+        const std::uint64_t w = upperCase8(load8(from.data() + n - 8));
+        std::memcpy(to + n - 8, &w, sizeof w);
+        return;
     }
-    for (; p != end; ++p) {
-        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - ('a' - 'A'));
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = from[i];
+        to[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
     }
 }
 
@@ -207,7 +225,8 @@ void WordList::addField(std::string_view field) {
     field = trimBlanks(field);
     if (field.empty()) return;
     // ASCII only: bytes of other encodings are kept as they are, whatever the locale.
-    upperCase(entries_.emplace_back(field));
+    std::string& entry = entries_.emplace_back(field.size(), '\0');
+    copyUpperCase(field, entry.data());
 }
 
 void parseWordFields(std::string_view text, WordList& list) {

@@ -1,0 +1,67 @@
+// Hot paths of the rules: the worst word draw, one line check, a whole game.
+#include "rules/answers.h"
+#include "rules/linegame.h"
+#include "tools/script/scriptrunner.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace lexora;
+
+namespace {
+
+struct Silent : MessageSink {
+    void show(const Message&) override {}
+};
+
+// Every one of the 10000 draws rejected: no word of the asked length exists.
+void WordDrawAllRejected(benchmark::State& state) {
+    WordList list;
+    if (loadWordFile(LEXORA_WORDS_DIC, list) != WordFileStatus::Ok) {
+        state.SkipWithError("Words.dic missing");
+        return;
+    }
+    Silent sink;
+    SeededRandom random(1);
+    for (auto _ : state) benchmark::DoNotOptimize(drawWordAnswer(list, 40, 50, false, random, sink));
+}
+BENCHMARK(WordDrawAllRejected)->Unit(benchmark::kMicrosecond);
+
+// Checking one 26-character line (both passes), from typing its last letter.
+void CheckLine26(benchmark::State& state) {
+    RecordOptions options;
+    options.record().words = false;
+    options.record().own = true;
+    options.record().ownWord = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    Silent sink;
+    ScriptedRandom random;
+    WordList words;
+    LineGame game(LineGame::Kind::Horizontal, options, sink, random, words);
+    game.start();
+    const std::string line = "ZYXWVUTSRQPONMLKJIHGFEDCBA";
+    // Resetting the line is part of each iteration (about a tenth of the time); pausing the
+    // timer would cost more than the check itself.
+    for (auto _ : state) {
+        Board& b = game.board();
+        for (int i = 0; i < 26; ++i) {
+            b[1 + i].letter = std::string(1, line[static_cast<std::size_t>(i)]);
+            b[1 + i].letterColour = ColourUnchecked;
+            b[27 + i].visible = false;
+        }
+        game.state().firstLineDone = 0;
+        game.checkLine();
+    }
+}
+BENCHMARK(CheckLine26)->Unit(benchmark::kNanosecond);
+
+// A whole game replayed by the script driver: start, eleven lines, the board printed.
+void WholeScriptedGame(benchmark::State& state) {
+    std::string script = "set words 0\nset alphabet 1\nset maxLength 8\nset moveLeft 1\nset plus 1\nseed 5\nstart\n";
+    for (int line = 0; line < 11; ++line) script += "type QWERTYUI\n";
+    script += "show\n";
+    for (auto _ : state) benchmark::DoNotOptimize(script::runScriptText(script));
+}
+BENCHMARK(WholeScriptedGame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,159 @@
+// lexora-script: whole games replayed from scripts, its output format and its errors.
+#include "tools/script/scriptrunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+using lexora::script::runScriptText;
+
+namespace {
+
+std::string blankLines(int n) { return std::string(static_cast<std::size_t>(n), '\n'); }
+
+TEST(Script, IdleBoardShowsTheSample) {
+    const auto r = runScriptText("show\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "        DgUGERTR\n" + blankLines(10) + "        CGUGTGEG\n" +
+                            "answer= typedCount=0 score=0 scorePending= increment=0\n");
+}
+
+TEST(Script, HorizontalReversedWordWithCluesToAWin) {
+    const auto r = runScriptText(R"(# GAMES reversed, clue pattern 3 of five letters: places 2 and 5
+words games plant
+set minLength 5
+set maxLength 5
+set allBlank 0
+set reverse 1
+draws 0 0.5
+start
+type gam   # the clue letters fill places 2 and 5
+show
+type semag
+show
+)");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "GgEGARMRGG\n.k.k.k.k.k\n" + blankLines(10) +
+                            "answer=SEMAG typedCount=0 score=0 scorePending=YES increment=0\n" +
+                            "GgEGARMRGG\nSGEGMGAGGG\n" + blankLines(9) + "SGEGMGAGGG\n" +
+                            "answer=SEMAG typedCount=0 score=1 scorePending=NO increment=0\n");
+}
+
+TEST(Script, HorizontalNumbersLostAfterLineEleven) {
+    std::string script = "set words 0\nset numbers 1\nset maxLength 3\ndraws 0.5\nstart\n";
+    for (int line = 0; line < 11; ++line) script += "type 123\n";
+    script += "show\ntype 500\nshow\n";
+    const auto r = runScriptText(script);
+    EXPECT_EQ(r.status, 0);
+    std::string board;
+    for (int line = 0; line < 11; ++line) board += "1g2g3g\n";
+    const std::string expected = board + "5G0G0G\nanswer=500 typedCount=0 score=0 scorePending=YES increment=0\n";
+    EXPECT_EQ(r.output, expected + expected); // a finished game takes no more keys
+}
+
+TEST(Script, VerticalWideGameWithMoveDownWon) {
+    const auto r = runScriptText(R"(board wide
+set words 0
+set alphabet 1
+set moveRight 1
+set maxLength 4
+draws 0 0.04 0.08 0.12 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0
+start
+type ABCE
+type DABC
+show
+)");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "AGBGCGEg\nDGAGBGCG\n" + blankLines(19) + "AGBGCGDG\n" +
+                            "answer=DABC typedCount=0 score=1 scorePending=NO increment=0\n");
+}
+
+TEST(Script, VerticalNarrowLostAtColumnFifteen) {
+    std::string script = "board narrow\nset words 0\nset own 1\nset ownWord  abc \nstart\n";
+    for (int column = 0; column < 16; ++column) script += "type CAB\n";
+    script += "show\n";
+    const auto r = runScriptText(script);
+    EXPECT_EQ(r.status, 0);
+    // The own word is taken as it stands, trimmed: lower case cannot be typed, so CAB never
+    // matches, and the answer column (16) opens after the last trial column.
+    std::string board;
+    for (int column = 0; column < 16; ++column) board += "CgAgBg\n";
+    EXPECT_EQ(r.output, board + "aGbGcG\n" + blankLines(5) +
+                            "answer=abc typedCount=0 score=0 scorePending=YES increment=0\n");
+}
+
+TEST(Script, MessagesPrintWhenShown) {
+    const auto r = runScriptText("set words 0\nset own 1\nset ownWord AB\nstart\nset ownWord TYPEWRITER\nstart\n"
+                                 "set ownWord HELLO\nkey Esc\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output,
+              "message: Minimum length is 3.  Complete Your Own Word / Number properly\n"
+              "message: Complete Your Own Word / Number properly\n"
+              "message:    Answer Option NOT AVAILABLE  in OWN Word   \n");
+}
+
+TEST(Script, SpaceThenStartIsSwallowed) {
+    const auto r = runScriptText("set words 0\nset own 1\nset ownWord ABC\nstart\ntype A\nkey Space\nstart\nshow\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output.substr(0, 7), "Ak.k.k\n"); // A typed, nothing restarted
+}
+
+TEST(Script, Errors) {
+    struct Case {
+        const char* script;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"show\nfrobnicate\nshow\n", "error: line 2: unknown command frobnicate"},
+        {"board diagonal\n", "error: line 1: unknown board diagonal"},
+        {"set colour 1\n", "error: line 1: unknown field colour"},
+        {"set words 2\n", "error: line 1: not 0 or 1: 2"},
+        {"set maxLength x\n", "error: line 1: not an integer: x"},
+        {"set maxLimit 24\n", "error: line 1: maxLimit must be 26 or 20"},
+        {"key Tab\n", "error: line 1: unknown key Tab"},
+        {"token 10\n", "error: line 1: no token 10"},
+        {"erase 313\n", "error: line 1: no cell 313"},
+        {"type   # only a comment\n", "error: line 1: nothing to type"},
+        {"start now\n", "error: line 1: wrong number of arguments for start"},
+        {"draws 0.5 1\n", "error: line 1: draw outside [0, 1): 1"},
+        {"draws 0.99999999\n", "error: line 1: draw outside [0, 1): 0.99999999"},
+        {"draws nan\n", "error: line 1: not a decimal number: nan"},
+        {"words A\n\n# comment\nstart\n", "error: line 4: no random draw left"},
+        {"wordfile /nonexistent/Words.dic\n", "error: line 1: cannot read /nonexistent/Words.dic"},
+    };
+    for (const Case& c : cases) {
+        const auto r = runScriptText(c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        ASSERT_FALSE(r.output.empty()) << c.script;
+        const std::string out = r.output.substr(0, r.output.size() - 1);
+        EXPECT_EQ(out.substr(out.rfind('\n') + 1), c.lastLine) << c.script;
+    }
+    // What was printed before the error stays.
+    EXPECT_EQ(runScriptText("show\nfrobnicate\n").output.substr(0, 17), "        DgUGERTR\n");
+}
+
+TEST(Script, WordFileAndSeed) {
+    const std::string path = ::testing::TempDir() + "/script_words.dic";
+    std::ofstream(path) << "\"plant\", games\r\nzebra\n";
+    const auto r = runScriptText("wordfile " + path + "\nset minLength 5\nset maxLength 5\nseed 3\nstart\nshow\n");
+    EXPECT_EQ(r.status, 0);
+    const auto answer = r.output.substr(r.output.find("answer=") + 7, 5);
+    EXPECT_TRUE(answer == "PLANT" || answer == "GAMES" || answer == "ZEBRA") << answer;
+}
+
+TEST(Script, TheProgramReadsStandardInput) {
+    const std::string command = std::string("printf 'show\\nkey Tab\\n' | ") + LEXORA_SCRIPT_EXE;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[256];
+    while (const auto n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(out.substr(0, 17), "        DgUGERTR\n");
+    EXPECT_NE(out.find("error: line 2: unknown key Tab\n"), std::string::npos);
+}
+
+} // namespace
