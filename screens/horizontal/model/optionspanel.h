@@ -1,0 +1,265 @@
+#pragma once
+
+#include "rules/board.h"
+#include "rules/options.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexora {
+
+// The controls of the options panel. There is no Check13: the numbers are the window's own.
+enum class Control {
+    Check1,  // Words
+    Check2,  // Numbers
+    Check3,  // Alphabet
+    Check4,  // All Blank
+    Check5,  // Extreme
+    Check6,  // Move Right ("Move Down" while Vertical is checked)
+    Check7,  // Move Left ("Move Up")
+    Check8,  // Plus
+    Check9,  // Super Plus
+    Check10, // Auto
+    Check11, // Own
+    Check12, // UFO
+    Check14, // Reverse
+    Check15, // Vertical
+    VsbMin,  // shortest word (3..9)
+    VsbMax,  // longest word / exact length (3..its Max)
+    TxtOwn,  // the own word
+};
+inline constexpr int ControlCount = 17;
+
+// The controls in the order the panel is printed and listed.
+inline constexpr std::array<Control, ControlCount> AllControls = {
+    Control::Check1,  Control::Check2,  Control::Check3,  Control::Check4,  Control::Check5,
+    Control::Check6,  Control::Check7,  Control::Check8,  Control::Check9,  Control::Check10,
+    Control::Check11, Control::Check12, Control::Check14, Control::Check15, Control::VsbMin,
+    Control::VsbMax,  Control::TxtOwn};
+
+std::string_view controlName(Control c);
+std::optional<Control> controlFromName(std::string_view name);
+bool isCheckBox(Control c);
+
+// What the home and levels screens ask of the panel. The number is what they store before
+// they poke the panel; numbers without a name here do nothing.
+enum class OptionCommand {
+    SelectWords = 1,
+    SelectReverseWords = 2,
+    SelectNumbers = 3,
+    SelectAlphabet = 4,
+    SelectExtreme = 5,
+    VerticalOff = 8,
+    VerticalOn = 9,
+    UfoOff = 10,
+    UfoOn = 11,
+    ShowBoardAndStart = 12,
+    QuitGame = 13,
+    MoveRightOn = 14,
+    MoveLeftOn = 15,
+    PlusOn = 16,
+    SuperPlusOn = 17,
+};
+
+// The kinds that have a sample line on the idle board. Own has none.
+enum class SampleKind { Words, Numbers, Alphabet, Extreme };
+
+// Parts of the horizontal window outside the option controls whose visibility the panel's
+// reactions set or test.
+enum class ScreenItem {
+    Legend,  // Label(0), the colour legend: showing exactly while the options screen is up
+    CmdQuit, // the Exit button
+    Shape1,  // frame around Reverse, the kinds and UFO
+    Shape2,  // frame around Auto and the length controls
+    Shape3,  // frame around the move and plus options
+    LblMin,
+    LblMax,
+    LblWord,
+    LblF5,
+    LblAns,
+    LblHelp,
+};
+
+// One key typed into the own-word box: the key code its key-down and key-up carry and the
+// character its key-press carries (0 for keys that type no character, such as Delete).
+struct OwnKey {
+    int keyCode = 0;
+    int character = 0;
+    bool operator==(const OwnKey&) const = default;
+};
+
+inline constexpr int KeyBackspace = 8;
+inline constexpr int KeyEnter = 13;
+inline constexpr int KeyEsc = 27;
+inline constexpr int KeySpace = 32;
+inline constexpr int KeyDelete = 46;
+
+// Splits typed text into keys: each character is one key (a letter of either case its letter
+// key, a digit its main-keyboard key), and {Enter}, {Esc}, {Backspace}, {Delete} are those
+// keys. Returns nothing when a brace names no known key.
+std::optional<std::vector<OwnKey>> parseOwnKeys(std::string_view text);
+
+// The options panel of the horizontal window, without any drawing. Every control keeps its
+// value, visibility, caption and tooltip; a change of value runs that control's reaction at
+// once, before the setter returns, so reactions nest exactly as the window's change handlers
+// do, and the order of their steps decides the outcome. Setting a value to what it already is
+// runs nothing. The re-entry guards are what stop the nesting.
+//
+// The panel owns the one GameOptions record: its fields are the controls' values, and the
+// games read it live through options(). The games' own writes (an own answer fixing the
+// length range, Auto raising the maximum) come through the OptionsPort methods and run the
+// same reactions as a player's change.
+//
+// The panel is created as the window is: Words and All Blank checked, lengths 3 and 3, the
+// longest-word Max 14, the options screen up and the window on screen. A program that starts
+// with its window hidden says so with setWindowOnScreen(false).
+class OptionsPanel : public OptionsPort {
+  public:
+    // Whatever lies outside the panel; every hook may be left empty.
+    struct Hooks {
+        std::function<void()> focusStart;         // keyboard focus to the Start button
+        std::function<void()> focusOwnBox;        // keyboard focus into txtOwn
+        std::function<void(int)> homeLengthLabel; // the home screen shows the longest length
+        std::function<void()> showBoardAndStart;  // code 12, after the window is shown
+        std::function<void()> quitGame;           // code 13
+    };
+
+    // board: the horizontal board, whose cell 0 is the legend and whose sample cells the
+    // panel writes. maxLimit: the columns a non-word answer may use, 26 or 20.
+    explicit OptionsPanel(Board& board, int maxLimit = 26);
+
+    Hooks& hooks() { return hooks_; }
+
+    // --- OptionsPort: the games' view of the panel ---
+    const GameOptions& options() const override { return options_; }
+    int maxLimit() const override { return maxLimit_; }
+    void setMaxLengthMax(int max) override;
+    void setMinLength(int value) override;
+    void setMaxLength(int value) override;
+    void showMinLabel() override;
+    void showMaxLabel() override;
+    void setOwnText(const std::string& text) override;
+    void showOwnBox() override;
+    void enterGameScreen() override;
+    bool panelOnScreen() const override { return showing(ScreenItem::Shape1); }
+
+    // --- the player and the other screens ---
+    // A player's click on a check box: ignored while the box is hidden; otherwise the value
+    // flips and the box's reaction runs. Only check boxes can be clicked.
+    void click(Control c);
+    // Another screen setting a value: a check box 0 or 1, a scroll bar within its range
+    // (RuleFailure otherwise). The reaction runs only if the value changes.
+    void setValue(Control c, int value);
+    // The longest-word scroll bar's Max; a value above it comes down, with its reaction.
+    void setMax(int max) { setMaxLengthMax(max); }
+    // The player drags a scroll bar's thumb to value: the value follows the thumb and the
+    // bar's Scroll reaction runs. Ignored while the bar is hidden or the thumb stays put. (The
+    // change the toolkit reports when the thumb is let go finds the same state and repeats
+    // what Scroll did; it is not modelled.)
+    void scroll(Control c, int value);
+    // Keys typed into txtOwn, each through the box's key filters and then its change reaction
+    // when the text changed. The caret stays at the end of the text. Nothing happens while the
+    // box is hidden.
+    void ownKey(OwnKey key);
+    void ownType(std::string_view text); // std::invalid_argument on an unknown {key}
+    void ownClick();
+    // The key-down (and key-up) filter of txtOwn: whether a key code passes. Space never does;
+    // Delete, Backspace and the arrows always do; letter and digit keys do while the word has
+    // room. A front end uses it to cancel the keys the box must not act on.
+    bool ownKeyPasses(int keyCode) const;
+    // The command channel: the code another screen left in mINDEX.
+    void runOptionCommand(int code);
+    void runOptionCommand(OptionCommand code) { runOptionCommand(static_cast<int>(code)); }
+
+    // --- the window's own steps that involve the panel ---
+    // Start-up's idle sample: the first three kinds, the legend and help labels, and the
+    // sample line DUET over the answer CUTE in their colours.
+    void showIntroSample();
+    // Home on this window, the panel's share of it, in order: the Exit button, the legend,
+    // help labels and sample cells, the check boxes, Own back to Words, the frames and length
+    // controls, the sample of the kind, and the moves, increments and UFO cleared. The window
+    // hides the board cells before calling this, and does the score, the status line, the hint
+    // and the tokens itself.
+    void returnHome();
+    // The sample line of the checked kind in the sample cells, with the sample colours (the
+    // vertical board's Home writes this window's sample this way).
+    void writeKindSampleWithColours();
+    // The sample letters of a kind, or, while the game is on the board, every cell hidden.
+    void showKindSample(SampleKind kind);
+    // The allowed length range after a change of board or UFO.
+    void applyLengthRules();
+
+    // --- screen state ---
+    bool windowOnScreen() const { return windowOnScreen_; }
+    void setWindowOnScreen(bool on) { windowOnScreen_ = on; }
+    bool showing(ScreenItem item) const;
+    void setMaxLimit(int limit) { maxLimit_ = limit; }
+
+    // --- read access ---
+    int value(Control c) const;
+    bool visible(Control c) const { return visible_[index(c)]; }
+    // A check box's caption; lblMin's and lblMax's text for the scroll bars; empty for txtOwn.
+    const std::string& caption(Control c) const { return caption_[index(c)]; }
+    const std::string& tooltip(Control c) const { return tooltip_[index(c)]; }
+    int maxLengthMax() const { return options_.maxLengthMax; }
+    const std::string& ownText() const { return options_.ownWord; }
+    bool kindGuard() const { return kindGuard_; }
+    bool moveGuard() const { return moveGuard_; }
+    bool plusGuard() const { return plusGuard_; }
+    bool ownWordFull() const { return ownWordFull_; }
+    const Board& board() const { return board_; }
+
+    // One line per control, then the guards, as the script driver prints the panel.
+    std::string report() const;
+
+  private:
+    static std::size_t index(Control c) { return static_cast<std::size_t>(c); }
+    bool& flag(Control c);
+    bool checked(Control c) const;
+    void setCheck(Control c, bool on);
+    void show(Control c, bool on) { visible_[index(c)] = on; }
+    void show(ScreenItem item, bool on);
+    void react(Control c);
+    void focusRule();
+    void focusStartAlways();
+    int ownLimit() const { return options_.ufo ? maxLimit_ - 5 : maxLimit_; }
+    void writeLengthLabels();
+    void writeSampleLetters(SampleKind kind);
+    void writeSampleColours();
+    void showSampleCells();
+
+    // The reactions, one per control event.
+    void wordsClick();
+    void fixedKindClick(Control kind);
+    void ownClickReaction();
+    void ufoClick();
+    void verticalClick();
+    void reverseClick();
+    void moveClick(Control other);
+    void allBlankClick();
+    void plusClick(Control other);
+    void maxLengthChanged(bool scrolled);
+    void minLengthChanged(bool scrolled);
+    void ownTextChanged();
+    int ownCharFilter(int character);
+
+    Board& board_;
+    int maxLimit_;
+    GameOptions options_;
+    std::array<bool, ControlCount> visible_{};
+    std::array<std::string, ControlCount> caption_;
+    std::array<std::string, ControlCount> tooltip_;
+    bool kindGuard_ = false;
+    bool moveGuard_ = false;
+    bool plusGuard_ = false;
+    bool ownWordFull_ = false;
+    bool windowOnScreen_ = true;
+    std::array<bool, 11> screen_{}; // by ScreenItem; the legend lives in the board's cell 0
+    Hooks hooks_;
+};
+
+} // namespace lexora

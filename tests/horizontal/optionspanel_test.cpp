@@ -1,0 +1,818 @@
+#include "screens/horizontal/model/optionspanel.h"
+
+#include "rules/colours.h"
+#include "rules/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace lexora;
+using C = Control;
+
+namespace {
+
+struct Step {
+    enum Op { Click, Set, Command, Scroll, SetMax } op;
+    Control control = C::Check1;
+    int value = 0;
+};
+Step click(Control c) {
+    return {Step::Click, c, 0};
+}
+Step set(Control c, int v) {
+    return {Step::Set, c, v};
+}
+Step command(int code) {
+    return {Step::Command, C::Check1, code};
+}
+Step drag(Control c, int v) {
+    return {Step::Scroll, c, v};
+}
+Step setMax(int v) {
+    return {Step::SetMax, C::VsbMax, v};
+}
+
+class PanelTest : public ::testing::Test {
+  protected:
+    PanelTest() {
+        panel.hooks().focusStart = [this] { ++focusCalls; };
+        panel.hooks().homeLengthLabel = [this](int v) { homeLabel = v; };
+    }
+
+    void run(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            switch (s.op) {
+            case Step::Click:
+                panel.click(s.control);
+                break;
+            case Step::Set:
+                panel.setValue(s.control, s.value);
+                break;
+            case Step::Command:
+                panel.runOptionCommand(s.value);
+                break;
+            case Step::Scroll:
+                panel.scroll(s.control, s.value);
+                break;
+            case Step::SetMax:
+                panel.setMax(s.value);
+                break;
+            }
+        }
+    }
+
+    void expectGuardsClear() const {
+        EXPECT_FALSE(panel.kindGuard());
+        EXPECT_FALSE(panel.moveGuard());
+        EXPECT_FALSE(panel.plusGuard());
+    }
+
+    std::string sampleLetters() const {
+        std::string s;
+        for (int i : {5, 6, 7, 8, 291, 292, 293, 294})
+            s += board.at(i).letter;
+        return s;
+    }
+
+    Board board{312, "W"};
+    OptionsPanel panel{board};
+    int focusCalls = 0;
+    int homeLabel = -1;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Click sequences from the panel as created: Words and All Blank checked, lengths 3 and 3,
+// Max 14, horizontal board, options screen up.
+
+struct Row {
+    const char* name;
+    int maxLimit;
+    std::vector<Step> steps;
+    std::vector<std::pair<Control, int>> values; // expected values
+    int max = 0;                                 // expected Max of vsbMax, 0: not checked
+    std::vector<std::pair<Control, bool>> visible;
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PanelSequence : public PanelTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(PanelSequence, EndsInExpectedState) {
+    const Row& row = GetParam();
+    panel.setMaxLimit(row.maxLimit);
+    run(row.steps);
+    for (const auto& [c, v] : row.values)
+        EXPECT_EQ(panel.value(c), v) << controlName(c);
+    if (row.max != 0) {
+        EXPECT_EQ(panel.maxLengthMax(), row.max);
+    }
+    for (const auto& [c, v] : row.visible)
+        EXPECT_EQ(panel.visible(c), v) << controlName(c) << " visibility";
+    // Whatever nested, every guard must have been cleared by the reaction it served.
+    expectGuardsClear();
+    int kinds = 0;
+    for (Control k : {C::Check1, C::Check2, C::Check3, C::Check5, C::Check11})
+        kinds += panel.value(k);
+    EXPECT_EQ(kinds, 1) << "exactly one kind";
+}
+
+const Row sequenceRows[] = {
+    // The kinds
+    {"WordsClickReappliesWordsRange",
+     26,
+     {setMax(20), set(C::VsbMax, 18), click(C::Check1)},
+     {{C::Check1, 1}, {C::VsbMax, 14}},
+     14,
+     {{C::Check14, true}}},
+    {"ClickOnCheckedNumbersReapplies",
+     26,
+     {click(C::Check2), set(C::VsbMax, 12), click(C::Check2)},
+     {{C::Check2, 1}, {C::VsbMin, 3}, {C::VsbMax, 26}},
+     26,
+     {}},
+    {"NumbersTakesWholeBoard",
+     26,
+     {click(C::Check14), click(C::Check2)},
+     {{C::Check2, 1}, {C::Check1, 0}, {C::Check14, 0}, {C::Check4, 1}, {C::VsbMax, 26}},
+     26,
+     {{C::Check14, false}, {C::Check4, false}}},
+    {"NumbersOnSmallDisplay", 20, {click(C::Check2)}, {{C::VsbMax, 20}}, 20, {}},
+    {"AlphabetAndExtremeLikeNumbers",
+     26,
+     {click(C::Check3), click(C::Check5)},
+     {{C::Check5, 1}, {C::Check3, 0}, {C::VsbMax, 26}},
+     26,
+     {}},
+    {"UfoThenNumbers", 26, {click(C::Check12), click(C::Check2)}, {{C::VsbMax, 21}}, 21, {}},
+    {"NumbersThenUfo", 26, {click(C::Check2), click(C::Check12)}, {{C::VsbMax, 21}}, 21, {}},
+    {"UfoFromStart", 26, {click(C::Check12)}, {{C::VsbMax, 3}}, 9, {{C::Check4, true}}},
+    {"VerticalThenNumbers", 26, {click(C::Check15), click(C::Check2)}, {{C::VsbMax, 16}}, 16, {}},
+    {"VerticalUfoNumbers",
+     26,
+     {click(C::Check15), click(C::Check12), click(C::Check2)},
+     {{C::VsbMax, 11}},
+     11,
+     {}},
+    {"VerticalUfoNumbersVerticalOff",
+     26,
+     {click(C::Check15), click(C::Check12), click(C::Check2), click(C::Check15)},
+     {{C::VsbMax, 21}},
+     21,
+     {}},
+    {"VerticalUfoWords", 26, {click(C::Check15), click(C::Check12), click(C::Check1)}, {}, 9, {}},
+    {"WordsVerticalUfo", 26, {click(C::Check1), click(C::Check15), click(C::Check12)}, {}, 11, {}},
+    {"VerticalOnlyLowersLength",
+     26,
+     {setMax(20), set(C::VsbMax, 12), click(C::Check15)},
+     {{C::VsbMax, 12}},
+     14,
+     {}},
+    {"NumbersThenWordsKeepsAllBlankHidden",
+     26,
+     {click(C::Check2), click(C::Check1)},
+     {{C::VsbMax, 14}, {C::Check4, 1}},
+     14,
+     {{C::Check4, false}, {C::Check14, true}}},
+    {"OwnResetsMinimumAndMaximum",
+     26,
+     {set(C::VsbMin, 5), set(C::VsbMax, 10), click(C::Check11)},
+     {{C::Check11, 1}, {C::Check1, 0}, {C::VsbMin, 3}, {C::VsbMax, 3}},
+     14,
+     {{C::TxtOwn, true}, {C::Check14, false}}},
+    {"OwnKeepsMaximumWhenMinimumIs3",
+     26,
+     {set(C::VsbMax, 10), click(C::Check11)},
+     {{C::VsbMax, 10}},
+     14,
+     {}},
+    {"OwnOnVerticalTakesAllSixteenRows",
+     26,
+     {click(C::Check15), click(C::Check11)},
+     {{C::VsbMax, 3}},
+     16,
+     {}},
+    {"OwnOnVerticalWithUfo",
+     26,
+     {click(C::Check15), click(C::Check12), click(C::Check11)},
+     {{C::VsbMax, 3}},
+     11,
+     {}},
+    {"ReverseOnlyWithWords", 26, {click(C::Check2), set(C::Check14, 1)}, {{C::Check14, 0}}, 0, {}},
+    {"CommandsSelectKinds",
+     26,
+     {command(2), command(5), command(4), command(3)},
+     {{C::Check2, 1}, {C::Check14, 0}},
+     26,
+     {}},
+
+    // Moves and All Blank
+    {"MoveRightWithAllBlankClearOnlyChecksAllBlank",
+     26,
+     {click(C::Check4), click(C::Check6)},
+     {{C::Check4, 1}, {C::Check6, 0}},
+     0,
+     {}},
+    {"SecondMoveRightClickChecksIt",
+     26,
+     {click(C::Check4), click(C::Check6), click(C::Check6)},
+     {{C::Check4, 1}, {C::Check6, 1}},
+     0,
+     {}},
+    {"MoveLeftReplacesMoveRight",
+     26,
+     {click(C::Check6), click(C::Check7)},
+     {{C::Check7, 1}, {C::Check6, 0}, {C::Check4, 1}},
+     0,
+     {}},
+    {"AllBlankClickClearsMove",
+     26,
+     {click(C::Check6), click(C::Check4)},
+     {{C::Check4, 1}, {C::Check6, 0}},
+     0,
+     {}},
+    {"SecondAllBlankClickClearsIt",
+     26,
+     {click(C::Check6), click(C::Check4), click(C::Check4)},
+     {{C::Check4, 0}},
+     0,
+     {}},
+    {"AllBlankForcedFrom10Up",
+     26,
+     {set(C::VsbMax, 12), set(C::Check4, 0)},
+     {{C::Check4, 1}},
+     0,
+     {{C::Check4, false}}},
+    {"AllBlankFreeUpTo9",
+     26,
+     {set(C::VsbMax, 9), click(C::Check4)},
+     {{C::Check4, 0}},
+     0,
+     {{C::Check4, true}}},
+    {"UfoChecksAllBlankOnTheWay",
+     26,
+     {click(C::Check4), click(C::Check12)},
+     {{C::Check4, 1}, {C::VsbMax, 3}},
+     9,
+     {}},
+    {"MoveRightOnCommandLikeClick",
+     26,
+     {click(C::Check4), command(14)},
+     {{C::Check4, 1}, {C::Check6, 0}},
+     0,
+     {}},
+    {"MoveLeftOnCommand", 26, {command(15)}, {{C::Check7, 1}, {C::Check4, 1}}, 0, {}},
+
+    // Plus and Super Plus
+    {"SuperPlusReplacesPlus",
+     26,
+     {click(C::Check8), click(C::Check9)},
+     {{C::Check9, 1}, {C::Check8, 0}},
+     0,
+     {}},
+    {"ClickOnCheckedPlusClearsIt",
+     26,
+     {click(C::Check8), click(C::Check8)},
+     {{C::Check8, 0}},
+     0,
+     {}},
+    {"PlusCommandsExcludeEachOther",
+     26,
+     {command(17), command(16)},
+     {{C::Check8, 1}, {C::Check9, 0}, {C::Check4, 1}},
+     0,
+     {}},
+
+    // The length bars
+    {"MinimumMovesMaximumForWords",
+     26,
+     {set(C::VsbMax, 10), set(C::VsbMin, 5)},
+     {{C::VsbMin, 5}, {C::VsbMax, 5}},
+     0,
+     {}},
+    {"MinimumOnlyForWords",
+     26,
+     {click(C::Check2), set(C::VsbMin, 5)},
+     {{C::VsbMin, 3}, {C::VsbMax, 3}},
+     26,
+     {{C::Check4, true}}},
+    {"MaximumNotBelowMinimum", 26, {set(C::VsbMin, 5), set(C::VsbMax, 4)}, {{C::VsbMax, 5}}, 0, {}},
+    {"DraggedMinimumMovesMaximum",
+     26,
+     {set(C::VsbMax, 12), drag(C::VsbMin, 6)},
+     {{C::VsbMin, 6}, {C::VsbMax, 6}},
+     0,
+     {{C::Check4, true}}},
+    {"DraggedMaximumNotBelowMinimum",
+     26,
+     {set(C::VsbMin, 5), drag(C::VsbMax, 4)},
+     {{C::VsbMax, 5}},
+     0,
+     {}},
+    {"MinimumAboveMaxComesDownToMaximum",
+     26,
+     {setMax(5), set(C::VsbMax, 4), set(C::VsbMin, 7)},
+     {{C::VsbMin, 4}, {C::VsbMax, 4}},
+     5,
+     {}},
+    {"LowerMaxBringsValueDown",
+     26,
+     {click(C::Check2), setMax(12)},
+     {{C::VsbMax, 12}},
+     12,
+     {{C::Check4, false}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Clicks, PanelSequence, ::testing::ValuesIn(sequenceRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelTest, SelectingTheCheckedKindByCommandRunsNothing) {
+    const std::string before = panel.report();
+    panel.runOptionCommand(OptionCommand::SelectWords);
+    EXPECT_EQ(panel.report(), before);
+    EXPECT_EQ(focusCalls, 0);
+
+    panel.runOptionCommand(OptionCommand::SelectReverseWords);
+    EXPECT_EQ(panel.value(C::Check14), 1);
+    EXPECT_EQ(focusCalls, 0) << "only Reverse changed, and Reverse takes no focus";
+}
+
+TEST_F(PanelTest, CommandCodesSetTheirBoxes) {
+    const std::vector<std::pair<int, Control>> rows = {
+        {3, C::Check2},  {4, C::Check3},  {5, C::Check5},  {9, C::Check15}, {11, C::Check12},
+        {14, C::Check6}, {15, C::Check7}, {16, C::Check8}, {17, C::Check9}};
+    for (const auto& [code, box] : rows) {
+        Board b{312, "W"};
+        OptionsPanel p{b};
+        p.runOptionCommand(code);
+        EXPECT_EQ(p.value(box), 1) << "code " << code;
+    }
+    panel.runOptionCommand(9);
+    panel.runOptionCommand(11);
+    panel.runOptionCommand(8);
+    panel.runOptionCommand(10);
+    EXPECT_EQ(panel.value(C::Check15), 0);
+    EXPECT_EQ(panel.value(C::Check12), 0);
+
+    const std::string before = panel.report();
+    for (int code : {0, 6, 7, 18, -1})
+        panel.runOptionCommand(code);
+    EXPECT_EQ(panel.report(), before);
+}
+
+TEST_F(PanelTest, StartAndQuitCommandsReachTheWindow) {
+    panel.runOptionCommand(12); // without hooks nothing breaks
+    std::vector<std::string> calls;
+    panel.hooks().showBoardAndStart = [&] {
+        calls.push_back(panel.windowOnScreen() ? "start on screen" : "start hidden");
+    };
+    panel.hooks().quitGame = [&] { calls.push_back("quit"); };
+    panel.setWindowOnScreen(false);
+    panel.runOptionCommand(OptionCommand::ShowBoardAndStart);
+    panel.runOptionCommand(OptionCommand::QuitGame);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start on screen", "quit"}));
+}
+
+TEST_F(PanelTest, HiddenCheckBoxIgnoresClicks) {
+    panel.click(C::Check2); // maxLength 26: All Blank hidden, Reverse hidden
+    panel.click(C::Check4);
+    panel.click(C::Check14);
+    EXPECT_EQ(panel.value(C::Check4), 1);
+    EXPECT_EQ(panel.value(C::Check14), 0);
+    EXPECT_THROW(panel.click(C::VsbMax), std::invalid_argument);
+}
+
+TEST_F(PanelTest, ValuesOutsideTheirRangeFail) {
+    EXPECT_THROW(panel.setValue(C::VsbMax, 15), RuleFailure); // Max is 14
+    EXPECT_THROW(panel.setValue(C::VsbMax, 2), RuleFailure);
+    EXPECT_THROW(panel.setValue(C::VsbMin, 10), RuleFailure);
+    EXPECT_THROW(panel.setValue(C::VsbMin, 2), RuleFailure);
+    EXPECT_THROW(panel.scroll(C::VsbMax, 15), RuleFailure);
+    EXPECT_THROW(panel.setMax(2), RuleFailure);
+    EXPECT_THROW(panel.setValue(C::Check1, 2), RuleFailure);
+    EXPECT_EQ(panel.value(C::VsbMax), 3);
+    EXPECT_EQ(panel.value(C::VsbMin), 3);
+    EXPECT_EQ(panel.maxLengthMax(), 14);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus, the home screen's length label and what the window's state changes
+
+TEST_F(PanelTest, FocusGoesToStartOnlyFromReactionsThatTakeItAndOnlyOnScreen) {
+    struct FocusRow {
+        Control box;
+        bool onScreen;
+        int calls;
+    };
+    // From the start state Vertical changes no length (Max 14 already), so no nested
+    // reaction takes the focus either.
+    for (const FocusRow& r : {FocusRow{C::Check10, true, 1}, FocusRow{C::Check10, false, 0},
+                              FocusRow{C::Check15, true, 0}, FocusRow{C::Check14, true, 0},
+                              FocusRow{C::Check8, true, 1}}) {
+        focusCalls = 0;
+        panel.setWindowOnScreen(r.onScreen);
+        panel.click(r.box);
+        EXPECT_EQ(focusCalls, r.calls) << controlName(r.box) << " on screen " << r.onScreen;
+        panel.click(r.box);
+    }
+    // A drag gives it without asking.
+    panel.setWindowOnScreen(false);
+    focusCalls = 0;
+    panel.scroll(C::VsbMax, 5);
+    EXPECT_GT(focusCalls, 0);
+}
+
+TEST_F(PanelTest, MaximumReachesHomeScreenLabel) {
+    panel.click(C::Check2);
+    EXPECT_EQ(homeLabel, 26);
+    panel.scroll(C::VsbMax, 7);
+    EXPECT_EQ(homeLabel, 7);
+    EXPECT_EQ(panel.caption(C::VsbMax), "7");
+}
+
+TEST_F(PanelTest, AllBlankReappearsOnlyWhereThePanelIsOnScreen) {
+    struct VisRow {
+        bool windowOnScreen;
+        bool gameScreen;
+        bool dragged;
+        bool expected;
+    };
+    for (const VisRow& r : {VisRow{true, false, false, true}, VisRow{false, false, false, false},
+                            VisRow{true, true, false, false}, VisRow{false, false, true, true}}) {
+        Board b{312, "W"};
+        OptionsPanel p{b};
+        p.click(C::Check2); // maxLength 26 hides All Blank
+        ASSERT_FALSE(p.visible(C::Check4));
+        p.setWindowOnScreen(r.windowOnScreen);
+        if (r.gameScreen) p.enterGameScreen();
+        if (r.dragged)
+            p.scroll(C::VsbMax, 5);
+        else
+            p.setValue(C::VsbMax, 5);
+        EXPECT_EQ(p.visible(C::Check4), r.expected)
+            << r.windowOnScreen << r.gameScreen << r.dragged;
+    }
+}
+
+TEST_F(PanelTest, VerticalRenamesTheMoveBoxes) {
+    EXPECT_EQ(panel.tooltip(C::Check7),
+              "   Each Letter of the answer  moves one step Left - 2nd  to 1st,   3rd to 2nd, ... "
+              "first becomes last.   FOR EVERY ROW.   ");
+    panel.click(C::Check15);
+    EXPECT_EQ(panel.caption(C::Check7), "Move Up");
+    EXPECT_EQ(panel.caption(C::Check6), "Move Down");
+    EXPECT_EQ(panel.tooltip(C::Check7),
+              "  Each Letter of the answer  moves one step UP - 2nd  to 1st,   3rd to 2nd, ... "
+              "first becomes last.   FOR EVERY COLUMN.   ");
+    EXPECT_EQ(panel.tooltip(C::Check6),
+              "   Each Letter of the answer  moves one step DOWN - 1st  to 2nd,   2nd to 3rd, ... "
+              "last becomes first.   FOR EVERY COLUMN.   ");
+    panel.click(C::Check15);
+    EXPECT_EQ(panel.caption(C::Check7), "Move Left");
+    EXPECT_EQ(panel.caption(C::Check6), "Move Right");
+    EXPECT_EQ(panel.tooltip(C::Check7),
+              "  Each Letter of the answer  moves one step LEFT - 2nd  to 1st,   3rd to 2nd, ... "
+              "first becomes last.   FOR EVERY ROW.   ");
+    EXPECT_EQ(panel.tooltip(C::Check6),
+              "   Each Letter of the answer  moves one step RIGHT - 1st  to 2nd,   2nd to 3rd, ... "
+              "last becomes first.   FOR EVERY ROW.   ");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sample on the idle board
+
+TEST_F(PanelTest, IntroSampleIsDuetCheckedAgainstCute) {
+    panel.showIntroSample();
+    EXPECT_EQ(sampleLetters(), "DUETCUTE");
+    const std::vector<std::pair<int, Colour>> colours = {
+        {5, ColourGreyDark},  {6, ColourCorrect},   {7, ColourWrongPlace}, {8, ColourWrongPlace},
+        {291, ColourCorrect}, {292, ColourCorrect}, {293, ColourCorrect},  {294, ColourCorrect}};
+    for (const auto& [cell, colour] : colours) {
+        EXPECT_EQ(board.at(cell).letterColour, colour) << cell;
+        EXPECT_TRUE(board.at(cell).visible) << cell;
+    }
+    EXPECT_FALSE(board.at(4).visible);
+    EXPECT_TRUE(panel.showing(ScreenItem::Legend));
+}
+
+TEST_F(PanelTest, EachKindWritesItsSample) {
+    panel.showIntroSample();
+    const std::vector<std::pair<Control, std::string>> rows = {{C::Check2, "15923529"},
+                                                               {C::Check3, "HLCSJLSC"},
+                                                               {C::Check5, "U3T6G36T"},
+                                                               {C::Check11, "U3T6G36T"},
+                                                               {C::Check1, "DUETCUTE"}};
+    for (const auto& [kind, letters] : rows) {
+        panel.click(kind);
+        EXPECT_EQ(sampleLetters(), letters) << controlName(kind) << " (Own leaves it)";
+    }
+    EXPECT_EQ(board.at(7).letterColour, ColourWrongPlace);
+}
+
+TEST_F(PanelTest, KindChangeDuringGameHidesTheBoard) {
+    panel.showIntroSample();
+    panel.enterGameScreen();
+    board.at(1).visible = true;
+    board.at(312).visible = true;
+    panel.runOptionCommand(OptionCommand::SelectNumbers);
+    EXPECT_FALSE(board.at(1).visible);
+    EXPECT_FALSE(board.at(312).visible);
+    EXPECT_EQ(sampleLetters(), "DUETCUTE") << "no sample is written on a game";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game screen and Home
+
+TEST_F(PanelTest, GameScreenHidesThePanel) {
+    panel.enterGameScreen();
+    EXPECT_FALSE(panel.panelOnScreen());
+    for (Control c : AllControls)
+        EXPECT_FALSE(panel.visible(c)) << controlName(c);
+    for (ScreenItem item : {ScreenItem::Legend, ScreenItem::CmdQuit, ScreenItem::Shape3,
+                            ScreenItem::LblWord, ScreenItem::LblHelp})
+        EXPECT_FALSE(panel.showing(item));
+}
+
+TEST_F(PanelTest, HomeAfterUfoMoveAndPlusGame) {
+    panel.showIntroSample();
+    panel.click(C::Check12);
+    panel.click(C::Check6);
+    panel.click(C::Check8);
+    panel.enterGameScreen();
+    board.hideAll(312);
+
+    panel.returnHome();
+    EXPECT_EQ(panel.value(C::Check12), 0);
+    EXPECT_EQ(panel.value(C::Check6), 0);
+    EXPECT_EQ(panel.value(C::Check8), 0);
+    EXPECT_EQ(panel.value(C::VsbMax), 14) << "range of a Words game without UFO";
+    EXPECT_EQ(panel.maxLengthMax(), 14);
+    EXPECT_FALSE(panel.visible(C::Check4)) << "14 leaves no room for All Blank";
+    EXPECT_FALSE(panel.visible(C::TxtOwn));
+    for (Control c : AllControls) {
+        if (c != C::Check4 && c != C::TxtOwn) {
+            EXPECT_TRUE(panel.visible(c)) << controlName(c);
+        }
+    }
+    for (ScreenItem item : {ScreenItem::Legend, ScreenItem::CmdQuit, ScreenItem::Shape1,
+                            ScreenItem::LblMin, ScreenItem::LblF5, ScreenItem::LblHelp})
+        EXPECT_TRUE(panel.showing(item));
+    EXPECT_TRUE(board.at(5).visible);
+    EXPECT_TRUE(board.at(294).visible);
+    EXPECT_EQ(sampleLetters(), "DUETCUTE");
+    expectGuardsClear();
+}
+
+TEST_F(PanelTest, HomeWithOwnGoesBackToWords) {
+    panel.showIntroSample();
+    panel.click(C::Check2);
+    panel.click(C::Check11);
+    for (int cell : {5, 6, 7, 8})
+        board.at(cell).letterColour = ColourUfoLetter;
+    panel.enterGameScreen();
+    board.hideAll(312);
+
+    panel.returnHome();
+    EXPECT_EQ(panel.value(C::Check1), 1);
+    EXPECT_EQ(panel.value(C::Check11), 0);
+    EXPECT_FALSE(panel.visible(C::TxtOwn));
+    EXPECT_TRUE(panel.visible(C::Check14));
+    EXPECT_EQ(sampleLetters(), "DUETCUTE");
+    EXPECT_EQ(board.at(5).letterColour, ColourGreyDark);
+    EXPECT_EQ(board.at(8).letterColour, ColourWrongPlace);
+}
+
+TEST_F(PanelTest, HomeKeepsBoardAutoAndKind) {
+    panel.click(C::Check3);
+    panel.click(C::Check15);
+    panel.click(C::Check10);
+    panel.enterGameScreen();
+    panel.returnHome();
+    EXPECT_EQ(panel.value(C::Check3), 1);
+    EXPECT_EQ(panel.value(C::Check15), 1);
+    EXPECT_EQ(panel.value(C::Check10), 1);
+    EXPECT_EQ(panel.value(C::VsbMax), 16);
+    EXPECT_FALSE(panel.visible(C::Check14)) << "Reverse only beside Words";
+    EXPECT_EQ(sampleLetters(), "HLCSJLSC");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The own-word box
+
+struct OwnRow {
+    const char* name;
+    int maxLimit;
+    bool ufo;
+    const char* typed;
+    std::string text;
+    bool full;
+};
+
+void PrintTo(const OwnRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class OwnTyping : public PanelTest, public ::testing::WithParamInterface<OwnRow> {};
+
+TEST_P(OwnTyping, FiltersAndCuts) {
+    const OwnRow& row = GetParam();
+    panel.setMaxLimit(row.maxLimit);
+    if (row.ufo) panel.click(C::Check12);
+    panel.click(C::Check11);
+    panel.ownClick(); // clears the placeholder
+    ASSERT_EQ(panel.ownText(), "");
+    panel.ownType(row.typed);
+    EXPECT_EQ(panel.ownText(), row.text);
+    EXPECT_EQ(panel.ownWordFull(), row.full);
+}
+
+const OwnRow ownRows[] = {
+    {"TwentyOneLettersLeaveTwenty", 20, false, "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRST",
+     true},
+    {"FullBoxRefusesLetters", 20, false, "ABCDEFGHIJKLMNOPQRSTUVW1", "ABCDEFGHIJKLMNOPQRST", true},
+    {"BackspaceMakesRoomForOne", 20, false, "ABCDEFGHIJKLMNOPQRSTU{Backspace}XY",
+     "ABCDEFGHIJKLMNOPQRSX", true},
+    {"DeleteAtTheEndRemovesNothing", 20, false, "ABCDEFGHIJKLMNOPQRSTU{Delete}X",
+     "ABCDEFGHIJKLMNOPQRST", true},
+    {"UfoKeepsFiveColumnsFree", 26, true, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTU",
+     true},
+    {"LowerCaseArrivesUpper", 26, false, "abc1z", "ABC1Z", false},
+    {"SpaceAndPunctuationNeverArrive", 26, false, "A B.c-!?{Backspace}", "AB", false},
+    {"NonAsciiRefused", 26, false, "Ä1é", "1", false},
+    {"BackspaceOnEmptyBox", 26, false, "{Backspace}A", "A", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Own, OwnTyping, ::testing::ValuesIn(ownRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelTest, EnterAndEscHideTheOwnBoxAndReturnFocus) {
+    for (const char* key : {"{Enter}", "{Esc}"}) {
+        panel.click(C::Check11);
+        panel.ownClick();
+        focusCalls = 0;
+        panel.ownType(std::string("AB") + key + "CD");
+        EXPECT_FALSE(panel.visible(C::TxtOwn)) << key;
+        EXPECT_EQ(panel.ownText(), "AB") << "keys after " << key << " reach a hidden box";
+        EXPECT_GT(focusCalls, 0) << key;
+        panel.click(C::Check1);
+        panel.setOwnText("");
+    }
+}
+
+TEST_F(PanelTest, HiddenOwnBoxTakesNoInput) {
+    panel.ownType("ABC");
+    panel.ownClick();
+    EXPECT_EQ(panel.ownText(), OwnWordPlaceholder);
+}
+
+TEST_F(PanelTest, PlaceholderHandling) {
+    panel.click(C::Check11);
+    EXPECT_TRUE(panel.visible(C::TxtOwn));
+    panel.ownType("A"); // typed behind the placeholder: left alone, longer than any limit
+    EXPECT_EQ(panel.ownText(), std::string(OwnWordPlaceholder) + "A");
+    EXPECT_FALSE(panel.ownWordFull());
+    panel.ownClick();
+    EXPECT_EQ(panel.ownText(), "");
+
+    panel.ownType("TYPEX");
+    panel.ownClick(); // a word beginning with those letters goes too
+    EXPECT_EQ(panel.ownText(), "");
+    panel.ownType("ABC");
+    panel.ownClick();
+    EXPECT_EQ(panel.ownText(), "ABC");
+}
+
+TEST_F(PanelTest, ChoosingOwnRestoresPlaceholderForShortWords) {
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {" AB ", OwnWordPlaceholder}, {"ABC", "ABC"}}) {
+        panel.setOwnText(text);
+        panel.click(C::Check11);
+        EXPECT_EQ(panel.ownText(), expected) << text;
+        panel.click(C::Check1);
+    }
+}
+
+TEST_F(PanelTest, UfoClearsFullFlag) {
+    panel.click(C::Check11);
+    panel.ownClick();
+    panel.ownType("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+    ASSERT_TRUE(panel.ownWordFull());
+    panel.click(C::Check12);
+    EXPECT_FALSE(panel.ownWordFull());
+    panel.ownType("1"); // the limit is now 21
+    EXPECT_EQ(panel.ownText(), "ABCDEFGHIJKLMNOPQRSTU");
+    EXPECT_TRUE(panel.ownWordFull());
+}
+
+TEST_F(PanelTest, OwnKeyDownFilter) {
+    struct KeyRow {
+        int key;
+        bool passesWithRoom;
+        bool passesWhenFull;
+    };
+    const std::vector<KeyRow> rows = {
+        {KeySpace, false, false}, {KeyDelete, true, true}, {KeyBackspace, true, true},
+        {37, true, true},         {40, true, true},        {'A', true, false},
+        {'Z', true, false},       {'0', true, false},      {'9', true, false},
+        {KeyEnter, false, false}, {190, false, false},     {96, false, false}};
+    panel.click(C::Check11);
+    panel.ownClick();
+    for (const KeyRow& r : rows)
+        EXPECT_EQ(panel.ownKeyPasses(r.key), r.passesWithRoom) << r.key;
+    panel.ownType("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+    ASSERT_TRUE(panel.ownWordFull());
+    for (const KeyRow& r : rows)
+        EXPECT_EQ(panel.ownKeyPasses(r.key), r.passesWhenFull) << r.key;
+}
+
+TEST_F(PanelTest, OwnKeyNames) {
+    const auto keys = parseOwnKeys("a{Enter}{Esc}{Backspace}{Delete} ");
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(*keys, (std::vector<OwnKey>{{'A', 'a'},
+                                          {KeyEnter, KeyEnter},
+                                          {KeyEsc, KeyEsc},
+                                          {KeyBackspace, KeyBackspace},
+                                          {KeyDelete, 0},
+                                          {KeySpace, KeySpace}}));
+    EXPECT_FALSE(parseOwnKeys("A{Tab}"));
+    EXPECT_FALSE(parseOwnKeys("A{Enter"));
+    panel.click(C::Check11);
+    EXPECT_THROW(panel.ownType("{Home}"), std::invalid_argument);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The games' writes
+
+TEST_F(PanelTest, GameWritesRunTheReactions) {
+    OptionsPort& port = panel;
+    port.setMaxLengthMax(21);
+    port.setMinLength(3);
+    port.setMaxLength(12); // an own answer of 12 characters
+    EXPECT_EQ(panel.value(C::Check4), 1);
+    EXPECT_FALSE(panel.visible(C::Check4));
+    EXPECT_EQ(homeLabel, 12);
+    EXPECT_EQ(panel.caption(C::VsbMax), "12") << "the bar's reaction writes its label";
+
+    port.setOwnText("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_EQ(port.options().ownWord, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_TRUE(panel.ownWordFull());
+
+    port.showOwnBox();
+    EXPECT_TRUE(panel.visible(C::TxtOwn));
+    EXPECT_TRUE(port.panelOnScreen());
+    port.enterGameScreen();
+    EXPECT_FALSE(port.panelOnScreen());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The printed panel
+
+TEST_F(PanelTest, ReportAsCreated) {
+    EXPECT_EQ(panel.report(),
+              "Check1 value=1 visible=1 caption=\"Words\"\n"
+              "Check2 value=0 visible=1 caption=\"Numbers\"\n"
+              "Check3 value=0 visible=1 caption=\"Alphabet\"\n"
+              "Check4 value=1 visible=1 caption=\"All Blank\"\n"
+              "Check5 value=0 visible=1 caption=\"Extreme\"\n"
+              "Check6 value=0 visible=1 caption=\"Move Right\"\n"
+              "Check7 value=0 visible=1 caption=\"Move Left\"\n"
+              "Check8 value=0 visible=1 caption=\"Plus\"\n"
+              "Check9 value=0 visible=1 caption=\"Super Plus\"\n"
+              "Check10 value=0 visible=1 caption=\"Auto\"\n"
+              "Check11 value=0 visible=1 caption=\"Own\"\n"
+              "Check12 value=0 visible=1 caption=\"UFO  Nuvo\"\n"
+              "Check14 value=0 visible=1 caption=\"Reverse\"\n"
+              "Check15 value=0 visible=1 caption=\"Vertical\"\n"
+              "vsbMin value=3 visible=1 caption=\"3\" max=9\n"
+              "vsbMax value=3 visible=1 caption=\"3\" max=14\n"
+              "txtOwn value=0 visible=0 caption=\"\" text=\"Type your Own Word / Number Here\"\n"
+              "kindGuard=0 moveGuard=0 plusGuard=0 ownWordFull=0\n");
+}
+
+TEST_F(PanelTest, ReportFollowsChanges) {
+    panel.click(C::Check15);
+    panel.click(C::Check2);
+    panel.click(C::Check11);
+    panel.ownClick();
+    panel.ownType("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+    const std::string r = panel.report();
+    EXPECT_NE(r.find("Check6 value=0 visible=1 caption=\"Move Down\"\n"), std::string::npos);
+    EXPECT_NE(r.find("Check14 value=0 visible=0 caption=\"Reverse\"\n"), std::string::npos);
+    EXPECT_NE(r.find("vsbMax value=16 visible=1 caption=\"16\" max=16\n"), std::string::npos);
+    EXPECT_NE(r.find("txtOwn value=0 visible=1 caption=\"\" text=\"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"\n"),
+              std::string::npos);
+    EXPECT_NE(r.find("kindGuard=0 moveGuard=0 plusGuard=0 ownWordFull=1\n"), std::string::npos);
+}
+
+TEST(ControlNames, RoundTrip) {
+    for (Control c : AllControls)
+        EXPECT_EQ(controlFromName(controlName(c)), c);
+    EXPECT_FALSE(controlFromName("Check13"));
+}
+
+} // namespace
