@@ -157,3 +157,61 @@ TEST(Script, TheProgramReadsStandardInput) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScriptPanel, ClicksCommandsAndTheOwnBox) {
+    const auto r = runScriptText(R"(click Check2      # Numbers: the whole board
+click Check12     # UFO: five columns fewer
+click Check11     # Own
+ownclick          # the placeholder goes
+owntype ab1{Backspace}c2x{Enter}
+panel
+command 12
+show
+command 13
+show
+)");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("Check2 value=0 visible=1 caption=\"Numbers\"\n"), std::string::npos);
+    EXPECT_NE(r.output.find("vsbMax value=21 visible=1 caption=\"21\" max=21\n"), std::string::npos);
+    EXPECT_NE(r.output.find("txtOwn value=0 visible=0 caption=\"\" text=\"ABC2X\"\n"), std::string::npos);
+    // The own game starts with the word as the answer and the lengths set to it.
+    EXPECT_NE(r.output.find(".k.k.k.k.k\n"), std::string::npos);
+    EXPECT_NE(r.output.find("answer=ABC2X typedCount=0"), std::string::npos);
+    // Quit ends the script: the last show never runs.
+    EXPECT_EQ(r.output.substr(r.output.size() - 5), "exit\n");
+}
+
+TEST(ScriptPanel, VerticalHandOverCapsTheLengthAndHidesTheWindow) {
+    const auto r = runScriptText("click Check2\nclick Check15\nsetvalue Check15 0\nsetvalue vsbMax 20\n"
+                                 "setvalue Check15 1\nseed 1\nstart\npanel\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("vsbMax value=16 visible=1 caption=\"16\" max=16\n"), std::string::npos)
+        << r.output;
+}
+
+TEST(ScriptPanel, MalformedPanelLines) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"click vsbMin\n", "error: line 1: unknown control vsbMin"},
+        {"click Check13\n", "error: line 1: unknown control Check13"},
+        {"setvalue vsbMin 10\n", "error: line 1: value outside the scroll bar: 10"},
+        {"setvalue vsbMax 15\n", "error: line 1: value outside the scroll bar: 15"},
+        {"setvalue Check4 2\n", "error: line 1: not 0 or 1: 2"},
+        {"setmax vsbMax 2\n", "error: line 1: maximum below 3: 2"},
+        {"setmax vsbMin 5\n", "error: line 1: unknown control vsbMin"},
+        {"owntype {Tab}\n", "error: line 1: unknown key in {Tab}"},
+        {"command x\n", "error: line 1: not an integer: x"},
+    };
+    for (const Case& c : cases) {
+        const auto r = runScriptText(c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_EQ(r.output, std::string(c.error) + "\n");
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "rules/random.h"
 #include "rules/start.h"
 #include "rules/wordlist.h"
+#include "screens/horizontal/model/optionspanel.h"
 
 #include <charconv>
 #include <cmath>
@@ -132,9 +133,13 @@ char stateOf(Colour c) {
 class Session {
 public:
     explicit Session(std::ostream& out)
-        : out_(out), sink_(out), horizontal_(LineGame::Kind::Horizontal, options_, sink_, random_, words_),
-          vertical_(LineGame::Kind::Vertical, options_, sink_, random_, words_) {
-        showIntroSample(horizontal_.board());
+        : out_(out), sink_(out),
+          horizontal_(LineGame::Kind::Horizontal, panel_, sink_, random_, words_),
+          vertical_(LineGame::Kind::Vertical, panel_, sink_, random_, words_),
+          panel_(horizontal_.board(), 26) {
+        panel_.showIntroSample();
+        panel_.hooks().showBoardAndStart = [this] { start(); };
+        panel_.hooks().quitGame = [this] { quit_ = true; };
     }
 
     // Returns false when the script asks to end.
@@ -198,6 +203,39 @@ public:
         } else if (cmd == "show") {
             need(0);
             show();
+        } else if (cmd == "click") {
+            need(1);
+            const Control c = checkBox(args[1]);
+            panel_.click(c);
+        } else if (cmd == "setvalue") {
+            need(2);
+            setValue(args[1], args[2]);
+        } else if (cmd == "setmax") {
+            need(2);
+            if (args[1] != "vsbMax") throw ScriptError{"unknown control " + args[1]};
+            const int max = parseInt(args[2]);
+            if (max < 3) throw ScriptError{"maximum below 3: " + args[2]};
+            panel_.setMax(max);
+        } else if (cmd == "command") {
+            need(1);
+            panel_.runOptionCommand(parseInt(args[1]));
+            if (quit_) {
+                out_ << "exit\n";
+                return false;
+            }
+        } else if (cmd == "owntype") {
+            const std::string text = rtrim(restAfter(line, 1));
+            if (text.empty()) throw ScriptError{"nothing to type"};
+            const auto keys = parseOwnKeys(text);
+            if (!keys) throw ScriptError{"unknown key in " + text};
+            if (panel_.visible(Control::TxtOwn))
+                for (const OwnKey& key : *keys) panel_.ownKey(key);
+        } else if (cmd == "ownclick") {
+            need(0);
+            panel_.ownClick();
+        } else if (cmd == "panel") {
+            need(0);
+            out_ << panel_.report();
         } else {
             throw ScriptError{"unknown command " + cmd};
         }
@@ -207,42 +245,46 @@ public:
 private:
     LineGame& game() {
         if (active_) return *active_;
-        return options_.options().vertical ? vertical_ : horizontal_;
+        return panel_.options().vertical ? vertical_ : horizontal_;
     }
 
-    static void showIntroSample(Board& board) {
-        const char* line = "DUET";
-        const char* answer = "CUTE";
-        const Colour lineColours[] = {ColourGreyDark, ColourCorrect, ColourWrongPlace, ColourWrongPlace};
-        for (int i = 0; i < 4; ++i) {
-            Cell& c = board[5 + i];
-            c.visible = true;
-            c.letter = std::string(1, line[i]);
-            c.letterColour = lineColours[i];
-            Cell& a = board[291 + i];
-            a.visible = true;
-            a.letter = std::string(1, answer[i]);
-            a.letterColour = ColourCorrect;
+    static Control checkBox(const std::string& name) {
+        const auto c = controlFromName(name);
+        if (!c || !isCheckBox(*c)) throw ScriptError{"unknown control " + name};
+        return *c;
+    }
+
+    void setValue(const std::string& name, const std::string& text) {
+        const auto c = controlFromName(name);
+        if (!c || *c == Control::TxtOwn) throw ScriptError{"unknown control " + name};
+        const int value = parseInt(text);
+        if (isCheckBox(*c)) {
+            if (value != 0 && value != 1) throw ScriptError{"not 0 or 1: " + text};
+        } else {
+            const int low = 3;
+            const int high = *c == Control::VsbMin ? 9 : panel_.maxLengthMax();
+            if (value < low || value > high) throw ScriptError{"value outside the scroll bar: " + text};
         }
+        panel_.setValue(*c, value);
     }
 
     void board(const std::string& which) {
-        GameOptions& o = options_.record();
+        GameOptions& o = panel_.record();
         if (which == "horizontal") {
             o.vertical = false;
         } else if (which == "wide") {
             o.vertical = true;
-            options_.setMaxLimit(26);
+            panel_.setMaxLimit(26);
         } else if (which == "narrow") {
             o.vertical = true;
-            options_.setMaxLimit(20);
+            panel_.setMaxLimit(20);
         } else {
             throw ScriptError{"unknown board " + which};
         }
     }
 
     void set(const std::string& field, const std::vector<std::string>& args, const std::string& line) {
-        GameOptions& o = options_.record();
+        GameOptions& o = panel_.record();
         if (field == "ownWord") {
             o.ownWord = restAfter(line, 2);
             return;
@@ -267,21 +309,25 @@ private:
         } else if (field == "maxLimit") {
             const int limit = parseInt(v);
             if (limit != 26 && limit != 20) throw ScriptError{"maxLimit must be 26 or 20"};
-            options_.setMaxLimit(limit);
+            panel_.setMaxLimit(limit);
         } else {
             throw ScriptError{"unknown field " + field};
         }
     }
 
+    // Start on the horizontal window, as the button, a level or the home screen press it.
     void start() {
-        switch (routeStart(options_, sink_)) {
+        switch (routeStart(panel_, sink_)) {
         case StartRoute::Refused:
             return;
         case StartRoute::Vertical:
+            // The horizontal window hides; the vertical board takes the game.
+            panel_.setWindowOnScreen(false);
             active_ = &vertical_;
             vertical_.start();
             return;
         case StartRoute::Horizontal:
+            panel_.setWindowOnScreen(true);
             active_ = &horizontal_;
             horizontal_.start();
             return;
@@ -337,10 +383,13 @@ private:
     PrintingSink sink_;
     ScriptRandom random_;
     WordList words_;
-    RecordOptions options_;
+    // The games keep a reference to the panel, which is built after them: it writes the
+    // horizontal board's sample cells.
     LineGame horizontal_;
     LineGame vertical_;
+    OptionsPanel panel_;
     LineGame* active_ = nullptr;
+    bool quit_ = false;
 };
 
 } // namespace

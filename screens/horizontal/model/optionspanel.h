@@ -136,6 +136,8 @@ class OptionsPanel : public OptionsPort {
 
     // --- OptionsPort: the games' view of the panel ---
     const GameOptions& options() const override { return options_; }
+    // The record itself, written without any reaction: for tools that replay a stored state.
+    GameOptions& record() { return options_; }
     int maxLimit() const override { return maxLimit_; }
     void setMaxLengthMax(int max) override;
     void setMinLength(int value) override;
