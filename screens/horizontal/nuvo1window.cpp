@@ -1,0 +1,332 @@
+#include "nuvo1window.h"
+
+#include "rules/start.h"
+#include "rules/linegame.h"
+#include "screens/shell/panelwidgets.h"
+#include "screens/widgets/boardview.h"
+#include "screens/widgets/celllayout.h"
+#include "screens/widgets/fonts.h"
+#include "screens/widgets/lifetoken.h"
+#include "screens/widgets/picturebutton.h"
+#include "screens/widgets/twipcanvas.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace lexora {
+
+namespace {
+
+const QColor Window = toQColor(ColourWindow);
+const QColor LightGrey = toQColor(ColourGreyLight);
+const QColor White = toQColor(ColourWhite);
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QString labelStyle(const QColor& text) {
+    return QStringLiteral("QLabel { color: %1; background-color: %2; }").arg(text.name(), Window.name());
+}
+
+struct CheckPlace {
+    Control control;
+    QRect twips;
+};
+
+// The check boxes where the layout puts them.
+constexpr CheckPlace CheckPlaces[] = {
+    {Control::Check14, {360, 795, 1215, 300}}, {Control::Check1, {360, 1080, 1335, 375}},
+    {Control::Check2, {360, 1560, 1335, 375}}, {Control::Check3, {360, 2040, 1335, 375}},
+    {Control::Check11, {360, 2520, 855, 300}}, {Control::Check5, {360, 3000, 1335, 300}},
+    {Control::Check12, {360, 3480, 1425, 300}}, {Control::Check15, {360, 4080, 1215, 300}},
+    {Control::Check10, {360, 4680, 855, 300}}, {Control::Check4, {240, 7440, 1455, 375}},
+    {Control::Check7, {240, 8160, 1455, 300}}, {Control::Check6, {240, 8520, 1575, 300}},
+    {Control::Check8, {240, 9000, 855, 300}},  {Control::Check9, {240, 9360, 1575, 300}},
+};
+
+// The window's own key codes for the own-word box: what its key-down and key-press carry.
+OwnKey ownKeyOf(const QKeyEvent& e) {
+    OwnKey key;
+    const int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) key.keyCode = k;
+    else if (k >= Qt::Key_0 && k <= Qt::Key_9 && !(e.modifiers() & Qt::KeypadModifier)) key.keyCode = k;
+    else if (k == Qt::Key_Backspace) key.keyCode = KeyBackspace;
+    else if (k == Qt::Key_Delete) key.keyCode = KeyDelete;
+    else if (k == Qt::Key_Return || k == Qt::Key_Enter) key.keyCode = KeyEnter;
+    else if (k == Qt::Key_Escape) key.keyCode = KeyEsc;
+    else if (k == Qt::Key_Space) key.keyCode = KeySpace;
+    else if (k == Qt::Key_Left) key.keyCode = 37;
+    else if (k == Qt::Key_Up) key.keyCode = 38;
+    else if (k == Qt::Key_Right) key.keyCode = 39;
+    else if (k == Qt::Key_Down) key.keyCode = 40;
+    else key.keyCode = 255; // any other key: the box's filter cancels it
+
+    if (key.keyCode == KeyBackspace || key.keyCode == KeyEnter || key.keyCode == KeyEsc)
+        key.character = key.keyCode;
+    else if (const QString text = e.text(); text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127)
+        key.character = text[0].unicode();
+    return key;
+}
+
+} // namespace
+
+BoardWindow::Layout nuvo1Layout() {
+    BoardWindow::Layout l;
+    l.design = {Nuvo1Window::DesignWidth, Nuvo1Window::DesignHeight};
+    l.cmdNew = {240, 10200, 1335, 495};
+    l.cmdBack = {1800, 10200, 1335, 495};
+    l.label3 = {3240, 10200, 6615, 495};
+    l.label2 = {13800, 10200, 855, 375};
+    l.tokensTop = 10200;
+    l.fiveTokensLeft = 9840;
+    l.oneTokensLeft = 11880;
+    return l;
+}
+
+Nuvo1Window::Nuvo1Window(GameSession& session, QWidget* parent)
+    : BoardWindow(session, session.horizontal(), CellLayout::horizontal(), nuvo1Layout(), parent),
+      panel_(session.panel()) {
+    setObjectName(QStringLiteral("Nuvo1"));
+    setWindowTitle(QStringLiteral("Lexora"));
+
+    const auto label = [this](const char* text, const QRect& twips, const QFont& font,
+                              const QColor& colour, Qt::Alignment align) {
+        auto* l = new QLabel(QString::fromLatin1(text), canvas_);
+        l->setAlignment(align);
+        l->setWordWrap(true);
+        l->setStyleSheet(labelStyle(colour));
+        l->setFont(font);
+        canvas_->place(l, twips);
+        l->lower();
+        board_->lower();
+        return l;
+    };
+    const QFont legendFont = Fonts::font(QStringLiteral("Times New Roman"), 20.25);
+    items_[ScreenItem::Legend] =
+        label(" Red   - Wrong place   Grey  - Unnecessary   Green - Correct           ",
+              {7080, 120, 3615, 1455}, legendFont, LightGrey, Qt::AlignCenter);
+    items_[ScreenItem::LblHelp] =
+        label("For practice press Esc key (answer) Type letters and observe", {5640, 3840, 6255, 975},
+              legendFont, LightGrey, Qt::AlignCenter);
+    items_[ScreenItem::LblF5] = label("Press  F5  for Score ON / OFF", {5640, 6720, 6255, 495},
+                                      legendFont, LightGrey, Qt::AlignCenter);
+    items_[ScreenItem::LblAns] = label("Answer (Esc key)", {7080, 9480, 3375, 495}, legendFont,
+                                       LightGrey, Qt::AlignLeft | Qt::AlignVCenter);
+
+    buildPanel();
+
+    cmdQuit_ = new PictureButton(PictureButton::Picture::Exit, QStringLiteral("Exit"), canvas_);
+    cmdQuit_->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
+    cmdQuit_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->place(cmdQuit_, {360, 120, 1335, 495});
+    items_[ScreenItem::CmdQuit] = cmdQuit_;
+    connect(cmdQuit_, &QAbstractButton::clicked, this, &Nuvo1Window::cmdQuitClick);
+
+    panel_.hooks().focusStart = [this] { focusStart(); };
+    panel_.hooks().focusOwnBox = [this] {
+        txtOwn_->show();
+        txtOwn_->setFocus();
+    };
+    finishBuilding();
+    refresh();
+}
+
+Nuvo1Window::~Nuvo1Window() {
+    panel_.hooks().focusStart = nullptr;
+    panel_.hooks().focusOwnBox = nullptr;
+}
+
+void Nuvo1Window::buildPanel() {
+    // The frames lie under the controls they group.
+    items_[ScreenItem::Shape1] = new RoundedFrame(LightGrey, canvas_);
+    items_[ScreenItem::Shape2] = new RoundedFrame(LightGrey, canvas_);
+    items_[ScreenItem::Shape3] = new RoundedFrame(LightGrey, canvas_);
+    canvas_->place(items_[ScreenItem::Shape1], {120, 720, 1695, 3135});
+    canvas_->place(items_[ScreenItem::Shape2], {120, 4560, 1695, 2775});
+    canvas_->place(items_[ScreenItem::Shape3], {120, 7920, 1815, 1935});
+
+    const QFont checkFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
+    for (const CheckPlace& place : CheckPlaces) {
+        auto* box = new PanelCheckBox(QString(), canvas_);
+        box->setFont(checkFont);
+        canvas_->place(box, place.twips);
+        const Control c = place.control;
+        connect(box, &QAbstractButton::clicked, this, [this, c] {
+            panel_.click(c);
+            refresh();
+        });
+        checks_[c] = box;
+    }
+
+    const QFont lengthFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12, true);
+    const auto lengthLabel = [&](const QRect& twips) {
+        auto* l = new QLabel(QStringLiteral("3"), canvas_);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(labelStyle(LightGrey));
+        l->setFont(lengthFont);
+        canvas_->place(l, twips);
+        return l;
+    };
+    items_[ScreenItem::LblMin] = lengthLabel({360, 5040, 255, 255});
+    items_[ScreenItem::LblMax] = lengthLabel({1200, 5040, 255, 255});
+
+    auto* word = new QLabel(QStringLiteral("  Min            Max      Word   Length"), canvas_);
+    word->setWordWrap(true);
+    word->setStyleSheet(labelStyle(White));
+    word->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    canvas_->place(word, {240, 6720, 1455, 495});
+    items_[ScreenItem::LblWord] = word;
+
+    const auto scrollBar = [this](Control c, const QRect& twips) {
+        auto* bar = new QScrollBar(Qt::Vertical, canvas_);
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        canvas_->place(bar, twips);
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar, c](int value) {
+            if (syncing_) return;
+            // Dragging the thumb runs the Scroll reaction; arrows and trough clicks a change.
+            if (bar->isSliderDown())
+                panel_.scroll(c, value);
+            else
+                panel_.setValue(c, value);
+            refresh();
+        });
+        return bar;
+    };
+    vsbMin_ = scrollBar(Control::VsbMin, {360, 5400, 255, 1215});
+    vsbMax_ = scrollBar(Control::VsbMax, {1200, 5400, 255, 1215});
+
+    txtOwn_ = new QLineEdit(canvas_);
+    txtOwn_->setAlignment(Qt::AlignCenter);
+    txtOwn_->setFont(Fonts::font(QStringLiteral("Times New Roman"), 24));
+    txtOwn_->setStyleSheet(QStringLiteral("QLineEdit { color: #C0C0C0; background-color: %1; "
+                                          "border: 1px solid #808080; }")
+                               .arg(Window.name()));
+    txtOwn_->setContextMenuPolicy(Qt::NoContextMenu);
+    txtOwn_->setFocusPolicy(Qt::ClickFocus);
+    canvas_->place(txtOwn_, {3120, 2640, 11535, 660});
+}
+
+QWidget* Nuvo1Window::control(Control c) const {
+    if (c == Control::VsbMin) return vsbMin_;
+    if (c == Control::VsbMax) return vsbMax_;
+    if (c == Control::TxtOwn) return txtOwn_;
+    const auto it = checks_.find(c);
+    return it == checks_.end() ? nullptr : it->second;
+}
+
+void Nuvo1Window::refresh() {
+    syncing_ = true;
+
+    for (auto& [c, box] : checks_) {
+        box->setText(qs(panel_.caption(c)));
+        box->setToolTip(qs(panel_.tooltip(c)));
+        box->setChecked(panel_.value(c) != 0);
+        box->setVisible(panel_.visible(c));
+        box->update();
+    }
+    vsbMin_->setRange(3, 9);
+    vsbMin_->setValue(panel_.value(Control::VsbMin));
+    vsbMin_->setVisible(panel_.visible(Control::VsbMin));
+    vsbMax_->setRange(3, panel_.maxLengthMax());
+    vsbMax_->setValue(panel_.value(Control::VsbMax));
+    vsbMax_->setVisible(panel_.visible(Control::VsbMax));
+    static_cast<QLabel*>(items_[ScreenItem::LblMin])->setText(qs(panel_.caption(Control::VsbMin)));
+    static_cast<QLabel*>(items_[ScreenItem::LblMax])->setText(qs(panel_.caption(Control::VsbMax)));
+
+    const QString own = qs(panel_.ownText());
+    if (txtOwn_->text() != own) txtOwn_->setText(own);
+    txtOwn_->setCursorPosition(static_cast<int>(own.size()));
+    txtOwn_->setVisible(panel_.visible(Control::TxtOwn));
+
+    for (auto& [item, widget] : items_) widget->setVisible(panel_.showing(item));
+
+    BoardWindow::refresh();
+    syncing_ = false;
+}
+
+void Nuvo1Window::cmdNewClick() {
+    switch (routeStart(panel_, session_.messages())) {
+    case StartRoute::Refused:
+        break;
+    case StartRoute::Vertical:
+        refresh();
+        hide();
+        emit verticalStartRequested();
+        return;
+    case StartRoute::Horizontal:
+        game_.start();
+        focusStart();
+        break;
+    }
+    refresh();
+}
+
+void Nuvo1Window::cmdBackClick() {
+    // A key pressed on Home marks its next click as the key's own, and that click is ignored.
+    if (swallowHomeClick()) return;
+    game_.home();
+    panel_.returnHome();
+    refresh();
+    focusStart();
+    emit homeRequested();
+}
+
+void Nuvo1Window::cmdQuitClick() { emit quitRequested(); }
+
+bool Nuvo1Window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == txtOwn_) {
+        txtOwn_->setFocus(Qt::MouseFocusReason);
+        panel_.ownClick();
+        refresh();
+        return true;
+    }
+    return BoardWindow::eventFilter(watched, event);
+}
+
+bool Nuvo1Window::subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed) {
+    if (target == txtOwn_ && txtOwn_->isVisible()) {
+        // The own word takes only what the panel's filters let through.
+        panel_.ownKey(ownKeyOf(*event));
+        refresh();
+        if (!txtOwn_->isVisible()) focusStart();
+        return true;
+    }
+    if (target == cmdQuit_) {
+        consumed = event->key() != Qt::Key_Space;
+        return true;
+    }
+    return false;
+}
+
+bool Nuvo1Window::subclassKeyRelease(QObject* target, QKeyEvent*, bool&) {
+    if (target == txtOwn_ && txtOwn_->isVisible()) return true;
+    if (target == cmdQuit_) {
+        // A key released on Exit hands the typing back to Start and marks the next Home click.
+        game_.state().lastKey = keys::Space;
+        focusStart();
+        return true;
+    }
+    return false;
+}
+
+void Nuvo1Window::showEvent(QShowEvent* event) {
+    panel_.setWindowOnScreen(true);
+    BoardWindow::showEvent(event);
+}
+
+void Nuvo1Window::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) panel_.setWindowOnScreen(false);
+    QWidget::hideEvent(event);
+}
+
+void Nuvo1Window::closeEvent(QCloseEvent* event) {
+    // Closing the window through its frame is an orderly exit, like Exit.
+    event->ignore();
+    emit quitRequested();
+}
+
+} // namespace lexora

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "screens/horizontal/model/optionspanel.h"
+#include "screens/shell/boardwindow.h"
+
+#include <map>
+
+class QLineEdit;
+class QScrollBar;
+
+namespace lexora {
+
+class PanelCheckBox;
+
+// The horizontal window: the options panel and, once a game starts, the horizontal board.
+// It draws the session's models and forwards the player's input to them; the rules and the
+// panel's reactions live in the models.
+class Nuvo1Window : public BoardWindow {
+    Q_OBJECT
+public:
+    explicit Nuvo1Window(GameSession& session, QWidget* parent = nullptr);
+    ~Nuvo1Window() override;
+
+    void cmdNewClick() override;  // Start / New
+    void cmdBackClick() override; // Home
+    void cmdQuitClick();          // Exit
+
+    void refresh() override;
+
+    PictureButton* exitButton() const { return cmdQuit_; }
+    QLineEdit* ownBox() const { return txtOwn_; }
+    QWidget* control(Control c) const;
+
+    // The design in twips: the board and the bottom row with a margin.
+    static constexpr int DesignWidth = 19215;
+    static constexpr int DesignHeight = 10845;
+
+signals:
+    // Start with Vertical set: the game goes to the vertical board.
+    void verticalStartRequested();
+    // Home finished its resets: the home screen takes over.
+    void homeRequested();
+    // Exit, or the window closed through its frame.
+    void quitRequested();
+
+protected:
+    bool subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed) override;
+    bool subclassKeyRelease(QObject* target, QKeyEvent* event, bool& consumed) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildPanel();
+
+    OptionsPanel& panel_;
+    PictureButton* cmdQuit_ = nullptr;
+    std::map<Control, PanelCheckBox*> checks_;
+    QScrollBar* vsbMin_ = nullptr;
+    QScrollBar* vsbMax_ = nullptr;
+    QLineEdit* txtOwn_ = nullptr;
+    std::map<ScreenItem, QWidget*> items_;
+    bool syncing_ = false;
+};
+
+} // namespace lexora

@@ -1,0 +1,190 @@
+#include "boardwindow.h"
+
+#include "screens/shell/keys.h"
+#include "screens/shell/panelwidgets.h"
+#include "screens/widgets/boardview.h"
+#include "screens/widgets/celllayout.h"
+#include "screens/widgets/fonts.h"
+#include "screens/widgets/lifetoken.h"
+#include "screens/widgets/picturebutton.h"
+#include "screens/widgets/twipcanvas.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace lexora {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout& cells,
+                         const Layout& layout, QWidget* parent)
+    : QWidget(parent), session_(session), game_(game) {
+    const QColor window = toQColor(ColourWindow);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    canvas_ = new TwipCanvas(layout.design, this);
+    canvas_->setBackground(window);
+    box->addWidget(canvas_);
+
+    // The board first: every other control lies above it.
+    board_ = new BoardView(cells, canvas_);
+    board_->setBoard(&game_.board());
+    board_->setFocusPolicy(Qt::NoFocus);
+    canvas_->place(board_, board_->designBounds());
+    connect(board_, &BoardView::cellPressed, this, [this](int index, Qt::MouseButton button) {
+        game_.mouseDown(index, button == Qt::RightButton ? 2 : 1);
+        focusStart();
+        refresh();
+    });
+
+    const QFont buttonFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12, true);
+    const auto button = [this, &buttonFont](PictureButton::Picture picture, const char* caption,
+                                            const QRect& twips) {
+        auto* b = new PictureButton(picture, QString::fromLatin1(caption), canvas_);
+        b->setFont(buttonFont);
+        b->setFocusPolicy(Qt::StrongFocus);
+        canvas_->place(b, twips);
+        return b;
+    };
+    cmdNew_ = button(PictureButton::Picture::Play, "Start", layout.cmdNew);
+    cmdBack_ = button(PictureButton::Picture::Home, "Home", layout.cmdBack);
+    connect(cmdNew_, &QAbstractButton::clicked, this, [this] { cmdNewClick(); });
+    connect(cmdBack_, &QAbstractButton::clicked, this, [this] { cmdBackClick(); });
+
+    const QString labelStyle = QStringLiteral("QLabel { color: #FFFFFF; background-color: %1; }").arg(window.name());
+    const QFont statusFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
+    label3_ = new QLabel(QStringLiteral("Score:    0"), canvas_);
+    label3_->setAlignment(Qt::AlignCenter);
+    label3_->setStyleSheet(labelStyle);
+    label3_->setFont(statusFont);
+    label3_->setToolTip(QStringLiteral("   Click here to know unknown increment number   "));
+    canvas_->place(label3_, layout.label3);
+
+    label2_ = new ClickLabel(QStringLiteral("  Hint ?"), canvas_);
+    label2_->setAlignment(Qt::AlignCenter);
+    label2_->setStyleSheet(labelStyle);
+    label2_->setFont(statusFont);
+    label2_->setCursor(Qt::PointingHandCursor);
+    canvas_->place(label2_, layout.label2);
+    connect(label2_, &ClickLabel::clicked, this, [this] {
+        game_.clickHint();
+        focusStart();
+        refresh();
+    });
+
+    // Five-line tokens on the left (9 down to 5), one-line tokens on the right (0 to 4).
+    for (int i = 0; i < TokenCount; ++i) {
+        const bool five = i >= 5;
+        auto* token = new LifeToken(five ? LifeToken::Kind::FiveLines : LifeToken::Kind::OneLine, canvas_);
+        token->setToolTip(QString::fromLatin1(five ? TooltipFiveLines : TooltipOneLine));
+        const int left = five ? layout.fiveTokensLeft + 360 * (9 - i) : layout.oneTokensLeft + 360 * i;
+        canvas_->place(token, {left, layout.tokensTop, 375, 345});
+        connect(token, &LifeToken::clicked, this, [this, i] {
+            focusStart();
+            game_.clickToken(i);
+            refresh();
+        });
+        connect(token, &LifeToken::hovered, this, &BoardWindow::focusStart);
+        life_[static_cast<std::size_t>(i)] = token;
+    }
+}
+
+void BoardWindow::finishBuilding() {
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    installEventFilter(this);
+    cmdNew_->setFocus();
+}
+
+QLabel* BoardWindow::hintLabel() const { return label2_; }
+
+void BoardWindow::refresh() {
+    setWindowTitle(qs(game_.windowCaption()));
+    board_->refresh();
+
+    const StatusLabel& status = game_.statusLabel();
+    label3_->setText(qs(status.caption));
+    canvas_->setDesignPointSize(label3_, status.fontSize);
+    label3_->setVisible(status.visible);
+
+    const HintLabel& hint = game_.hintLabel();
+    label2_->setText(qs(hint.caption));
+    label2_->setToolTip(qs(hint.tooltip));
+    canvas_->setDesignPointSize(label2_, hint.fontSize);
+    label2_->setVisible(hint.visible);
+
+    for (int i = 0; i < TokenCount; ++i)
+        life_[static_cast<std::size_t>(i)]->setVisible(game_.tokenVisible(i));
+    cmdNew_->setText(qs(game_.newCaption()));
+}
+
+void BoardWindow::focusStart() {
+    if (isVisible() && cmdNew_->isVisible()) cmdNew_->setFocus(Qt::OtherFocusReason);
+}
+
+bool BoardWindow::swallowHomeClick() {
+    if (game_.state().lastKey != keys::Space) return false;
+    game_.state().lastKey = 0;
+    return true;
+}
+
+bool BoardWindow::subclassKeyPress(QObject*, QKeyEvent*, bool&) { return false; }
+bool BoardWindow::subclassKeyRelease(QObject*, QKeyEvent*, bool&) { return false; }
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    bool consumed = true;
+    if (type == QEvent::KeyPress) {
+        if (!subclassKeyPress(watched, key, consumed)) keyPressed(watched, key, consumed);
+    } else {
+        if (!subclassKeyRelease(watched, key, consumed)) keyReleased(watched, key, consumed);
+    }
+    return consumed;
+}
+
+void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) {
+    if (target == cmdBack_) {
+        // Any key on Home: its next click is the key's, and the typing goes back to Start.
+        game_.state().lastKey = keys::Space;
+        focusStart();
+        return;
+    }
+    const int code = gameCharCode(*event);
+    if (code == 0) return;
+    game_.keyPress(code);
+    // Space also clicks the focused Start button when released; Start swallows that click.
+    if (code == keys::Space && target == cmdNew_) consumed = false;
+    refresh();
+}
+
+void BoardWindow::keyReleased(QObject* target, QKeyEvent* event, bool& consumed) {
+    if (target == cmdBack_) {
+        focusStart();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && target == cmdNew_) {
+        consumed = false;
+        return;
+    }
+    if (const int code = gameKeyCode(*event); code != 0) {
+        game_.keyUp(code);
+        refresh();
+    }
+}
+
+void BoardWindow::mousePressEvent(QMouseEvent* event) {
+    focusStart(); // a click on the window's background
+    QWidget::mousePressEvent(event);
+}
+
+void BoardWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    focusStart();
+}
+
+} // namespace lexora

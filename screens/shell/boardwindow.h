@@ -1,0 +1,85 @@
+#pragma once
+
+#include "screens/shell/session.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace lexora {
+
+class BoardView;
+class CellLayout;
+class ClickLabel;
+class LifeToken;
+class PictureButton;
+class TwipCanvas;
+
+// What the two board windows share: a scaled design with the painted board, the Start / New
+// and Home buttons, the status line, the hint label and the ten life tokens, and the keyboard
+// rules that send the player's typing to the game wherever Qt's focus happens to be.
+class BoardWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Where the shared controls sit, in twips.
+    struct Layout {
+        QSize design;
+        QRect cmdNew, cmdBack, label3, label2;
+        int tokensTop = 0;
+        int fiveTokensLeft = 0; // token 9; tokens 8..5 follow to the right
+        int oneTokensLeft = 0;  // token 0; tokens 1..4 follow to the right
+    };
+
+    BoardWindow(GameSession& session, LineGame& game, const CellLayout& cells, const Layout& layout,
+                QWidget* parent = nullptr);
+
+    // The Start / New button and the Home button.
+    virtual void cmdNewClick() = 0;
+    virtual void cmdBackClick() = 0;
+
+    // Redraws every control from the models.
+    virtual void refresh();
+    // Keyboard focus to the Start button, while this window is on screen.
+    void focusStart();
+
+    LineGame& game() const { return game_; }
+    BoardView* boardView() const { return board_; }
+    PictureButton* startButton() const { return cmdNew_; }
+    PictureButton* homeButton() const { return cmdBack_; }
+    LifeToken* lifeToken(int i) const { return life_.at(static_cast<std::size_t>(i)); }
+    QLabel* statusLabel() const { return label3_; }
+    QLabel* hintLabel() const;
+    TwipCanvas* canvas() const { return canvas_; }
+
+protected:
+    // Call at the end of the subclass's constructor: routes the keys of every child.
+    void finishBuilding();
+    // A key pressed or released on `target`: return true when the subclass took it (its own
+    // controls, such as a text box); `consumed` says whether Qt may still act on it.
+    virtual bool subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed);
+    virtual bool subclassKeyRelease(QObject* target, QKeyEvent* event, bool& consumed);
+    // Home's first step: a key pressed on Home made its next click the key's own.
+    bool swallowHomeClick();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    GameSession& session_;
+    LineGame& game_;
+    TwipCanvas* canvas_ = nullptr;
+    BoardView* board_ = nullptr;
+    PictureButton* cmdNew_ = nullptr;
+    PictureButton* cmdBack_ = nullptr;
+    QLabel* label3_ = nullptr;
+    ClickLabel* label2_ = nullptr;
+    std::array<LifeToken*, TokenCount> life_{};
+
+private:
+    void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
+    void keyReleased(QObject* target, QKeyEvent* event, bool& consumed);
+};
+
+} // namespace lexora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/shell/boardwindow.h"
+
+namespace lexora {
+
+// The vertical board: the same game with columns in place of lines. It has no panel of its
+// own; it reads the horizontal window's options and writes back what its game changes.
+class Nuvo3Window : public BoardWindow {
+    Q_OBJECT
+public:
+    explicit Nuvo3Window(GameSession& session, QWidget* parent = nullptr);
+
+    // The horizontal window's Start with Vertical set hands the game over here.
+    void startHandedOver();
+
+    void cmdNewClick() override;  // New: a fresh game on this board
+    void cmdBackClick() override; // Home
+
+    static constexpr int DesignWidth = 18855;
+    static constexpr int DesignHeight = 10845;
+
+signals:
+    // Home finished its resets: the home screen (or, without one, the options panel) returns.
+    void homeRequested();
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace lexora

@@ -1,0 +1,224 @@
+#include "boardview.h"
+
+#include "fonts.h"
+
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QToolTip>
+
+#include <algorithm>
+#include <utility>
+
+namespace lexora {
+
+BoardView::BoardView(CellLayout layout, QWidget* parent)
+    : QWidget(parent), layout_(std::move(layout)) {
+    // Only the shown cells are painted; everything else is the window's own background.
+    setAutoFillBackground(false);
+    transform_ = TwipTransform::fit(QRectF(designBounds()), QSizeF(size()));
+}
+
+QSize BoardView::sizeHint() const {
+    const QRect b = designBounds();
+    return QSize(b.width() / TwipsPerDesignPixel, b.height() / TwipsPerDesignPixel);
+}
+
+void BoardView::setBoard(const Board* board) {
+    board_ = board;
+    snapshot();
+    update();
+}
+
+void BoardView::setFontFamily(const QString& designFamily) {
+    if (designFamily == family_) return;
+    family_ = designFamily;
+    dropFontCaches();
+    update();
+}
+
+void BoardView::setFace(CellFace face) {
+    if (face == face_) return;
+    face_ = face;
+    update();
+}
+
+void BoardView::setFaceName(const QString& faceName) {
+    const CellFace face = cellFaceFromName(faceName);
+    if (face == CellFace::Plain) setFontFamily(faceName);
+    setFace(face);
+}
+
+bool BoardView::shown(int index) const {
+    return board_ && board_->contains(index) && layout_.has(index) && board_->at(index).visible;
+}
+
+BoardView::Drawn BoardView::drawnOf(int index) const {
+    if (!board_ || !board_->contains(index)) return {};
+    const Cell& c = board_->at(index);
+    return Drawn{c.visible, c.backColour, c.letterColour, c.fontSize, c.letter};
+}
+
+void BoardView::snapshot() {
+    drawn_.assign(static_cast<std::size_t>(layout_.lastIndex() + 1), Drawn{});
+    for (int i = 0; i <= layout_.lastIndex(); ++i)
+        drawn_[static_cast<std::size_t>(i)] = drawnOf(i);
+    seenRevision_ = board_ ? board_->revision() : 0;
+}
+
+void BoardView::refresh() {
+    if (!board_ || board_->revision() == seenRevision_) return;
+    seenRevision_ = board_->revision();
+    QRegion dirty;
+    for (int i = 0; i <= layout_.lastIndex(); ++i) {
+        if (!layout_.has(i)) continue;
+        Drawn now = drawnOf(i);
+        Drawn& before = drawn_[static_cast<std::size_t>(i)];
+        if (now == before) continue;
+        before = std::move(now);
+        // A slanted letter may lean a little past its cell's edge; repaint a margin with it.
+        const QRect r = cellRect(i);
+        const int margin = r.width() / 6 + 1;
+        dirty += r.adjusted(-margin, -margin, margin, margin);
+    }
+    if (!dirty.isEmpty()) update(dirty);
+}
+
+QRect BoardView::cellRect(int index) const {
+    return transform_.toPixels(layout_.rect(index));
+}
+
+int BoardView::cellAt(QPoint pixel) const {
+    // From the top of the drawing order down, so overlapping edges go to the cell one sees.
+    for (int i = layout_.lastIndex(); i >= 0; --i)
+        if (shown(i) && cellRect(i).contains(pixel)) return i;
+    return -1;
+}
+
+void BoardView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    transform_ = TwipTransform::fit(QRectF(designBounds()), QSizeF(size()));
+    dropFontCaches();
+}
+
+void BoardView::dropFontCaches() {
+    fonts_.clear();
+    glyphs_.clear();
+}
+
+BoardView::SizedFont& BoardView::sizedFont(int points) {
+    auto it = fonts_.find(points);
+    if (it != fonts_.end()) return *it;
+    SizedFont sf;
+    sf.font = Fonts::font(family_, 0);
+    sf.font.setPixelSize(transform_.fontPixelSize(points));
+    sf.capHeight = QFontMetricsF(sf.font).capHeight();
+    return *fonts_.insert(points, sf);
+}
+
+const BoardView::Glyph& BoardView::glyph(const QString& text, int points, Colour colour,
+                                         CellFace face) {
+    const GlyphKey key{text, points, colour, face};
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end()) return *it;
+    // A board shows a few dozen distinct letters at a time; if a long session piles up more
+    // than this, start again rather than keep them all.
+    if (glyphs_.size() > 1024) glyphs_.clear();
+
+    SizedFont& sf = sizedFont(points);
+    auto ink = sf.ink.find(text);
+    if (ink == sf.ink.end())
+        ink = sf.ink.insert(text, QFontMetricsF(sf.font).tightBoundingRect(text));
+    // Centre the ink, not the advance, so a turned or mirrored letter stays where the plain one
+    // was. Vertically we centre on the capital height rather than each glyph's ink, so the
+    // letters of a line share one baseline.
+    const QPointF origin(-ink->center().x(), sf.capHeight / 2);
+    const QTransform turn = faceTransform(face);
+    const QRect bounds =
+        turn.mapRect(ink->translated(origin)).toAlignedRect().adjusted(-2, -2, 2, 2);
+
+    Glyph g;
+    g.offset = bounds.topLeft();
+    g.image = QImage(bounds.size() * glyphPixelRatio_, QImage::Format_ARGB32_Premultiplied);
+    g.image.setDevicePixelRatio(glyphPixelRatio_);
+    g.image.fill(Qt::transparent);
+    QPainter p(&g.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-bounds.topLeft());
+    p.setTransform(turn, true);
+    p.setFont(sf.font);
+    p.setPen(toQColor(colour));
+    p.drawText(origin, text);
+    p.end();
+    return *glyphs_.insert(key, std::move(g));
+}
+
+void BoardView::paintCell(QPainter& painter, int index, const Cell& cell, const QRect& r) {
+    painter.fillRect(r, toQColor(cell.backColour));
+    if (cell.letter.empty()) return;
+    const QString text = QString::fromStdString(cell.letter);
+
+    if (index == 0) {
+        // The extra label (the legend) is a sentence, not a letter: wrap it inside its box.
+        painter.setFont(sizedFont(cell.fontSize).font);
+        painter.setPen(toQColor(cell.letterColour));
+        painter.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+        return;
+    }
+    const Glyph& g = glyph(text, cell.fontSize, cell.letterColour, faceForCell(face_, index));
+    const QPoint centre(r.left() + r.width() / 2, r.top() + r.height() / 2);
+    painter.drawImage(centre + g.offset, g.image);
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    if (!board_) return;
+    if (devicePixelRatioF() != glyphPixelRatio_) {
+        glyphPixelRatio_ = devicePixelRatioF();
+        glyphs_.clear();
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const Board& board = *board_;
+    const int last = std::min(layout_.lastIndex(), board.lastIndex());
+    for (int i = 0; i <= last; ++i) {
+        if (!layout_.has(i)) continue;
+        const Cell& cell = board.at(i);
+        if (!cell.visible) continue;
+        const QRect r = cellRect(i);
+        if (!r.intersects(area)) continue;
+        paintCell(painter, i, cell, r);
+    }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    const int index = cellAt(event->position().toPoint());
+    if (index < 0) {
+        // Not on a shown cell: let the window have it, as a click on the window itself.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit cellPressed(index, event->button());
+}
+
+bool BoardView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = cellAt(help->pos());
+        const QString tip =
+            index >= 0 ? QString::fromStdString(board_->at(index).tooltip) : QString();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this, cellRect(index));
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace lexora
