@@ -142,8 +142,8 @@ void scanFields(std::string_view text, WordList& list, bool whole) {
             // between the closing quote and the next separator is dropped; without a closing
             // quote the field runs to the end of the input.
             fieldBegin = p + 1;
-            const auto* close =
-                static_cast<const char*>(std::memchr(fieldBegin, '"', end - fieldBegin));
+            const auto* close = static_cast<const char*>(
+                std::memchr(fieldBegin, '"', static_cast<std::size_t>(end - fieldBegin)));
             fieldEnd = close ? close : end;
             p = close ? findSeparator(close + 1, end) : end;
         } else {
@@ -186,7 +186,8 @@ class ReadBuffer {
 
 // Reads the stream to its end into one buffer and scans it. The bytes come straight from the
 // stream buffer, read after read, until a read brings nothing; a stream buffer reports a device
-// error by throwing (file buffers do), which ends the reading with what earlier reads brought.
+// error by throwing (file buffers do), which ends the reading with what earlier reads brought,
+// and so does running out of memory for a file too large to hold.
 // A read that fails loses what it had fetched itself, so reads are bounded: a file that fails
 // part way keeps most of what came before. sizeHint, when known, sizes the buffer for the whole
 // file at once; the extra byte lets the last read see the end.

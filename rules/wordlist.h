@@ -35,9 +35,10 @@ enum class WordFileStatus {
 };
 
 // Appends every field of the text to the list: fields are separated by commas or line breaks
-// (LF or CR LF); blanks around a field are ignored; a field in double quotes is taken without
-// its quotes and may hold commas; each field is trimmed and upper-cased; empty fields are
-// skipped.
+// (LF, CR LF or a lone CR); blanks around a field are ignored; a field in double quotes is
+// taken without its quotes and may hold commas and line breaks, and text after its closing
+// quote up to the next separator is dropped; an unbalanced quote runs to the end of the text;
+// each field is trimmed and upper-cased (a-z only); empty fields are skipped.
 void parseWordFields(std::string_view text, WordList& list);
 
 // Reads a stream to its end and parses it as above.

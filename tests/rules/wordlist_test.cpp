@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using lexora::WordFileStatus;
@@ -53,14 +55,17 @@ TEST(WordFieldGrammar, SplitsTrimsUnquotesAndUpperCases) {
         {"quoted comma", "\"new, york\",boston", {"NEW, YORK", "BOSTON"}},
         {"quoted line breaks", "\"a\r\nb\nc\rd\"\nnext", {"A\r\nB\nC\rD", "NEXT"}},
         {"blanks outside and inside quotes", "  \" padded \"  ,x", {"PADDED", "X"}},
-        {"text after the closing quote is dropped", "\"kept\"dropped,next\n\"a\" \"b\"\nc",
+        {"text after the closing quote is dropped",
+         "\"kept\"dropped,next\n\"a\" \"b\"\nc",
          {"KEPT", "NEXT", "A", "C"}},
         {"quote inside an unquoted field is a character", "ab\"cd,e\"", {"AB\"CD", "E\""}},
         {"empty quotes make an empty field", "\"\",\"  \",x", {"X"}},
         {"unbalanced quote runs to the end", "x,\"abc,def\nghi\r\n", {"X", "ABC,DEF\nGHI\r\n"}},
         {"lone quote at the end", "x,\"", {"X"}},
         {"duplicates stay in file order", "b,a,b\nA", {"B", "A", "B", "A"}},
-        {"only a-z is upper-cased", "caf\xc3\xa9,\xe0z\x7f,1a_b", {"CAF\xc3\xa9", "\xe0Z\x7f", "1A_B"}},
+        {"only a-z is upper-cased",
+         "caf\xc3\xa9,\xe0z\x7f,1a_b",
+         {"CAF\xc3\xa9", "\xe0Z\x7f", "1A_B"}},
         {"NUL is an ordinary byte", "a\0b,\0"s, {"A\0B"s, "\0"s}},
         {"empty input", "", {}},
         {"only separators and blanks", " , \r\n\t\n,", {}},
@@ -83,24 +88,50 @@ TEST(WordFieldGrammar, AppendsToWhatTheListHolds) {
 TEST(WordFieldGrammar, EveryByteValue) {
     const std::string text = byteRange(0, 255);
     const Words expected = {
-        byteRange(0, 8),                                          // tab (9) trimmed; LF splits
-        byteRange(11, 12),                                        // CR splits
-        byteRange(14, 43),                                        // ',' (44) splits
+        byteRange(0, 8),                                               // tab (9) trimmed; LF splits
+        byteRange(11, 12),                                             // CR splits
+        byteRange(14, 43),                                             // ',' (44) splits
         byteRange(45, 96) + byteRange('A', 'Z') + byteRange(123, 255), // a-z upper-cased
     };
+    EXPECT_EQ(parse(text), expected);
+}
+
+// Fields of every length from 1 to 40, so that words end at every place within the reader's
+// eight- and sixteen-byte rounds, each closed by each kind of separator. The field bytes mix
+// a-z with their neighbours '`' and '{', upper-case letters and bytes from 0x80 up, which must
+// all pass unchanged except a-z.
+TEST(WordFieldGrammar, EveryFieldLengthAndSeparator) {
+    const std::string alphabet = "`az{AZ\xe1\xfa\x80\xffmq@[\x7f"
+                                 "0_-";
+    const std::string separators[] = {",", "\n", "\r", "\r\n"};
+    std::string text;
+    Words expected;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        std::string field;
+        std::string upper;
+        for (std::size_t i = 0; i < length; ++i) {
+            const char c = alphabet[(length + i) % alphabet.size()];
+            field += c;
+            upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        text += field + separators[length % 4];
+        expected.push_back(upper);
+    }
+    EXPECT_EQ(parse(text), expected);
+    // The same without the final separator, where the last rounds meet the end of the text.
+    text.erase(text.find_last_not_of(",\r\n") + 1);
     EXPECT_EQ(parse(text), expected);
 }
 
 // A stream buffer whose first read delivers `data` and whose next read fails, as a file does
 // when its device goes away part way (file buffers report that by throwing).
 class FailingBuffer : public std::streambuf {
-public:
+  public:
     explicit FailingBuffer(std::string data) : data_(std::move(data)) {}
 
-protected:
+  protected:
     std::streamsize xsgetn(char* s, std::streamsize n) override {
-        if (served_)
-            throw std::runtime_error("device gone");
+        if (served_) throw std::runtime_error("device gone");
         served_ = true;
         const auto count = std::min<std::streamsize>(n, static_cast<std::streamsize>(data_.size()));
         data_.copy(s, static_cast<std::size_t>(count));
@@ -108,7 +139,7 @@ protected:
     }
     int_type underflow() override { throw std::runtime_error("device gone"); }
 
-private:
+  private:
     std::string data_;
     bool served_ = false;
 };
@@ -148,7 +179,7 @@ TEST(ReadWordList, LongStreamMatchesParsingTheWholeText) {
 
 // A fresh directory per test, removed afterwards.
 class WordFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::path(::testing::TempDir()) / ("lexora_wordlist_" + std::string(info->name()) +
@@ -161,8 +192,8 @@ protected:
     }
     fs::path write(const std::string& name, const std::string& bytes) {
         const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary).write(bytes.data(),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
@@ -215,8 +246,9 @@ TEST_F(WordFile, BinaryFileYieldsWellFormedEntries) {
     EXPECT_EQ(list.entries(), Words{std::string(4096, '\0')});
 }
 
-#ifdef __linux__
-// On Linux a directory opens like a file but cannot be read: that is a failure part way.
+#if defined(__linux__) && defined(__GLIBCXX__)
+// On Linux a directory opens like a file but cannot be read, and libstdc++'s file buffer
+// reports that by throwing: a failure part way, not a missing file.
 TEST_F(WordFile, UnreadableFileIsAReadError) {
     WordList list;
     EXPECT_EQ(lexora::loadWordFile(dir_, list), WordFileStatus::ReadError);
@@ -235,8 +267,8 @@ TEST_F(WordFile, FiftyMegabyteFile) {
         std::size_t written = 0;
         char line[64];
         while (written < target) {
-            const int n = std::snprintf(line, sizeof line, "\tw%08zu , \"q,%08zu\"x\r\n", lines,
-                                        lines);
+            const int n =
+                std::snprintf(line, sizeof line, "\tw%08zu , \"q,%08zu\"x\r\n", lines, lines);
             written += std::fwrite(line, 1, static_cast<std::size_t>(n), out);
             ++lines;
         }
