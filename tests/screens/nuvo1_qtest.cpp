@@ -1,0 +1,185 @@
+// The horizontal window played as a player plays it: clicks on the panel, keys on the keyboard.
+#include "screens/horizontal/nuvo1window.h"
+#include "screens/widgets/boardview.h"
+#include "screens/widgets/lifetoken.h"
+#include "screens/widgets/picturebutton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+using namespace lexora;
+
+namespace {
+
+struct RecordingSink : MessageSink {
+    void show(const Message& m) override { shown.push_back(m); }
+    std::vector<Message> shown;
+};
+
+} // namespace
+
+class Nuvo1Test : public QObject {
+    Q_OBJECT
+
+    RecordingSink sink;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<Nuvo1Window> window;
+
+    LineGame& game() { return session->horizontal(); }
+    OptionsPanel& panel() { return session->panel(); }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    // Keys go to whatever has the focus, as the keyboard's do.
+    void type(const QString& text) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClicks(target, text);
+    }
+    void key(Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, k);
+    }
+
+private slots:
+    void init() {
+        sink.shown.clear();
+        session = std::make_unique<GameSession>(sink, 26, 7);
+        for (const char* w : {"GAMES", "PLANT", "CAB"}) session->words().addField(w);
+        window = std::make_unique<Nuvo1Window>(*session);
+        panel().showIntroSample();
+        window->refresh();
+        window->resize(1280, 760);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        session.reset();
+    }
+
+    void idleSampleAfterStartUp() {
+        QVERIFY(window->control(Control::Check1)->isVisible());
+        QVERIFY(window->control(Control::Check14)->isVisible()); // Reverse goes with Words
+        QVERIFY(!window->statusLabel()->isVisible());
+        QVERIFY(window->exitButton()->isVisible());
+        QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Lexora"));
+        const Board& b = game().board();
+        QCOMPARE(QString::fromStdString(b[5].letter + b[6].letter + b[7].letter + b[8].letter), QStringLiteral("DUET"));
+        QVERIFY(b[291].visible);
+        QVERIFY(!b[1].visible);
+    }
+
+    void wordsGameTypedToAWin() {
+        // The longest word 5 on the panel's scroll bar, then Start and the letters of the answer.
+        panel().setValue(Control::VsbMin, 5);
+        panel().setValue(Control::VsbMax, 5);
+        window->refresh();
+        click(window->startButton());
+        QCOMPARE(window->startButton()->text(), QStringLiteral("New"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("    Lexora"));
+        QVERIFY(!window->control(Control::Check1)->isVisible());
+        QVERIFY(window->statusLabel()->isVisible());
+        const QString answer = QString::fromStdString(game().state().answer);
+        QVERIFY(answer == "GAMES" || answer == "PLANT");
+        type(QStringLiteral("xyzzy"));
+        QVERIFY(game().board()[27].visible); // line 2 open
+        type(answer.toLower());
+        QCOMPARE(game().state().score, 1);
+        QVERIFY(game().board()[287].visible);
+        QCOMPARE(window->statusLabel()->text(), QStringLiteral(" Words  -  Score:   1"));
+    }
+
+    void ownGameWithAKnownWord() {
+        click(window->control(Control::Check11));
+        QLineEdit* own = window->ownBox();
+        QVERIFY(own->isVisible());
+        click(own); // clears the placeholder
+        QCOMPARE(own->text(), QString());
+        QTest::keyClicks(own, QStringLiteral("he llo!"));
+        QCOMPARE(own->text(), QStringLiteral("HELLO"));
+        QTest::keyClick(own, Qt::Key_Return);
+        QVERIFY(!own->isVisible());
+        click(window->startButton());
+        QCOMPARE(QString::fromStdString(game().state().answer), QStringLiteral("HELLO"));
+        key(Qt::Key_Escape); // an own word is not given away
+        QCOMPARE(sink.shown.size(), std::size_t(1));
+        QCOMPARE(sink.shown[0], msg::OwnAnswerHidden);
+        type(QStringLiteral("hello"));
+        QCOMPARE(game().state().score, 1);
+    }
+
+    void ownWordTooShortIsRefused() {
+        click(window->control(Control::Check11));
+        click(window->ownBox());
+        QTest::keyClicks(window->ownBox(), QStringLiteral("ab"));
+        click(window->startButton());
+        QCOMPARE(sink.shown.size(), std::size_t(1));
+        QCOMPARE(sink.shown[0], msg::MinimumLength);
+        QVERIFY(window->ownBox()->isVisible());
+        QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
+    }
+
+    void escF5AndSpace() {
+        click(window->startButton());
+        key(Qt::Key_Escape);
+        QVERIFY(game().board()[287].visible);
+        QCOMPARE(QString::fromStdString(game().state().scorePending), QStringLiteral("NO"));
+        key(Qt::Key_F5);
+        QVERIFY(!window->statusLabel()->isVisible());
+        key(Qt::Key_F5);
+        QVERIFY(window->statusLabel()->isVisible());
+        // Space on the Start button is swallowed: the game on the board stays.
+        type(QStringLiteral("c"));
+        QCOMPARE(QString::fromStdString(game().board()[1].letter), QStringLiteral("C"));
+        QTest::keyClick(window->startButton(), Qt::Key_Space);
+        QCOMPARE(QString::fromStdString(game().board()[1].letter), QStringLiteral("C"));
+        QCOMPARE(game().state().lastKey, 0);
+    }
+
+    void typingReachesTheGameWhereverTheFocusIs() {
+        click(window->startButton());
+        window->homeButton()->setFocus();
+        QTest::keyClicks(window->homeButton(), QStringLiteral("a"));
+        // A key on Home sends the focus back to Start and marks Home's next click.
+        QCOMPARE(QApplication::focusWidget(), window->startButton());
+        QCOMPARE(game().state().lastKey, 32);
+        window->setFocus();
+        QTest::keyClicks(window.get(), QStringLiteral("b"));
+        QCOMPARE(QString::fromStdString(game().board()[1].letter), QStringLiteral("B"));
+    }
+
+    void lifeTokenAndHome() {
+        click(window->startButton());
+        type(QStringLiteral("xyzxyzxyz")); // three lines checked, line 4 open
+        QVERIFY(game().board()[79].visible);
+        click(window->lifeToken(0));
+        QVERIFY(!window->lifeToken(0)->isVisible());
+        QVERIFY(!game().board()[79].visible);
+        QVERIFY(game().board()[53].visible);
+        click(window->homeButton());
+        QCOMPARE(game().state().score, 0);
+        QVERIFY(window->lifeToken(0)->isVisible());
+        QVERIFY(window->control(Control::Check1)->isVisible());
+        QVERIFY(window->exitButton()->isVisible());
+        QVERIFY(!window->statusLabel()->isVisible());
+        QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
+        QVERIFY(game().board()[5].visible);
+        QVERIFY(!game().board()[1].visible);
+    }
+
+    void scalesWithTheWindow() {
+        window->resize(800, 600);
+        QTest::qWait(10);
+        const int small = window->boardView()->width();
+        window->resize(1920, 1080);
+        QTest::qWait(10);
+        QVERIFY(window->boardView()->width() > small * 2);
+        QVERIFY(window->boardView()->width() <= 1920);
+    }
+};
+
+QTEST_MAIN(Nuvo1Test)
+#include "nuvo1_qtest.moc"
