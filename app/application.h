@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/display.h"
 #include "platform/messagebox.h"
+#include "screens/help/helppagewindow.h"
+#include "screens/home/nuvohomewindow.h"
+#include "screens/levels/nuvo4window.h"
 #include "screens/horizontal/nuvo1window.h"
 #include "screens/shell/session.h"
 #include "screens/vertical/nuvo3window.h"
@@ -8,47 +12,66 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace lexora {
 
-// The program as a whole: the session, every window, and how the screens hand over to each
-// other. All windows live as long as the program; moving between screens shows one and hides
-// another.
+// The program as a whole: the session, every window, the display, and how the screens hand
+// over to each other. All windows live as long as the program; moving between screens shows
+// one and hides another.
 class Application : public QObject {
     Q_OBJECT
-public:
+  public:
     struct Options {
-        int maxLimit = 26;
         std::uint64_t seed = 0;
-        QString wordFile;      // Data/Words.dic beside the program
-        bool modalMessages = true; // false: messages are only recorded (tests)
+        QString wordFile; // Data/Words.dic beside the program
+        // The desktop's display mode and task bar; null for the desktop's own. Not owned.
+        DisplayPlatform* display = nullptr;
     };
 
     explicit Application(const Options& options, MessageSink* messages = nullptr);
     ~Application() override;
 
-    // Start-up: the idle sample, the word list, and the first screen.
+    // Start-up, in order: the display decisions, the home screen, the idle sample on the
+    // horizontal board, the word list. The horizontal window stays hidden throughout.
     void start();
-    // The orderly end: every window goes, the event loop ends.
+    // The orderly end: the display mode and the task bar put back, every window gone, the
+    // event loop told to end. Runs once; later calls do nothing.
     void quit();
+
+    // The letters of both boards in a face ("Times New Roman" or one of the slanted faces).
+    void setCellFace(const QString& faceName);
 
     GameSession& session() { return *session_; }
     Nuvo1Window& nuvo1() { return *nuvo1_; }
     Nuvo3Window& nuvo3() { return *nuvo3_; }
+    NuvoHomeWindow& home() { return *home_; }
+    // The levels screen and the help pages are built the first time they are asked for, so
+    // that start-up pays only for the screens it shows.
+    Nuvo4Window& levels();
+    HelpPages& help();
+    const DisplaySetup& display() const { return display_; }
+    bool quitting() const { return quitting_; }
 
-signals:
+  signals:
     void finished();
 
-private:
+  private:
     void showScreen(QWidget& window);
 
     Options options_;
     QWidget* front_ = nullptr;
     std::unique_ptr<QtMessageBox> ownMessages_;
+    std::unique_ptr<DisplayPlatform> ownDisplay_;
+    DisplaySetup display_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<Nuvo1Window> nuvo1_;
     std::unique_ptr<Nuvo3Window> nuvo3_;
+    std::unique_ptr<NuvoHomeWindow> home_;
+    std::unique_ptr<Nuvo4Window> levels_;
+    std::unique_ptr<HelpPages> help_;
+    bool quitting_ = false;
 };
 
 } // namespace lexora

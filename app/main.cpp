@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +19,30 @@ bool displayAvailable() {
     };
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
+
+// For the start-up benchmark (bench/startup): with LEXORA_EXIT_AFTER_FIRST_PAINT set, the
+// program ends as soon as the first frame of its window has been painted. Without it the filter
+// is never installed.
+class ExitAfterFirstPaint : public QObject {
+public:
+    explicit ExitAfterFirstPaint(const QWidget& window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window's widgets paint in one synchronous pass that ends with the flush to the
+        // screen; the zero timer fires once that pass is over.
+        if (!fired_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            fired_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    bool fired_ = false;
+};
 
 } // namespace
 
@@ -36,17 +60,18 @@ int main(int argc, char* argv[]) {
     lexora::SingleInstance instance;
     if (!instance.acquired()) return 0;
 
-    // Twenty columns fit a screen 800 or 1024 pixels wide, twenty-six need 1280.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int width = screen ? screen->geometry().width() : 1280;
-
+    // The clock seeds the game's random draws once per run. How many columns fit the screen is
+    // decided by the application's start-up, from the display mode.
     lexora::Application::Options options;
-    options.maxLimit = (width == 800 || width == 1024) ? 20 : 26;
     options.seed = lexora::SeededRandom::clockSeed();
     options.wordFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/Words.dic"));
 
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);
+    // The home screen is the first window the program shows.
+    ExitAfterFirstPaint exitAfterFirstPaint(lexoraApp.home());
+    if (qEnvironmentVariableIsSet("LEXORA_EXIT_AFTER_FIRST_PAINT"))
+        app.installEventFilter(&exitAfterFirstPaint);
     lexoraApp.start();
     return app.exec();
 }

@@ -40,7 +40,7 @@ constexpr CheckPlace CheckPlaces[] = {
     {Control::Check14, {360, 795, 1215, 300}}, {Control::Check1, {360, 1080, 1335, 375}},
     {Control::Check2, {360, 1560, 1335, 375}}, {Control::Check3, {360, 2040, 1335, 375}},
     {Control::Check11, {360, 2520, 855, 300}}, {Control::Check5, {360, 3000, 1335, 300}},
-    {Control::Check12, {360, 3480, 1425, 300}}, {Control::Check15, {360, 4080, 1215, 300}},
+    {Control::Check12, {360, 3480, 1335, 300}}, {Control::Check15, {360, 4080, 1215, 300}},
     {Control::Check10, {360, 4680, 855, 300}}, {Control::Check4, {240, 7440, 1455, 375}},
     {Control::Check7, {240, 8160, 1455, 300}}, {Control::Check6, {240, 8520, 1575, 300}},
     {Control::Check8, {240, 9000, 855, 300}},  {Control::Check9, {240, 9360, 1575, 300}},
@@ -147,7 +147,10 @@ void Nuvo1Window::buildPanel() {
     canvas_->place(items_[ScreenItem::Shape2], {120, 4560, 1695, 2775});
     canvas_->place(items_[ScreenItem::Shape3], {120, 7920, 1815, 1935});
 
-    const QFont checkFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
+    // Liberation Sans runs wider than the bitmap face the layout was made for; a slightly
+    // condensed face at the same size keeps every caption inside its box.
+    QFont checkFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
+    checkFont.setStretch(90);
     for (const CheckPlace& place : CheckPlaces) {
         auto* box = new PanelCheckBox(QString(), canvas_);
         box->setFont(checkFont);

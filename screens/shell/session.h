@@ -30,6 +30,11 @@ public:
     LineGame& horizontal() { return horizontal_; }
     LineGame& vertical() { return vertical_; }
 
+    // The family chosen on the home screen: 0 until the player first picks one, 1 Normal,
+    // 2 UFO. The home screen writes it; the levels screen and the help pages read it.
+    int mNuvo() const { return mNuvo_; }
+    void setMNuvo(int family) { mNuvo_ = static_cast<std::int16_t>(family); }
+
 private:
     MessageSink& messages_;
     WordList words_;
@@ -37,6 +42,7 @@ private:
     LineGame horizontal_;
     LineGame vertical_;
     OptionsPanel panel_;
+    std::int16_t mNuvo_ = 0;
 };
 
 } // namespace lexora

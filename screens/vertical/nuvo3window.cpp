@@ -50,8 +50,9 @@ void Nuvo3Window::cmdBackClick() {
                             Control::Check12, Control::Check15})
         panel.setValue(c, 0);
     refresh();
-    hide();
+    // The home screen returns to its first menu, then this window goes behind it.
     emit homeRequested();
+    hide();
 }
 
 void Nuvo3Window::closeEvent(QCloseEvent* event) {

@@ -21,7 +21,7 @@ public:
     static constexpr int DesignHeight = 10845;
 
 signals:
-    // Home finished its resets: the home screen (or, without one, the options panel) returns.
+    // Home finished its resets: the home screen returns to its first menu.
     void homeRequested();
     void quitRequested();
 

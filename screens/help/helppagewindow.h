@@ -1,0 +1,101 @@
+#pragma once
+
+#include "helppages.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+
+namespace lexora {
+
+class Board;
+class BoardView;
+class PictureButton;
+class TwipCanvas;
+
+// One help page, drawn from its description: the four title strips, the example boards in
+// their frames with grid lines, the notes in rounded frames with lines to the cells they
+// explain, the arrows, and the Home, Next and Back buttons the page has. The page scales as a
+// whole to fit its window.
+class HelpPageWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HelpPageWindow(const HelpPage& page, QWidget* parent = nullptr);
+    ~HelpPageWindow() override;
+
+    const HelpPage& page() const { return page_; }
+    int number() const { return page_.number; }
+
+    // Next and Back hide this page, then ask for their target; Home asks for the home screen's
+    // top menu, then hides this page.
+    void nextClick();
+    void backClick();
+    void homeClick();
+
+    // Null where the page has no such button.
+    QAbstractButton* nextButton() const { return next_; }
+    QAbstractButton* backButton() const { return back_; }
+    PictureButton* homeButton() const { return home_; }
+    TwipCanvas* canvas() const { return canvas_; }
+    // The cells of example board i, as drawn.
+    const Board& board(int i) const { return *boards_.at(static_cast<std::size_t>(i)); }
+
+    static constexpr int DesignWidth = 15360;
+    static constexpr int DesignHeight = 11040;
+
+  signals:
+    void pageRequested(int number);
+    void homeRequested();
+    // The window was closed through its frame: the program ends in order.
+    void quitRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    const HelpPage& page_;
+    TwipCanvas* canvas_ = nullptr;
+    std::vector<std::unique_ptr<Board>> boards_;
+    QAbstractButton* next_ = nullptr;
+    QAbstractButton* back_ = nullptr;
+    PictureButton* home_ = nullptr;
+};
+
+// The five pages and the moves between them. Next and Back show the target page (the page
+// pressed has hidden itself); Home on any page is passed on as homeRequested().
+class HelpPages : public QObject {
+    Q_OBJECT
+  public:
+    // present: how a page comes on screen (shown, maximised, to the front); by default
+    // show(), raise() and activateWindow().
+    explicit HelpPages(std::function<void(QWidget&)> present = {}, QObject* parent = nullptr);
+    ~HelpPages() override;
+
+    HelpPageWindow* page(int number) const; // null for a number that is no page
+    // Shows a page and brings it to the front.
+    void open(int number);
+    // How to Play on the home screen: the first page of the family (1 Normal: page 5; 2 UFO:
+    // page 8). Returns the page opened, or 0 when the family has none.
+    int openForFamily(int family);
+    // The page on screen, or 0.
+    int visiblePage() const;
+
+  signals:
+    // Home on a page: the home screen goes back to its top menu. The page hides itself right
+    // after the signal has been handled.
+    void homeRequested();
+    // A page was closed through its frame.
+    void quitRequested();
+
+  private:
+    std::function<void(QWidget&)> present_;
+    std::map<int, std::unique_ptr<HelpPageWindow>> pages_;
+};
+
+} // namespace lexora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace lexora {
+
+// The help pages' Next and Back: a raised grey button with a blue arrow pointing the way it
+// turns the page, and its caption.
+class PageButton : public QAbstractButton {
+    Q_OBJECT
+  public:
+    enum class Direction { Forward, Backward };
+
+    PageButton(Direction direction, const QString& caption, QWidget* parent = nullptr);
+    Direction direction() const { return direction_; }
+    QSize sizeHint() const override { return {89, 33}; } // 1335 x 495 twips
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Direction direction_;
+};
+
+} // namespace lexora

@@ -1,0 +1,215 @@
+#include "nuvohomewindow.h"
+
+#include "homepicturebutton.h"
+#include "screens/shell/panelwidgets.h"
+#include "screens/widgets/fonts.h"
+#include "screens/widgets/twipcanvas.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lexora {
+
+namespace {
+
+// Where the Length row's pieces sit, relative to the column's left edge (twips).
+constexpr QRect Shape1Place{0, 2160, 3015, 5055};
+constexpr QRect CmdLeftPlace{-720, 8760, 615, 495};
+constexpr QRect Label1Place{720, 8640, 855, 255};
+constexpr QRect LblLengthPlace{2380, 8640, 645, 600};
+constexpr QRect CmdRightPlace{3120, 8760, 615, 495};
+
+int halfToEven(int v) {
+    return static_cast<int>(std::nearbyint(v / 2.0));
+}
+
+// The maximum length, written over the Length picture's number window. It is centred in that
+// window and on the digits' own height (a line's height leaves room for descenders digits do not
+// have and would set the number high); a two-digit number at the full size would touch the
+// window's sides, so it is made just small enough to keep a margin.
+class NumberLabel : public QLabel {
+  public:
+    NumberLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+    void setPlate(const QWidget* plate) { plate_ = plate; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QRectF area = rect();
+        if (plate_)
+            area =
+                HomePictureButton::lengthWindow(plate_->size()).translated(plate_->pos() - pos());
+        QFont f = font();
+        const QString t = text();
+        const qreal room = area.width() * 0.84;
+        const qreal advance = QFontMetricsF(f).horizontalAdvance(t);
+        if (advance > room && f.pixelSize() > 0)
+            f.setPixelSize(
+                std::max(1, static_cast<int>(std::floor(f.pixelSize() * room / advance))));
+        const QFontMetricsF fm(f);
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(area.center().x() - fm.horizontalAdvance(t) / 2,
+                           area.center().y() + fm.capHeight() / 2),
+                   t);
+    }
+
+  private:
+    const QWidget* plate_ = nullptr;
+};
+
+template <typename Label = QLabel>
+QLabel* overlayLabel(const QString& text, qreal points, Qt::Alignment align, QWidget* parent) {
+    auto* l = new Label(text, parent);
+    l->setAlignment(align);
+    l->setFont(Fonts::font(QStringLiteral("Arial"), points));
+    // White on whatever the Length picture shows beneath: the label itself is transparent, and
+    // presses go through to the picture.
+    l->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: transparent; }"));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+} // namespace
+
+int NuvoHomeWindow::columnLeft(int screenWidthTwips, int pictureWidthTwips) {
+    return halfToEven(screenWidthTwips) - halfToEven(pictureWidthTwips);
+}
+
+NuvoHomeWindow::NuvoHomeWindow(GameSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), menu_(session) {
+    setObjectName(QStringLiteral("NuvoHome"));
+    setWindowTitle(QStringLiteral("    Lexora"));
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    canvas_ = new TwipCanvas(DesignWidth, DesignHeight, this);
+    box->addWidget(canvas_);
+
+    // The frame lies under the pictures it encloses.
+    auto* shape1 = new RoundedFrame(QColor(0xE0, 0xE0, 0xE0), canvas_);
+    controls_[HomeItem::Shape1] = shape1;
+
+    for (const HomePicture& picture : HomePictures) {
+        auto* button = new HomePictureButton(picture, canvas_);
+        const HomeItem item = picture.item;
+        connect(button, &QAbstractButton::clicked, this, [this, item] {
+            menu_.click(item);
+            refresh();
+        });
+        controls_[item] = button;
+    }
+
+    label1_ =
+        overlayLabel(QStringLiteral("Maximum"), 9.75, Qt::AlignLeft | Qt::AlignVCenter, canvas_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    lblLength_ = overlayLabel<NumberLabel>(QStringLiteral("3"), 26.25, Qt::AlignCenter, canvas_);
+    lblLength_->setObjectName(QStringLiteral("lblLength"));
+    static_cast<NumberLabel*>(lblLength_)->setPlate(controls_.at(HomeItem::Image15));
+    controls_[HomeItem::Label1] = label1_;
+    controls_[HomeItem::LblLength] = lblLength_;
+
+    for (const auto& [item, direction] :
+         {std::pair{HomeItem::CmdLeft, ArrowButton::Direction::Left},
+          std::pair{HomeItem::CmdRight, ArrowButton::Direction::Right}}) {
+        auto* arrow = new ArrowButton(direction, canvas_);
+        const HomeItem which = item;
+        connect(arrow, &QAbstractButton::clicked, this, [this, which] {
+            menu_.click(which);
+            refresh();
+        });
+        controls_[item] = arrow;
+    }
+
+    HomeMenu::Hooks& hooks = menu_.hooks();
+    hooks.setCellFace = [this](const std::string& face) {
+        emit cellFaceChosen(QString::fromStdString(face));
+    };
+    hooks.familyChosen = [this](int nuvo) { emit familyChosen(nuvo); };
+    hooks.showLevels = [this] { emit levelsRequested(); };
+    hooks.showCustom = [this] { emit customRequested(); };
+    hooks.showHelp = [this](int page) { emit helpRequested(page); };
+    hooks.bringToFront = [this] {
+        refresh();
+        showInFront();
+    };
+    hooks.hideScreen = [this] { hide(); };
+    // Other screens change the length while this one is hidden; the number is current when
+    // it shows again.
+    hooks.lengthShown = [this](int length) { lblLength_->setText(QString::number(length)); };
+
+    layOutHome();
+    refresh();
+}
+
+NuvoHomeWindow::~NuvoHomeWindow() = default;
+
+void NuvoHomeWindow::layOutHome() {
+    columnLeft_ = columnLeft(canvas_->designSize().width(), PictureWidth);
+    const int x = columnLeft_;
+    for (const HomePicture& picture : HomePictures)
+        canvas_->place(controls_.at(picture.item), {x, picture.top, PictureWidth, PictureHeight});
+    canvas_->place(controls_.at(HomeItem::Shape1), Shape1Place.translated(x, 0));
+    canvas_->place(controls_.at(HomeItem::CmdLeft), CmdLeftPlace.translated(x, 0));
+    canvas_->place(label1_, Label1Place.translated(x, 0));
+    canvas_->place(lblLength_, LblLengthPlace.translated(x, 0));
+    canvas_->place(controls_.at(HomeItem::CmdRight), CmdRightPlace.translated(x, 0));
+    // The overlays are drawn over the Length picture, the frame under the pictures.
+    controls_.at(HomeItem::Shape1)->lower();
+    label1_->raise();
+    lblLength_->raise();
+}
+
+void NuvoHomeWindow::resetHomeToTopMenu() {
+    menu_.resetHomeToTopMenu();
+}
+
+void NuvoHomeWindow::refresh() {
+    canvas_->setBackground(toQColor(menu_.background()));
+    lblLength_->setText(QString::number(menu_.shownLength()));
+    for (const auto& [item, widget] : controls_)
+        widget->setVisible(menu_.visible(item));
+}
+
+QWidget* NuvoHomeWindow::control(HomeItem item) const {
+    const auto it = controls_.find(item);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void NuvoHomeWindow::showInFront() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void NuvoHomeWindow::showEvent(QShowEvent* event) {
+    menu_.setOnScreen(true);
+    QWidget::showEvent(event);
+}
+
+void NuvoHomeWindow::hideEvent(QHideEvent* event) {
+    // A minimised window is still the screen in use; only a hide of our own takes it away.
+    if (!event->spontaneous()) menu_.setOnScreen(false);
+    QWidget::hideEvent(event);
+}
+
+void NuvoHomeWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window through its frame ends the program the orderly way, as Quit does.
+    event->ignore();
+    emit quitRequested();
+}
+
+} // namespace lexora

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "homemenu.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QLabel;
+
+namespace lexora {
+
+class ArrowButton;
+class HomePictureButton;
+class RoundedFrame;
+class TwipCanvas;
+
+// The home screen: one centred column of pictures through which the player picks the family,
+// the kind of answer, the board, the letters' orientation and the maximum length, and then
+// plays. It draws the HomeMenu model and turns clicks into the model's actions; what those
+// actions reach outside this screen comes out as signals.
+class NuvoHomeWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit NuvoHomeWindow(GameSession& session, QWidget* parent = nullptr);
+    ~NuvoHomeWindow() override;
+
+    HomeMenu& menu() { return menu_; }
+
+    // Centres the column on the screen's width.
+    void layOutHome();
+    // The first menu, on the grey background, visible and in front.
+    void resetHomeToTopMenu();
+    // Redraws every control from the model.
+    void refresh();
+
+    // The column's left edge in twips: half the screen's width less half a picture's, each
+    // half rounded to the nearest whole twip with exact halves to the even neighbour.
+    static int columnLeft(int screenWidthTwips, int pictureWidthTwips);
+
+    // The control drawing a model item (a picture, the frame, an overlay or an arrow).
+    QWidget* control(HomeItem item) const;
+    TwipCanvas* canvas() const { return canvas_; }
+
+    // The screen is designed 1280 pixels wide, as the board screens are; the column is 200
+    // pixels (3000 twips) wide.
+    static constexpr int DesignWidth = 19200;
+    static constexpr int DesignHeight = 10800;
+    static constexpr int PictureWidth = 3000;
+    static constexpr int PictureHeight = 675;
+
+  signals:
+    // SetCellFace: the letters of both boards take this face.
+    void cellFaceChosen(const QString& faceName);
+    // A family was chosen (1 Normal, 2 UFO): the levels screen shows that family's list.
+    void familyChosen(int nuvo);
+    // The levels screen, the options panel (Custom) or a help page (5 or 8) is to come up.
+    // They arrive while this screen still shows; it hides itself right after.
+    void levelsRequested();
+    void customRequested();
+    void helpRequested(int page);
+    // The window was closed through its frame: the program ends in order.
+    void quitRequested();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void showInFront();
+
+    GameSession& session_;
+    HomeMenu menu_;
+    TwipCanvas* canvas_ = nullptr;
+    std::map<HomeItem, QWidget*> controls_;
+    QLabel* label1_ = nullptr;
+    QLabel* lblLength_ = nullptr;
+    int columnLeft_ = 0;
+};
+
+} // namespace lexora

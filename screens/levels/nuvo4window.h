@@ -1,0 +1,66 @@
+#pragma once
+
+#include "screens/shell/session.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QPlainTextEdit;
+
+namespace lexora {
+
+class LevelButton;
+class PictureButton;
+class TwipCanvas;
+
+// The levels screen: 34 ready-made games for the Normal family, 10 for the UFO family. A level
+// button sets the options of its recipe on the panel and starts the game at once; the board
+// comes in front and this screen stays behind it.
+class Nuvo4Window : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Nuvo4Window(GameSession& session, QWidget* parent = nullptr);
+
+    // Which list and buttons show, as the home screen sets them when a family is chosen (1
+    // Normal, 2 UFO): the normal list with all 34 buttons, or the UFO list with buttons 1 to
+    // 10. Until then the normal list shows.
+    void showFamily(int family);
+
+    // Level button i (1..34): the recipe of level i from the table of the session's family
+    // (mNuvo), then the start. The UFO family has ten levels; a click reaching a higher button
+    // is ignored.
+    void cmdLevelClick(int level);
+    // Home: the one-game options cleared, then homeRequested(), then this screen hides.
+    void cmdBackClick();
+
+    LevelButton* levelButton(int level) const;
+    QPlainTextEdit* normalList() const { return text1_; } // Text1
+    QPlainTextEdit* ufoList() const { return text2_; }    // Text2
+    PictureButton* homeButton() const { return cmdBack_; }
+    TwipCanvas* canvas() const { return canvas_; }
+
+    static constexpr int LevelCount = 34;
+    static constexpr int DesignWidth = 15360;
+    static constexpr int DesignHeight = 11040;
+
+  signals:
+    // Home has cleared the options: the home screen goes back to its top menu. The screen hides
+    // itself once the signal has been handled.
+    void homeRequested();
+    // The window was closed through its frame: the program ends in order, as from any screen.
+    void quitRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    GameSession& session_;
+    TwipCanvas* canvas_ = nullptr;
+    std::array<LevelButton*, LevelCount> cmdLevel_{};
+    QPlainTextEdit* text1_ = nullptr;
+    QPlainTextEdit* text2_ = nullptr;
+    PictureButton* cmdBack_ = nullptr;
+};
+
+} // namespace lexora

@@ -1,0 +1,230 @@
+// The program as a whole: start-up in its order, start-up without a word list, the display
+// decisions at start and at every way out, and one running copy at a time.
+#include "app/application.h"
+#include "screens/widgets/picturebutton.h"
+#include "tests/platform/recordingdisplay.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace lexora;
+using lexora::testing::RecordingDisplay;
+
+Q_DECLARE_METATYPE(lexora::DisplayMode)
+
+namespace {
+
+struct RecordingSink : MessageSink {
+    void show(const Message& m) override { shown.push_back(m); }
+    std::vector<Message> shown;
+};
+
+// A display that also notes, at each mode change, whether a window was already on screen.
+struct WatchedDisplay : RecordingDisplay {
+    using RecordingDisplay::RecordingDisplay;
+    void changeMode(const DisplayMode& mode) override {
+        if (watch) watch();
+        RecordingDisplay::changeMode(mode);
+    }
+    std::function<void()> watch;
+};
+
+struct Program {
+    explicit Program(const QString& wordFile = QStringLiteral(LEXORA_WORDS_DIC),
+                     DisplayMode mode = {1280, 1024, 32})
+        : display(mode) {
+        Application::Options options;
+        options.seed = 5;
+        options.wordFile = wordFile;
+        options.display = &display;
+        app = std::make_unique<Application>(options, &sink);
+        finished = std::make_unique<QSignalSpy>(app.get(), &Application::finished);
+    }
+    void click(HomeItem item) {
+        QWidget* w = app->home().control(item);
+        QVERIFY(w->isVisible());
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    bool anyWindowShowing() {
+        return app->home().isVisible() || app->nuvo1().isVisible() || app->nuvo3().isVisible();
+    }
+
+    RecordingSink sink;
+    WatchedDisplay display;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<QSignalSpy> finished;
+};
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensOnTheHomeScreen();
+    void withoutAWordListTheHomeScreenStillWorks_data();
+    void withoutAWordListTheHomeScreenStillWorks();
+    void displayAtStartAndAtEveryWayOut_data();
+    void displayAtStartAndAtEveryWayOut();
+    void aSecondCopyLeavesWithoutShowingAnything();
+};
+
+void StartupTest::opensOnTheHomeScreen() {
+    Program p;
+    p.app->start();
+    NuvoHomeWindow& home = p.app->home();
+    QVERIFY(home.isVisible());
+    QCOMPARE(home.windowTitle(), QStringLiteral("    Lexora"));
+    QCOMPARE(home.menu().stage(), HomeStage::TopMenu);
+    QVERIFY(!p.app->nuvo1().isVisible());
+    QVERIFY(!p.app->nuvo3().isVisible());
+    // The board's panel waits behind it with the idle sample: DUET over CUTE.
+    const Board& board = p.app->session().horizontal().board();
+    QVERIFY(board[0].visible);
+    QCOMPARE(board[5].letter + board[6].letter + board[7].letter + board[8].letter,
+             std::string("DUET"));
+    QVERIFY(!board[1].visible);
+    QCOMPARE(p.app->session().horizontal().state().score, 0);
+    QVERIFY(p.app->session().words().size() > 1000);
+    QVERIFY(p.sink.shown.empty());
+    // Hidden, the board window must not take the focus from the home screen.
+    QVERIFY(!p.app->session().panel().windowOnScreen());
+}
+
+void StartupTest::withoutAWordListTheHomeScreenStillWorks_data() {
+    QTest::addColumn<QString>("wordFile");
+    QTest::newRow("missing") << QStringLiteral("no-such-folder/Words.dic");
+    QTest::newRow("a folder in its place") << QDir::tempPath();
+}
+
+void StartupTest::withoutAWordListTheHomeScreenStillWorks() {
+    QFETCH(QString, wordFile);
+    Program p(wordFile);
+    p.app->start();
+    QVERIFY(p.app->home().isVisible());
+    QVERIFY(!p.app->nuvo1().isVisible());
+    QCOMPARE(p.app->session().words().size(), std::size_t{0});
+    QVERIFY(p.sink.shown.empty()); // silently
+
+    // A game that needs no word plays as usual.
+    for (HomeItem item : {HomeItem::Image10, HomeItem::Image3, HomeItem::Image8, HomeItem::Image18,
+                          HomeItem::Image12})
+        p.click(item);
+    QVERIFY(p.app->nuvo1().isVisible());
+    QCOMPARE(p.app->session().horizontal().state().answer.size(), std::size_t{26});
+    QVERIFY(p.sink.shown.empty());
+}
+
+void StartupTest::displayAtStartAndAtEveryWayOut_data() {
+    QTest::addColumn<DisplayMode>("mode");
+    QTest::addColumn<QString>("wayOut");
+    QTest::addColumn<int>("maxLimit");
+    QTest::addColumn<QStringList>("atStart");
+    QTest::addColumn<QStringList>("atExit");
+
+    const QStringList none;
+    QTest::newRow("800x600, Exit on the board window")
+        << DisplayMode{800, 600, 32} << "exit" << 20
+        << QStringList{"mode 1024x768x32", "task bar hidden"}
+        << QStringList{"mode 800x600x32", "task bar shown"};
+    QTest::newRow("1280x720, the Quit picture")
+        << DisplayMode{1280, 720, 32} << "quit" << 26 << QStringList{"mode 1280x768x32"}
+        << QStringList{"mode 1280x720x32", "task bar shown"};
+    QTest::newRow("1024x768, the home screen closed through its frame")
+        << DisplayMode{1024, 768, 32} << "close home" << 20 << none
+        << QStringList{"task bar shown"};
+    QTest::newRow("1280x1024, the vertical board closed through its frame")
+        << DisplayMode{1280, 1024, 32} << "close vertical" << 26 << none
+        << QStringList{"task bar shown"};
+}
+
+void StartupTest::displayAtStartAndAtEveryWayOut() {
+    QFETCH(DisplayMode, mode);
+    QFETCH(QString, wayOut);
+    QFETCH(int, maxLimit);
+    QFETCH(QStringList, atStart);
+    QFETCH(QStringList, atExit);
+
+    Program p(QStringLiteral(LEXORA_WORDS_DIC), mode);
+    bool windowBeforeModeChange = false;
+    p.display.watch = [&] {
+        windowBeforeModeChange = windowBeforeModeChange || p.anyWindowShowing();
+    };
+    p.app->start();
+    QCOMPARE(p.display.log, atStart);
+    QVERIFY(!windowBeforeModeChange); // the mode changes before anything is shown
+    QCOMPARE(p.app->session().panel().maxLimit(), maxLimit);
+    QCOMPARE(p.app->display().mMaxLimit(), maxLimit);
+
+    p.display.log.clear();
+    if (wayOut == "exit") {
+        p.click(HomeItem::Image10);
+        p.click(HomeItem::Image7); // Custom: the board window with its Exit button
+        QTest::mouseClick(p.app->nuvo1().exitButton(), Qt::LeftButton);
+    } else if (wayOut == "quit") {
+        p.click(HomeItem::Image13);
+    } else if (wayOut == "close home") {
+        QVERIFY(p.app->home().close() == false); // the window stays; the program ends
+    } else {
+        for (HomeItem item : {HomeItem::Image10, HomeItem::Image3, HomeItem::Image9,
+                              HomeItem::Image18, HomeItem::Image12})
+            p.click(item);
+        QVERIFY(p.app->nuvo3().isVisible());
+        p.app->nuvo3().close();
+    }
+    QCOMPARE(p.display.log, atExit);
+    QCOMPARE(p.finished->size(), 1);
+    QVERIFY(!p.anyWindowShowing());
+
+    // Only one orderly end: a late close or a second quit changes nothing.
+    p.app->nuvo1().close();
+    p.app->quit();
+    QCOMPARE(p.display.log, atExit);
+    QCOMPARE(p.finished->size(), 1);
+}
+
+void StartupTest::aSecondCopyLeavesWithoutShowingAnything() {
+    QTemporaryDir runtime; // a private runtime folder, so no other run's lock is seen
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("LEXORA_EXIT_AFTER_FIRST_PAINT"));
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(LEXORA_EXE), {});
+    QVERIFY(first.waitForStarted());
+    const QString lock = QDir(runtime.path()).filePath(QStringLiteral("lexora.lock"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 10000);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(LEXORA_EXE), {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
+    QCOMPARE(second.readAllStandardError(), QByteArray());
+
+    // The first copy carries on.
+    QTest::qWait(200);
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(QFile::exists(lock));
+    first.terminate();
+    if (!first.waitForFinished(5000)) {
+        first.kill();
+        first.waitForFinished();
+    }
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_qtest.moc"

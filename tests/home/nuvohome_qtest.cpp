@@ -1,0 +1,250 @@
+// The home screen in the whole program: its pictures clicked as the player clicks them, games
+// reached on both boards, and Home on each board coming back to the first menu.
+#include "app/application.h"
+#include "screens/home/homepicturebutton.h"
+#include "screens/widgets/boardview.h"
+#include "screens/widgets/fonts.h"
+#include "screens/widgets/picturebutton.h"
+#include "screens/widgets/twipcanvas.h"
+#include "tests/platform/recordingdisplay.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace lexora;
+using lexora::testing::RecordingDisplay;
+
+namespace {
+
+struct RecordingSink : MessageSink {
+    void show(const Message& m) override { shown.push_back(m); }
+    std::vector<Message> shown;
+};
+
+// The program started as main() starts it, on a recorded display.
+struct Program {
+    Program() : display({1280, 1024, 32}) {
+        Application::Options options;
+        options.seed = 17;
+        options.wordFile = QStringLiteral(LEXORA_WORDS_DIC);
+        options.display = &display;
+        app = std::make_unique<Application>(options, &sink);
+        app->start();
+    }
+    NuvoHomeWindow& home() { return app->home(); }
+    const GameOptions& options() { return app->session().panel().options(); }
+
+    RecordingSink sink;
+    RecordingDisplay display;
+    std::unique_ptr<Application> app;
+};
+
+void click(QWidget* w) {
+    QVERIFY2(w->isVisible(), qPrintable(w->objectName() + QStringLiteral(" is not showing")));
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void clickPictures(Program& p, std::initializer_list<HomeItem> items) {
+    for (HomeItem item : items)
+        click(p.home().control(item));
+}
+
+// Types into whatever has the keyboard focus in the window, as the player does.
+void typeInto(QWidget& window, const QString& text) {
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : &window, text);
+}
+
+} // namespace
+
+class NuvoHomeTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void playReachesAHorizontalGame();
+    void playReachesAVerticalGame();
+    void homeOnEachBoardReturnsToTheFirstMenu_data();
+    void homeOnEachBoardReturnsToTheFirstMenu();
+    void customShowsThePanelInThePlainFace();
+    void picturesForOtherScreensAskForThem();
+    void columnLeft_data();
+    void columnLeft();
+    void columnIsCentredAtEverySize();
+};
+
+void NuvoHomeTest::playReachesAHorizontalGame() {
+    Program p;
+    clickPictures(p, {HomeItem::Image10, HomeItem::Image3, HomeItem::Image8, HomeItem::Image20});
+    auto* length = static_cast<QLabel*>(p.home().control(HomeItem::LblLength));
+    QCOMPARE(length->text(), QStringLiteral("26"));
+    for (int i = 0; i < 21; ++i)
+        click(p.home().control(HomeItem::CmdLeft));
+    QCOMPARE(length->text(), QStringLiteral("5"));
+    QCOMPARE(p.options().maxLength, 5);
+
+    click(p.home().control(HomeItem::Image12));
+    Nuvo1Window& board = p.app->nuvo1();
+    QVERIFY(board.isVisible());
+    QVERIFY(!p.home().isVisible());
+    QVERIFY(!p.app->nuvo3().isVisible());
+    // Right-leaning letters on both boards.
+    QCOMPARE(board.boardView()->face(), CellFace::SlantRight);
+    QCOMPARE(p.app->nuvo3().boardView()->face(), CellFace::SlantRight);
+
+    LineGame& game = p.app->session().horizontal();
+    QVERIFY(game.started());
+    const QString answer = QString::fromStdString(game.state().answer);
+    QCOMPARE(answer.size(), 5);
+    typeInto(board, answer);
+    QCOMPARE(game.state().score, 1);
+    QVERIFY(p.sink.shown.empty());
+}
+
+void NuvoHomeTest::playReachesAVerticalGame() {
+    Program p;
+    clickPictures(p, {HomeItem::Image11, HomeItem::Image1, HomeItem::Image9, HomeItem::Image12});
+    Nuvo3Window& board = p.app->nuvo3();
+    QVERIFY(board.isVisible());
+    QVERIFY(!p.app->nuvo1().isVisible());
+    QVERIFY(!p.home().isVisible());
+    QVERIFY(p.options().vertical && p.options().ufo && p.options().words);
+    QCOMPARE(board.boardView()->face(), CellFace::Plain);
+
+    LineGame& game = p.app->session().vertical();
+    QVERIFY(game.started());
+    QVERIFY(!p.app->session().horizontal().started());
+    // Typing reaches the vertical game.
+    typeInto(board, QStringLiteral("a"));
+    QCOMPARE(game.state().typedCount, 1);
+}
+
+void NuvoHomeTest::homeOnEachBoardReturnsToTheFirstMenu_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("horizontal board, UFO family") << false;
+    QTest::newRow("vertical board, Normal family") << true;
+}
+
+void NuvoHomeTest::homeOnEachBoardReturnsToTheFirstMenu() {
+    QFETCH(bool, vertical);
+    Program p;
+    if (vertical)
+        clickPictures(p, {HomeItem::Image10, HomeItem::Image3, HomeItem::Image9, HomeItem::Image22,
+                          HomeItem::Image12});
+    else
+        clickPictures(p,
+                      {HomeItem::Image11, HomeItem::Image3, HomeItem::Image8, HomeItem::Image12});
+    BoardWindow& board = vertical ? static_cast<BoardWindow&>(p.app->nuvo3()) : p.app->nuvo1();
+    QVERIFY(board.isVisible());
+    board.game().state().score = 4;
+
+    click(board.homeButton());
+    QVERIFY(p.home().isVisible());
+    QCOMPARE(p.home().menu().stage(), HomeStage::TopMenu);
+    QCOMPARE(p.home().canvas()->background(), toQColor(HomeGrey));
+    for (HomeItem item : {HomeItem::Image10, HomeItem::Image11, HomeItem::Image13})
+        QVERIFY(p.home().control(item)->isVisible());
+    QVERIFY(!p.home().control(HomeItem::Image12)->isVisible());
+    QVERIFY(!p.app->nuvo1().isVisible());
+    QVERIFY(!p.app->nuvo3().isVisible());
+    QCOMPARE(board.game().state().score, 0);
+    // The options of one game are gone, and the lengths are those of a plain horizontal game.
+    QVERIFY(!p.options().ufo && !p.options().vertical);
+    QCOMPARE(p.options().maxLength, 26);
+
+    // The next game starts from the first menu again.
+    clickPictures(p, {HomeItem::Image10, HomeItem::Image5, HomeItem::Image8, HomeItem::Image18,
+                      HomeItem::Image12});
+    QVERIFY(p.app->nuvo1().isVisible());
+    QVERIFY(p.options().extreme);
+}
+
+void NuvoHomeTest::customShowsThePanelInThePlainFace() {
+    Program p;
+    // A game in mirrored letters first.
+    clickPictures(p, {HomeItem::Image10, HomeItem::Image4, HomeItem::Image8, HomeItem::Image23,
+                      HomeItem::Image12});
+    QCOMPARE(p.app->nuvo1().boardView()->face(), CellFace::Mirror);
+    click(p.app->nuvo1().homeButton());
+
+    clickPictures(p, {HomeItem::Image10, HomeItem::Image7});
+    QVERIFY(p.app->nuvo1().isVisible());
+    QVERIFY(!p.home().isVisible());
+    QVERIFY(p.app->session().panel().showing(ScreenItem::Legend));
+    QVERIFY(p.app->nuvo1().control(Control::Check3)->isVisible());
+    QVERIFY(p.options().alphabet);
+    QCOMPARE(p.app->nuvo1().boardView()->face(), CellFace::Plain);
+    QCOMPARE(p.app->nuvo3().boardView()->face(), CellFace::Plain);
+}
+
+void NuvoHomeTest::picturesForOtherScreensAskForThem() {
+    Program p;
+    QSignalSpy levels(&p.home(), &NuvoHomeWindow::levelsRequested);
+    QSignalSpy help(&p.home(), &NuvoHomeWindow::helpRequested);
+    QSignalSpy families(&p.home(), &NuvoHomeWindow::familyChosen);
+
+    clickPictures(p, {HomeItem::Image11, HomeItem::Image17});
+    QCOMPARE(families.size(), 1);
+    QCOMPARE(families.at(0).at(0).toInt(), 2);
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), 8);
+    QVERIFY(!p.home().isVisible());
+
+    p.home().resetHomeToTopMenu();
+    QVERIFY(p.home().isVisible());
+    clickPictures(p, {HomeItem::Image10, HomeItem::Image16});
+    QCOMPARE(levels.size(), 1);
+    QVERIFY(!p.home().isVisible());
+}
+
+void NuvoHomeTest::columnLeft_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("left");
+    QTest::newRow("even halves") << 19200 << 3000 << 8100;
+    QTest::newRow("screen half 9607.5 goes to 9608") << 19215 << 3000 << 8108;
+    QTest::newRow("screen half 9622.5 goes to 9622") << 19245 << 3000 << 8122;
+    QTest::newRow("picture half 1500.5 goes to 1500") << 19200 << 3001 << 8100;
+}
+
+void NuvoHomeTest::columnLeft() {
+    QFETCH(int, screen);
+    QFETCH(int, picture);
+    QFETCH(int, left);
+    QCOMPARE(NuvoHomeWindow::columnLeft(screen, picture), left);
+}
+
+void NuvoHomeTest::columnIsCentredAtEverySize() {
+    Program p;
+    NuvoHomeWindow& home = p.home();
+    clickPictures(p, {HomeItem::Image10, HomeItem::Image1, HomeItem::Image8});
+    for (const QSize size : {QSize(800, 600), QSize(1280, 1024), QSize(3840, 2160)}) {
+        home.showNormal();
+        home.resize(size);
+        QTest::qWait(1);
+        QCOMPARE(home.canvas()->size(), size);
+        for (HomeItem item : {HomeItem::Image18, HomeItem::Image24, HomeItem::Image15}) {
+            const QRect r = home.control(item)->geometry();
+            QVERIFY2(std::abs(r.center().x() - size.width() / 2) <= 1,
+                     qPrintable(QStringLiteral("%1 at %2 in %3")
+                                    .arg(home.control(item)->objectName())
+                                    .arg(r.center().x())
+                                    .arg(size.width())));
+        }
+        // The arrows lie either side of the Length picture, the number over its right end.
+        const QRect plate = home.control(HomeItem::Image15)->geometry();
+        QVERIFY(home.control(HomeItem::CmdLeft)->geometry().right() < plate.left());
+        QVERIFY(home.control(HomeItem::CmdRight)->geometry().left() > plate.right());
+        QVERIFY(home.control(HomeItem::LblLength)->geometry().center().x() > plate.center().x());
+        // The pictures keep their 200 x 45 proportions.
+        QVERIFY(std::abs(plate.width() * 45 - plate.height() * 200) <= 200);
+    }
+}
+
+QTEST_MAIN(NuvoHomeTest)
+#include "nuvohome_qtest.moc"
