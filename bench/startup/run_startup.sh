@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# Start-up time, resident memory and key-to-repaint CPU time of the game program, printed beside
+# a bare Qt window that shows a board of 312 painted cells and a few check boxes. Nothing is
+# asserted: the figures are printed with the ratios that the targets speak of:
+#   process start to first painted frame   game within 1.3 x the bare window
+#   resident memory at idle                 game within 1.2 x (bare window + loaded word list)
+#   letter key to repainted board          under 2 ms of CPU
+#
+# Run after a Release build, from anywhere:
+#   cmake -S . -B build-startup -G Ninja -DCMAKE_BUILD_TYPE=Release
+#   ninja -C build-startup -j2 startup_benchmarks
+#   bench/startup/run_startup.sh [BUILD_DIR] [RUNS]        # defaults: build-startup, 30
+# Parts can be left out: SKIP_XVFB=1 (offscreen only), SKIP_KEYS=1, SKIP_PHASES=1.
+#
+# How each figure is taken:
+# - Start-up: each program runs with LEXORA_EXIT_AFTER_FIRST_PAINT=1, so it ends right after its
+#   window's first frame has been painted; bash's `time` measures the wall time from launch to
+#   exit and the CPU time (user + system) of the process, with no other process in between. The
+#   two programs run alternately, RUNS times each, once with QT_QPA_PLATFORM=offscreen and once
+#   under Xvfb (1280x1024x24, no window manager). One untimed run of each goes first.
+# - Memory: each program is started normally, left idle for 1.5 s, then its VmRSS is read from
+#   /proc/PID/status and it is ended; the median of 5 runs. The word list's share is what
+#   bench_wordlist_memory measures: VmRSS after loading Data/Words.dic through
+#   lexora::loadWordFile minus before, in one process.
+# - Start-up steps: bench_startup_phases takes the game's start-up steps one by one, timed.
+# - Key to repaint: bench_key_repaint (see its header), offscreen.
+#
+# The game's single-instance lock lives in XDG_RUNTIME_DIR; the runs here get a private one, so
+# that a copy of the game someone else is running cannot make a run end early (and the other
+# way round).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=${1:-$here/../../build-startup}
+runs=${2:-30}
+build=$(cd "$build" && pwd)
+
+game=$build/lexora
+bare=$build/bench/startup/bench_bare_window
+wordmem=$build/bench/startup/bench_wordlist_memory
+phases=$build/bench/startup/bench_startup_phases
+keys=$build/bench/startup/bench_key_repaint
+for f in "$game" "$bare" "$wordmem" "$phases" "$keys"; do
+    if [[ ! -x $f ]]; then
+        echo "missing $f: build it first with  ninja -C $build -j2 startup_benchmarks" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+chmod 700 "$work"
+xvfb_pid=
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY || true
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "nan"; exit }
+    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# One run to its end: appends "wall_ms cpu_ms" to the file $2. Bash's `time` takes the wall
+# time from just before the fork to just after the wait, and the child's user and system time.
+TIMEFORMAT='%3R %3U %3S'
+time_one() {
+    local prog=$1 out=$2 status=0
+    { time LEXORA_EXIT_AFTER_FIRST_PAINT=1 "$prog" >/dev/null 2>"$work/stderr"; } 2>"$work/time" || status=$?
+    if [[ $status -ne 0 ]]; then
+        echo "$prog ended with status $status:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    fi
+    awk '{ printf "%.1f %.1f\n", $1 * 1000, ($2 + $3) * 1000 }' "$work/time" >>"$out"
+}
+
+startup() {
+    local label=$1 g=$work/game.$1 b=$work/bare.$1
+    : >"$g"
+    : >"$b"
+    time_one "$game" /dev/null
+    time_one "$bare" /dev/null
+    for ((i = 0; i < runs; i++)); do
+        # Alternate which goes first, so that a drift in the machine's load falls on both.
+        if ((i % 2 == 0)); then
+            time_one "$game" "$g"
+            time_one "$bare" "$b"
+        else
+            time_one "$bare" "$b"
+            time_one "$game" "$g"
+        fi
+    done
+    local gw gc bw bc
+    gw=$(cut -d' ' -f1 "$g" | median)
+    gc=$(cut -d' ' -f2 "$g" | median)
+    bw=$(cut -d' ' -f1 "$b" | median)
+    bc=$(cut -d' ' -f2 "$b" | median)
+    printf '%-10s %12.1f %12.1f %8s %14.1f %12.1f %8s\n' "$label" "$gw" "$bw" "$(ratio "$gw" "$bw")" \
+        "$gc" "$bc" "$(ratio "$gc" "$bc")"
+}
+
+# VmRSS in KiB of a program left idle for 1.5 s.
+rss_once() {
+    local prog=$1 pid rss
+    "$prog" >/dev/null 2>&1 &
+    pid=$!
+    sleep 1.5
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$rss"
+}
+
+rss_median() {
+    local prog=$1
+    for _ in 1 2 3 4 5; do rss_once "$prog"; done | median
+}
+
+memory() {
+    local label=$1 g b
+    g=$(rss_median "$game")
+    b=$(rss_median "$bare")
+    printf '%-10s %12.1f %12.1f %12.1f %16s\n' "$label" "$(ratio "$g" 1024)" "$(ratio "$b" 1024)" \
+        "$(ratio "$((b + words_kib))" 1024)" "$(ratio "$g" "$((b + words_kib))")"
+}
+
+step_medians() {
+    local label=$1 out=$work/phases.$1
+    : >"$out"
+    "$phases" >/dev/null 2>&1 || true # untimed first run
+    for ((i = 0; i < 15; i++)); do
+        BENCH_LAUNCH_US=${EPOCHREALTIME/./} "$phases" >>"$out" 2>/dev/null
+    done
+    # Each line is "step ms step ms ...": the median of every step, in the order printed.
+    local names
+    names=$(head -1 "$out" | awk '{ for (i = 1; i < NF; i += 2) print $i }')
+    printf '%-10s' "$label"
+    for n in $names; do
+        printf ' %s %s' "$n" "$(awk -v n="$n" '{ for (i = 1; i < NF; i += 2) if ($i == n) print $(i + 1) }' "$out" | median)"
+    done
+    printf '\n'
+}
+
+start_xvfb() {
+    local d
+    for d in $(seq 120 160); do
+        [[ -e /tmp/.X$d-lock || -e /tmp/.X11-unix/X$d ]] && continue
+        Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            if DISPLAY=":$d" xdpyinfo >/dev/null 2>&1; then
+                echo ":$d"
+                return 0
+            fi
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    done
+    return 1
+}
+
+stop_xvfb() {
+    [[ -n $xvfb_pid ]] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
+words_line=$("$wordmem" | head -1)
+words_kib=$(awk '{ for (i = 1; i < NF; i += 2) if ($i == "rss_kib") print $(i + 1) }' <<<"$words_line")
+echo "Word list: $(awk '{ for (i = 1; i < NF; i += 2) printf "%s %s  ", $i, $(i + 1) }' <<<"$words_line")"
+echo "  (rss_kib, the VmRSS added by loading Data/Words.dic, is the word list's share below)"
+echo
+
+echo "Load average before: $(cut -d' ' -f1-3 /proc/loadavg) (the figures are only comparable on a quiet machine)"
+echo
+echo "Process start to exit after the first painted frame, median of $runs runs each, ms"
+printf '%-10s %12s %12s %8s %14s %12s %8s\n' platform "game wall" "bare wall" ratio "game CPU" "bare CPU" ratio
+QT_QPA_PLATFORM=offscreen startup offscreen
+xvfb_display=
+if [[ -z ${SKIP_XVFB:-} ]]; then
+    if xvfb_display=$(start_xvfb); then
+        DISPLAY=$xvfb_display startup xvfb
+    else
+        echo "xvfb       (Xvfb could not be started)"
+    fi
+fi
+echo "  target: game wall within 1.3 x bare wall"
+echo "  (on an idle machine of this kind the bare window takes about 43 ms offscreen, 121 ms under Xvfb)"
+echo
+
+echo "Resident memory at idle (VmRSS after 1.5 s), median of 5 runs each, MiB"
+printf '%-10s %12s %12s %12s %16s\n' platform game bare "bare+words" "game/(bare+words)"
+QT_QPA_PLATFORM=offscreen memory offscreen
+[[ -n $xvfb_display ]] && DISPLAY=$xvfb_display memory xvfb
+echo "  target: game within 1.2 x (bare + word list)"
+echo
+
+if [[ -z ${SKIP_PHASES:-} ]]; then
+    echo "The game's start-up step by step (bench_startup_phases), median of 15 runs, ms"
+    QT_QPA_PLATFORM=offscreen step_medians offscreen
+    [[ -n $xvfb_display ]] && DISPLAY=$xvfb_display step_medians xvfb
+    echo
+fi
+stop_xvfb
+
+if [[ -z ${SKIP_KEYS:-} ]]; then
+    QT_QPA_PLATFORM=offscreen "$keys" 2>/dev/null
+    echo
+fi
+echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
