@@ -31,6 +31,9 @@ struct BoardGeometry {
         return maxLimit == 26 ? verticalWide() : verticalNarrow();
     }
 
+    // The vertical board's narrow layout: 16 trial columns, the answer in column 16.
+    constexpr bool narrow() const { return vertical && !lastLineEndsGame; }
+
     constexpr int lineStart(int line) const { return stride * line + 1; } // line from 0
     constexpr int lineOf(int cell) const { return (cell - 1) / stride; }
     constexpr int positionOf(int cell) const { return (cell - 1) % stride; } // from 0

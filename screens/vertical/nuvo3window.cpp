@@ -1,6 +1,7 @@
 #include "nuvo3window.h"
 
 #include "screens/widgets/celllayout.h"
+#include "screens/widgets/twipcanvas.h"
 
 #include <QCloseEvent>
 
@@ -32,6 +33,11 @@ Nuvo3Window::Nuvo3Window(GameSession& session, QWidget* parent)
 }
 
 void Nuvo3Window::startHandedOver() { cmdNewClick(); }
+
+void Nuvo3Window::refresh() {
+    canvas_->setDesignSize({game_.geometry().narrow() ? NarrowDesignWidth : DesignWidth, DesignHeight});
+    BoardWindow::refresh();
+}
 
 void Nuvo3Window::cmdNewClick() {
     game_.start();

@@ -17,7 +17,12 @@ public:
     void cmdNewClick() override;  // New: a fresh game on this board
     void cmdBackClick() override; // Home
 
+    void refresh() override;
+
+    // The design in twips: all 22 columns in the wide layout; in the narrow layout the answer
+    // column (16) is the last one used, so the design ends there and the board shows larger.
     static constexpr int DesignWidth = 18855;
+    static constexpr int NarrowDesignWidth = 14895;
     static constexpr int DesignHeight = 10845;
 
 signals:

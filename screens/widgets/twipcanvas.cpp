@@ -109,6 +109,13 @@ void TwipCanvas::apply(Placed& p) const {
     }
 }
 
+void TwipCanvas::setDesignSize(QSize designTwips) {
+    if (designTwips == design_) return;
+    design_ = designTwips;
+    relayout();
+    update();
+}
+
 void TwipCanvas::relayout() {
     const TwipTransform t = TwipTransform::fit(QSizeF(design_), QSizeF(size()));
     const bool changed = !(t == transform_);

@@ -27,6 +27,8 @@ class TwipCanvas : public QWidget {
         : TwipCanvas(QSize(designWidthTwips, designHeightTwips), parent) {}
 
     QSize designSize() const { return design_; }
+    // A screen whose used area changes (the vertical board's narrow layout) fits that area.
+    void setDesignSize(QSize designTwips);
 
     // Puts a child at a design rectangle (twips) and keeps it there through every resize. A
     // widget not yet ours is adopted; it shows with the canvas unless it had been hidden on
