@@ -147,10 +147,7 @@ void Nuvo1Window::buildPanel() {
     canvas_->place(items_[ScreenItem::Shape2], {120, 4560, 1695, 2775});
     canvas_->place(items_[ScreenItem::Shape3], {120, 7920, 1815, 1935});
 
-    // Liberation Sans runs wider than the bitmap face the layout was made for; a slightly
-    // condensed face at the same size keeps every caption inside its box.
-    QFont checkFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
-    checkFont.setStretch(90);
+    const QFont checkFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
     for (const CheckPlace& place : CheckPlaces) {
         auto* box = new PanelCheckBox(QString(), canvas_);
         box->setFont(checkFont);

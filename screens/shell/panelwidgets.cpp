@@ -41,6 +41,14 @@ void PanelCheckBox::paintEvent(QPaintEvent*) {
     }
     p.setPen(text_);
     const QRectF textRect(box.right() + side * 0.3, 0, width() - box.right() - side * 0.3, height());
+    // The stand-in face runs a little wider than the one the layout was drawn for: a caption
+    // that would not fit is drawn just small enough to fit, never cut.
+    const qreal advance = fm.horizontalAdvance(text());
+    if (advance > textRect.width() && advance > 0) {
+        QFont narrower = font();
+        narrower.setPointSizeF(std::max<qreal>(1.0, QFontInfo(font()).pointSizeF() * textRect.width() / advance));
+        p.setFont(narrower);
+    }
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
 }
 
