@@ -1,0 +1,86 @@
+// The screens reached from the home screen and back: levels, help pages, and a level's game.
+#include "app/application.h"
+#include "screens/levels/levelbutton.h"
+#include "screens/widgets/picturebutton.h"
+#include "tests/platform/recordingdisplay.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace lexora;
+
+namespace {
+struct RecordingSink : MessageSink {
+    void show(const Message& m) override { shown.push_back(m); }
+    std::vector<Message> shown;
+};
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+    RecordingSink sink;
+    testing::RecordingDisplay display{{1280, 1024, 32}};
+    std::unique_ptr<Application> app;
+
+    void click(QWidget* w) {
+        QVERIFY(w && w->isVisible());
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    void click(HomeItem item) { click(app->home().control(item)); }
+    HomeStage stage() { return app->home().menu().stage().value_or(HomeStage::PlayMenu); }
+
+private slots:
+    void init() {
+        Application::Options options;
+        options.seed = 3;
+        options.wordFile = QStringLiteral(LEXORA_WORDS_DIC);
+        options.display = &display;
+        app = std::make_unique<Application>(options, &sink);
+        app->start();
+    }
+    void cleanup() { app.reset(); }
+
+    void aLevelStartsItsGameAndHomeComesBack() {
+        click(HomeItem::Image10); // Normal Nuvo
+        click(HomeItem::Image16); // Levels
+        Nuvo4Window& levels = app->levels();
+        QVERIFY(levels.isVisible());
+        click(levels.levelButton(10)); // Vertical - Numbers - 10 digits
+        QVERIFY(app->nuvo3().isVisible());
+        QCOMPARE(app->session().vertical().state().answer.size(), std::size_t(10));
+        click(app->nuvo3().homeButton());
+        QVERIFY(app->home().isVisible());
+        QCOMPARE(stage(), HomeStage::TopMenu);
+        QVERIFY(!app->session().panel().options().vertical);
+    }
+
+    void ufoFamilyShowsTenLevels() {
+        click(HomeItem::Image11); // UFO Nuvo
+        click(HomeItem::Image16);
+        QVERIFY(app->levels().levelButton(10)->isVisible());
+        QVERIFY(!app->levels().levelButton(11)->isVisible());
+        click(app->levels().homeButton());
+        QVERIFY(!app->levels().isVisible());
+        QCOMPARE(stage(), HomeStage::TopMenu);
+    }
+
+    void howToPlayOpensTheFamilysFirstPage() {
+        click(HomeItem::Image11);
+        click(HomeItem::Image17); // How to Play
+        QCOMPARE(app->help().visiblePage(), 8);
+        click(app->help().page(8)->homeButton());
+        QCOMPARE(app->help().visiblePage(), 0);
+        QCOMPARE(stage(), HomeStage::TopMenu);
+        click(HomeItem::Image10);
+        click(HomeItem::Image17);
+        QCOMPARE(app->help().visiblePage(), 5);
+        click(app->help().page(5)->nextButton());
+        QCOMPARE(app->help().visiblePage(), 6);
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "navigation_qtest.moc"
