@@ -145,6 +145,8 @@ step_medians() {
     printf '\n'
 }
 
+# Starts Xvfb on the first free display from :120 on and sets xvfb_display and xvfb_pid (in
+# this shell: called from a subshell, the process id would be lost and Xvfb left running).
 start_xvfb() {
     local d
     for d in $(seq 120 160); do
@@ -153,13 +155,14 @@ start_xvfb() {
         xvfb_pid=$!
         for _ in $(seq 100); do
             if DISPLAY=":$d" xdpyinfo >/dev/null 2>&1; then
-                echo ":$d"
+                xvfb_display=":$d"
                 return 0
             fi
             kill -0 "$xvfb_pid" 2>/dev/null || break
             sleep 0.05
         done
         kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=
     done
     return 1
@@ -185,7 +188,7 @@ printf '%-10s %12s %12s %8s %14s %12s %8s\n' platform "game wall" "bare wall" ra
 QT_QPA_PLATFORM=offscreen startup offscreen
 xvfb_display=
 if [[ -z ${SKIP_XVFB:-} ]]; then
-    if xvfb_display=$(start_xvfb); then
+    if start_xvfb; then
         DISPLAY=$xvfb_display startup xvfb
     else
         echo "xvfb       (Xvfb could not be started)"

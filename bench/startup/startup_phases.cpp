@@ -1,38 +1,33 @@
-// The game program's start-up, step by step: the steps app/main.cpp and lexora::Application take,
-// each timed, up to the window's first painted frame and the program's end. It tells which step
-// dominates the "process start to first paint" figure that run_startup.sh measures from outside.
-// The steps are written out here rather than run through Application so that each is timed
-// alone; keep them in the order the program takes them.
+// The game program's start-up, step by step: what app/main.cpp does, each step timed, up to the
+// first painted frame of the first window and the program's end. It tells which step dominates
+// the "process start to first paint" figure that run_startup.sh measures from outside. The steps
+// run through lexora::Application itself, so they follow the program as it changes; only the
+// word list is read here, right after start(), so that its share is timed apart.
 //
 // Prints one line of `step milliseconds` pairs:
 //   exec        launch to main(): exec, loading and relocating the shared libraries, static
 //               initialisers (only when BENCH_LAUNCH_US, the launch time in microseconds of
 //               the Unix epoch, is set by the caller; run_startup.sh sets it)
-//   qapp        constructing QApplication (platform plugin, screen, fonts are not yet loaded)
+//   qapp        constructing QApplication
 //   instance    the single-instance lock
-//   session     message sink and GameSession (models, both boards' games, the options panel)
-//   nuvo1       constructing the horizontal window (every widget, fonts, style sheets)
-//   nuvo3       constructing the vertical window, which stays hidden
-//   sample      the idle sample
+//   build       constructing lexora::Application: the session and every window built at
+//               start-up (widgets, fonts, style sheets)
+//   start       Application::start() without the word list: the display decisions, showing
+//               the first window, the idle sample
 //   words       loading Data/Words.dic
-//   show        refresh, resize to the screen, showMaximized(), raise, activate
-//   to_paint    from show() until the first widget of the window starts painting (the event
+//   to_paint    from there until the first window's first widget starts painting (the event
 //               loop's first rounds: expose, polish, layout)
 //   paint       the first paint pass, from its first paint event until control returns to
 //               the event loop (every widget's paint and the flush)
-//   exit        from the end of the first paint to the end of main(), windows and
-//               QApplication destroyed
+//   exit        from the end of the first paint to the end of main(): the orderly end, windows
+//               and QApplication destroyed
 //   total       main() to the end of main(), plus exec when known
-#include "platform/messagebox.h"
+
+#include "app/application.h"
 #include "platform/singleinstance.h"
 #include "rules/wordlist.h"
-#include "screens/horizontal/nuvo1window.h"
-#include "screens/shell/session.h"
-#include "screens/vertical/nuvo3window.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -112,41 +107,19 @@ int main(int argc, char* argv[]) {
         }
         steps.mark("instance");
 
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const int width = screen ? screen->geometry().width() : 1280;
-        const int maxLimit = (width == 800 || width == 1024) ? 20 : 26;
-        QWidget* front = nullptr;
-        lexora::QtMessageBox messages([&front] { return front; });
-        lexora::GameSession session(messages, maxLimit, lexora::SeededRandom::clockSeed());
-        steps.mark("session");
+        lexora::Application::Options options;
+        options.seed = lexora::SeededRandom::clockSeed();
+        lexora::Application lexoraApp(options);
+        QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);
+        steps.mark("build");
 
-        lexora::Nuvo1Window nuvo1(session);
-        steps.mark("nuvo1");
-        lexora::Nuvo3Window nuvo3(session);
-        steps.mark("nuvo3");
-
-        session.panel().showIntroSample();
-        steps.mark("sample");
-        const char* words = argc > 1 ? argv[1] : LEXORA_WORDS_DIC;
-        lexora::loadWordFile(words, session.words());
-        steps.mark("words");
-
-        // Quitting asks the windows to close, and the horizontal window answers a close as the
-        // program's Exit: it asks to quit. The program then hides its windows and quits again.
-        QObject::connect(&nuvo1, &lexora::Nuvo1Window::quitRequested, &app, [&] {
-            nuvo1.hide();
-            nuvo3.hide();
-            QCoreApplication::quit();
-        });
-        FirstPaint firstPaint(nuvo1, steps);
+        FirstPaint firstPaint(lexoraApp.home(), steps);
         app.installEventFilter(&firstPaint);
-        nuvo1.refresh();
-        front = &nuvo1;
-        if (screen) nuvo1.resize(screen->availableGeometry().size());
-        nuvo1.showMaximized();
-        nuvo1.raise();
-        nuvo1.activateWindow();
-        steps.mark("show");
+        lexoraApp.start();
+        steps.mark("start");
+        const char* words = argc > 1 ? argv[1] : LEXORA_WORDS_DIC;
+        lexora::loadWordFile(words, lexoraApp.session().words());
+        steps.mark("words");
         app.exec();
     }
     steps.mark("exit");
