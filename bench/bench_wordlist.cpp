@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <string>
 
@@ -50,4 +52,15 @@ BENCHMARK(BM_LoadInsaneSource)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Each iteration loads into a fresh list. Without this, glibc hands the freed megabytes back to
+// the system after every iteration and each load pays for fresh pages again, which is what the
+// program's one load at start-up pays (bench_startup_phases times that), not the reading itself.
+int main(int argc, char** argv) {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <new>
 #include <memory>
 #include <system_error>
 
@@ -129,7 +131,7 @@ std::size_t estimateFields(std::string_view text) {
 // before the input failed: its last field may be cut short, so a field that no separator closes
 // is left out rather than stored truncated.
 void scanFields(std::string_view text, WordList& list, bool whole) {
-    list.reserve(list.size() + estimateFields(text));
+    list.reserve(estimateFields(text), text.size());
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end) {
@@ -225,9 +227,20 @@ WordFileStatus readAndScan(std::istream& in, WordList& list, std::size_t sizeHin
 void WordList::addField(std::string_view field) {
     field = trimBlanks(field);
     if (field.empty()) return;
+    // The ends are 32-bit: a list past 4 GiB of letters is treated as memory running out.
+    if (field.size() > std::numeric_limits<std::uint32_t>::max() - chars_.size()) throw std::bad_alloc();
+    const std::size_t at = chars_.size();
+    chars_.append(field);
     // ASCII only: bytes of other encodings are kept as they are, whatever the locale.
-    std::string& entry = entries_.emplace_back(field.size(), '\0');
-    copyUpperCase(field, entry.data());
+    copyUpperCase(field, chars_.data() + at);
+    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+}
+
+std::vector<std::string> WordList::entries() const {
+    std::vector<std::string> all;
+    all.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) all.emplace_back((*this)[i]);
+    return all;
 }
 
 void parseWordFields(std::string_view text, WordList& list) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -13,18 +14,33 @@ namespace lexora {
 // duplicates stay. Filled once at start-up.
 class WordList {
 public:
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    const std::string& operator[](std::size_t i) const { return entries_[i]; }
-    const std::vector<std::string>& entries() const { return entries_; }
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
+        return {chars_.data() + begin, ends_[i] - begin};
+    }
+    // A copy of every entry, in order: for tools and checks, not for the game's hot paths.
+    std::vector<std::string> entries() const;
 
     // Appends one field as the reader does: trimmed of blanks, upper-cased, skipped if empty.
     void addField(std::string_view field);
-    void clear() { entries_.clear(); }
-    void reserve(std::size_t n) { entries_.reserve(n); }
+    void clear() {
+        chars_.clear();
+        ends_.clear();
+    }
+    // Room for this many more entries holding about this many more characters.
+    void reserve(std::size_t entries, std::size_t characters) {
+        ends_.reserve(ends_.size() + entries);
+        chars_.reserve(chars_.size() + characters);
+    }
 
 private:
-    std::vector<std::string> entries_;
+    // Every entry back to back in one buffer, entry i ending at ends_[i]: one allocation for the
+    // whole dictionary instead of one string per word, which halves the memory the list takes
+    // and the time the program spends touching that memory for the first time at start-up.
+    std::string chars_;
+    std::vector<std::uint32_t> ends_;
 };
 
 // How reading a word file ended. What was read before an error stays in the list.
