@@ -26,43 +26,21 @@ Application::Application(const Options& options, MessageSink* messages)
     }
     // The column limit is the display's to decide; start() sets it before anything reads it.
     session_ = std::make_unique<GameSession>(*messages, 26, options.seed);
-    nuvo1_ = std::make_unique<Nuvo1Window>(*session_);
-    nuvo3_ = std::make_unique<Nuvo3Window>(*session_);
     home_ = std::make_unique<NuvoHomeWindow>(*session_);
     OptionsPanel& panel = session_->panel();
-
-    // Start with Vertical set: the game moves to the vertical board.
-    connect(nuvo1_.get(), &Nuvo1Window::verticalStartRequested, this, [this] {
-        showScreen(*nuvo3_);
-        nuvo3_->startHandedOver();
-    });
-    // Home on either board: the board has reset itself; the home screen opens on its first
-    // menu and the board goes behind it (the horizontal window too, as the vertical game came
-    // through it).
-    connect(nuvo1_.get(), &Nuvo1Window::homeRequested, this, [this] {
-        home_->resetHomeToTopMenu();
-        front_ = home_.get();
-        nuvo1_->hide();
-    });
-    connect(nuvo3_.get(), &Nuvo3Window::homeRequested, this, [this] {
-        home_->resetHomeToTopMenu();
-        front_ = home_.get();
-        nuvo3_->hide();
-        nuvo1_->hide();
-    });
 
     // Play (and a level) sends ShowBoardAndStart: the horizontal window comes forward and
     // Start is pressed; with Vertical set, Start hands the game on to the vertical board.
     panel.hooks().showBoardAndStart = [this] {
-        nuvo1_->refresh();
-        showScreen(*nuvo1_);
+        nuvo1().refresh();
+        showScreen(nuvo1());
         home_->hide();
-        nuvo1_->cmdNewClick();
+        nuvo1().cmdNewClick();
     };
     // Custom: the options panel as it stands.
     connect(home_.get(), &NuvoHomeWindow::customRequested, this, [this] {
-        nuvo1_->refresh();
-        showScreen(*nuvo1_);
+        nuvo1().refresh();
+        showScreen(nuvo1());
     });
     connect(home_.get(), &NuvoHomeWindow::cellFaceChosen, this, &Application::setCellFace);
     connect(home_.get(), &NuvoHomeWindow::levelsRequested, this, [this] { showScreen(levels()); });
@@ -72,8 +50,6 @@ Application::Application(const Options& options, MessageSink* messages)
     });
 
     // Exit, Quit, and closing any window through its frame: one orderly end.
-    connect(nuvo1_.get(), &Nuvo1Window::quitRequested, this, &Application::quit);
-    connect(nuvo3_.get(), &Nuvo3Window::quitRequested, this, &Application::quit);
     connect(home_.get(), &NuvoHomeWindow::quitRequested, this, &Application::quit);
     panel.hooks().quitGame = [this] { quit(); };
 }
@@ -82,6 +58,44 @@ Application::~Application() {
     OptionsPanel& panel = session_->panel();
     panel.hooks().showBoardAndStart = nullptr;
     panel.hooks().quitGame = nullptr;
+}
+
+Nuvo1Window& Application::nuvo1() {
+    if (!nuvo1_) {
+        nuvo1_ = std::make_unique<Nuvo1Window>(*session_);
+        if (!cellFace_.isEmpty()) nuvo1_->boardView()->setFaceName(cellFace_);
+        // Start with Vertical set: the game moves to the vertical board.
+        connect(nuvo1_.get(), &Nuvo1Window::verticalStartRequested, this, [this] {
+            showScreen(nuvo3());
+            nuvo3().startHandedOver();
+        });
+        // Home: the board has reset itself; the home screen opens on its first menu and the
+        // board goes behind it.
+        connect(nuvo1_.get(), &Nuvo1Window::homeRequested, this, [this] {
+            home_->resetHomeToTopMenu();
+            front_ = home_.get();
+            nuvo1_->hide();
+        });
+        connect(nuvo1_.get(), &Nuvo1Window::quitRequested, this, &Application::quit);
+    }
+    return *nuvo1_;
+}
+
+Nuvo3Window& Application::nuvo3() {
+    if (!nuvo3_) {
+        nuvo3_ = std::make_unique<Nuvo3Window>(*session_);
+        if (!cellFace_.isEmpty()) nuvo3_->boardView()->setFaceName(cellFace_);
+        // Home on the vertical board: the horizontal window, which the game came through,
+        // goes behind the home screen too.
+        connect(nuvo3_.get(), &Nuvo3Window::homeRequested, this, [this] {
+            home_->resetHomeToTopMenu();
+            front_ = home_.get();
+            nuvo3_->hide();
+            if (nuvo1_) nuvo1_->hide();
+        });
+        connect(nuvo3_.get(), &Nuvo3Window::quitRequested, this, &Application::quit);
+    }
+    return *nuvo3_;
 }
 
 Nuvo4Window& Application::levels() {
@@ -112,9 +126,9 @@ HelpPages& Application::help() {
 
 void Application::start() {
     OptionsPanel& panel = session_->panel();
-    // The horizontal window is never on screen during start-up; the panel's focus rule must
-    // know that.
-    nuvo1_->hide();
+    // The horizontal window is never on screen during start-up (it is built the first time a
+    // game or the panel needs it); the panel's focus rule must know that.
+    if (nuvo1_) nuvo1_->hide();
     panel.setWindowOnScreen(false);
 
     // The display decides how many columns a non-word answer may use.
@@ -129,17 +143,14 @@ void Application::start() {
     board.state().score = 0;
     board.board().hideAll(board.geometry().lastCell);
     panel.showIntroSample();
-    nuvo1_->refresh();
+    if (nuvo1_) nuvo1_->refresh();
 
     // The word list is read once, for both boards. A missing or unreadable file ends
     // start-up here without a word: the home screen and the panel work without it, and a
     // game that needs a word then says it cannot load one.
     if (!options_.wordFile.isEmpty() &&
-        loadWordFile(options_.wordFile.toStdString(), session_->words()) != WordFileStatus::Ok) {
-        nuvo1_->hide();
+        loadWordFile(options_.wordFile.toStdString(), session_->words()) != WordFileStatus::Ok)
         return;
-    }
-    nuvo1_->hide();
 }
 
 void Application::quit() {
@@ -158,8 +169,9 @@ void Application::quit() {
 }
 
 void Application::setCellFace(const QString& faceName) {
-    nuvo1_->boardView()->setFaceName(faceName);
-    nuvo3_->boardView()->setFaceName(faceName);
+    cellFace_ = faceName;
+    if (nuvo1_) nuvo1_->boardView()->setFaceName(faceName);
+    if (nuvo3_) nuvo3_->boardView()->setFaceName(faceName);
 }
 
 void Application::showScreen(QWidget& window) {

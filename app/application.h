@@ -44,8 +44,9 @@ class Application : public QObject {
     void setCellFace(const QString& faceName);
 
     GameSession& session() { return *session_; }
-    Nuvo1Window& nuvo1() { return *nuvo1_; }
-    Nuvo3Window& nuvo3() { return *nuvo3_; }
+    // The board windows, built the first time a game or the panel needs them.
+    Nuvo1Window& nuvo1();
+    Nuvo3Window& nuvo3();
     NuvoHomeWindow& home() { return *home_; }
     // The levels screen and the help pages are built the first time they are asked for, so
     // that start-up pays only for the screens it shows.
@@ -72,6 +73,7 @@ class Application : public QObject {
     std::unique_ptr<Nuvo4Window> levels_;
     std::unique_ptr<HelpPages> help_;
     bool quitting_ = false;
+    QString cellFace_; // the face the home screen chose, for board windows built later
 };
 
 } // namespace lexora
