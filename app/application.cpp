@@ -44,7 +44,8 @@ Application::Application(const Options& options, MessageSink* messages)
     });
     connect(home_.get(), &NuvoHomeWindow::cellFaceChosen, this, &Application::setCellFace);
     connect(home_.get(), &NuvoHomeWindow::levelsRequested, this, [this] { showScreen(levels()); });
-    connect(home_.get(), &NuvoHomeWindow::helpRequested, this, [this](int page) { help().open(page); });
+    connect(home_.get(), &NuvoHomeWindow::helpRequested, this,
+            [this](int page) { help().open(page); });
     connect(home_.get(), &NuvoHomeWindow::familyChosen, this, [this](int family) {
         if (levels_) levels_->showFamily(family);
     });

@@ -4,8 +4,8 @@
 #include "platform/messagebox.h"
 #include "screens/help/helppagewindow.h"
 #include "screens/home/nuvohomewindow.h"
-#include "screens/levels/nuvo4window.h"
 #include "screens/horizontal/nuvo1window.h"
+#include "screens/levels/nuvo4window.h"
 #include "screens/shell/session.h"
 #include "screens/vertical/nuvo3window.h"
 

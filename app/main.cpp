@@ -24,10 +24,10 @@ bool displayAvailable() {
 // program ends as soon as the first frame of its window has been painted. Without it the filter
 // is never installed.
 class ExitAfterFirstPaint : public QObject {
-public:
+  public:
     explicit ExitAfterFirstPaint(const QWidget& window) : window_(window) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A window's widgets paint in one synchronous pass that ends with the flush to the
         // screen; the zero timer fires once that pass is over.
@@ -39,7 +39,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     const QWidget& window_;
     bool fired_ = false;
 };
@@ -48,8 +48,9 @@ private:
 
 int main(int argc, char* argv[]) {
     if (!displayAvailable()) {
-        std::fprintf(stderr, "lexora: no display to open a window on; to play without a screen "
-                             "run it under Xvfb: xvfb-run -s '-screen 0 1280x1024x24' %s\n",
+        std::fprintf(stderr,
+                     "lexora: no display to open a window on; to play without a screen "
+                     "run it under Xvfb: xvfb-run -s '-screen 0 1280x1024x24' %s\n",
                      argv[0]);
         return 1;
     }
@@ -64,7 +65,8 @@ int main(int argc, char* argv[]) {
     // decided by the application's start-up, from the display mode.
     lexora::Application::Options options;
     options.seed = lexora::SeededRandom::clockSeed();
-    options.wordFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/Words.dic"));
+    options.wordFile =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/Words.dic"));
 
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);

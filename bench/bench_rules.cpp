@@ -22,7 +22,8 @@ void WordDrawAllRejected(benchmark::State& state) {
     }
     Silent sink;
     SeededRandom random(1);
-    for (auto _ : state) benchmark::DoNotOptimize(drawWordAnswer(list, 40, 50, false, random, sink));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawWordAnswer(list, 40, 50, false, random, sink));
 }
 BENCHMARK(WordDrawAllRejected)->Unit(benchmark::kMicrosecond);
 
@@ -55,10 +56,13 @@ BENCHMARK(CheckLine26)->Unit(benchmark::kNanosecond);
 
 // A whole game replayed by the script driver: start, eleven lines, the board printed.
 void WholeScriptedGame(benchmark::State& state) {
-    std::string script = "set words 0\nset alphabet 1\nset maxLength 8\nset moveLeft 1\nset plus 1\nseed 5\nstart\n";
-    for (int line = 0; line < 11; ++line) script += "type QWERTYUI\n";
+    std::string script =
+        "set words 0\nset alphabet 1\nset maxLength 8\nset moveLeft 1\nset plus 1\nseed 5\nstart\n";
+    for (int line = 0; line < 11; ++line)
+        script += "type QWERTYUI\n";
     script += "show\n";
-    for (auto _ : state) benchmark::DoNotOptimize(script::runScriptText(script));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(script::runScriptText(script));
 }
 BENCHMARK(WholeScriptedGame)->Unit(benchmark::kMicrosecond);
 

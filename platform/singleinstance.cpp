@@ -13,6 +13,8 @@ SingleInstance::SingleInstance(const QString& name) {
     acquired_ = lock_->tryLock(0);
 }
 
-QString SingleInstance::lockPath() const { return lock_ ? lock_->fileName() : QString(); }
+QString SingleInstance::lockPath() const {
+    return lock_ ? lock_->fileName() : QString();
+}
 
 } // namespace lexora

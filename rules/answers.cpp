@@ -13,9 +13,13 @@ namespace lexora {
 namespace {
 
 // Int(x) of a non-negative product formed in double precision from a single-precision draw.
-std::int64_t intOf(double x) { return static_cast<std::int64_t>(std::floor(x)); }
+std::int64_t intOf(double x) {
+    return static_cast<std::int64_t>(std::floor(x));
+}
 
-double product(double n, float r) { return n * static_cast<double>(r); }
+double product(double n, float r) {
+    return n * static_cast<double>(r);
+}
 
 bool allLetters(const std::string& s) {
     for (char c : s)
@@ -40,7 +44,9 @@ std::string letterFromIndex(int index, const std::string& current) {
     return std::string(1, static_cast<char>('A' + index - 1));
 }
 
-int indexFromLetter(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 1 : 0; }
+int indexFromLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 1 : 0;
+}
 
 std::string drawWordAnswer(const WordList& list, int minLength, int maxLength, bool reverse,
                            RandomSource& random, MessageSink& messages) {
@@ -64,7 +70,8 @@ std::string drawWordAnswer(const WordList& list, int minLength, int maxLength, b
 std::string drawAlphabetAnswer(int maxLength, RandomSource& random) {
     if (maxLength < 0) throw RuleFailure("negative length");
     std::string letters;
-    for (int i = 0; i < 30; ++i) letters += randomLetter(random);
+    for (int i = 0; i < 30; ++i)
+        letters += randomLetter(random);
     return letters.substr(0, static_cast<std::size_t>(maxLength));
 }
 

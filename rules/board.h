@@ -9,7 +9,7 @@ namespace lexora {
 
 // One square of a board, holding exactly what the rules read back.
 struct Cell {
-    std::string letter;             // empty when the place is free; a UFO count may be two digits
+    std::string letter; // empty when the place is free; a UFO count may be two digits
     Colour letterColour = ColourUnchecked;
     Colour backColour = ColourGreyDark;
     bool visible = false;
@@ -20,7 +20,7 @@ struct Cell {
 // The cells of a board, indexed as the game indexes them: 0 is the board's extra label
 // (the legend on the horizontal board), 1..lastIndex the grid.
 class Board {
-public:
+  public:
     explicit Board(int lastIndex, const std::string& initialLetter = {}, int fontSize = 36);
 
     // Checked access: an index outside the board is a RuleFailure.
@@ -39,7 +39,7 @@ public:
     // changed without the rules having to report each write.
     unsigned revision() const { return revision_; }
 
-private:
+  private:
     std::vector<Cell> cells_;
     unsigned revision_ = 0;
 };

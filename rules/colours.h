@@ -19,16 +19,28 @@ inline constexpr Colour ColourWindow = 0x404040; // window and panel background
 inline constexpr Colour ColourWhite = 0xFFFFFF;
 
 // Back colour of a cell by index: odd cells light, even cells dark.
-constexpr Colour backColourOf(int index) { return index % 2 != 0 ? ColourGreyLight : ColourGreyDark; }
+constexpr Colour backColourOf(int index) {
+    return index % 2 != 0 ? ColourGreyLight : ColourGreyDark;
+}
 
 // The grey an unnecessary letter takes: always the other grey than the cell's back.
-constexpr Colour greyLetterOf(int index) { return index % 2 != 0 ? ColourGreyDark : ColourGreyLight; }
+constexpr Colour greyLetterOf(int index) {
+    return index % 2 != 0 ? ColourGreyDark : ColourGreyLight;
+}
 
-constexpr bool isGrey(Colour c) { return c == ColourGreyDark || c == ColourGreyLight; }
+constexpr bool isGrey(Colour c) {
+    return c == ColourGreyDark || c == ColourGreyLight;
+}
 
 // 0xBBGGRR to the usual red, green, blue components.
-constexpr int redOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 } // namespace lexora

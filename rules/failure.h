@@ -10,7 +10,7 @@ namespace lexora {
 // bar's range, a 16-bit counter overflowing. The handlers that can fail catch exactly this and
 // show their one fixed message; anything else is a programming error and is not swallowed.
 class RuleFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -7,12 +7,12 @@ namespace lexora {
 // and a column of the vertical one.
 struct BoardGeometry {
     bool vertical = false;
-    int stride = 26;       // cells from one line's start to the next
-    int trialLines = 11;   // lines the player can type
-    int trialEnd = 286;    // the last cell of the trial area (E)
-    int answerBase = 286;  // answer character i (from 1) is kept in cell answerBase + i
-    int lastCell = 312;    // the board's cells are 1..lastCell
-    int fontSize = 36;     // letter size set at each start
+    int stride = 26;      // cells from one line's start to the next
+    int trialLines = 11;  // lines the player can type
+    int trialEnd = 286;   // the last cell of the trial area (E)
+    int answerBase = 286; // answer character i (from 1) is kept in cell answerBase + i
+    int lastCell = 312;   // the board's cells are 1..lastCell
+    int fontSize = 36;    // letter size set at each start
     // Checking the last trial line ends the game. In the narrow vertical layout the answer
     // column directly follows the last trial column instead, and simply opens after it.
     bool lastLineEndsGame = true;
@@ -37,7 +37,7 @@ struct BoardGeometry {
     constexpr int lineStart(int line) const { return stride * line + 1; } // line from 0
     constexpr int lineOf(int cell) const { return (cell - 1) / stride; }
     constexpr int positionOf(int cell) const { return (cell - 1) % stride; } // from 0
-    constexpr int answerCell(int i) const { return answerBase + i; }        // i from 1
+    constexpr int answerCell(int i) const { return answerBase + i; }         // i from 1
     // The last cell the first pass of a check may reach from line start s.
     constexpr int passLimit(int s) const { return vertical ? s + stride - 1 : trialEnd; }
     // The longest own answer this board takes.

@@ -14,9 +14,13 @@ namespace {
 constexpr const char* HintTooltip = "   Click here to know increment number   ";
 constexpr const char* GameCaption = "    Lexora";
 
-bool isLetterKey(int code) { return code >= 'A' && code <= 'Z'; }
+bool isLetterKey(int code) {
+    return code >= 'A' && code <= 'Z';
+}
 
-bool isMark(Colour c) { return c == ColourWrongPlace || c == ColourCorrect; }
+bool isMark(Colour c) {
+    return c == ColourWrongPlace || c == ColourCorrect;
+}
 
 // Positions of the answer holding the letter (a cell letter is one character; a longer text,
 // such as a count, is held by no single position).
@@ -28,7 +32,7 @@ int occurrences(const std::string& answer, const std::string& letter) {
 // Small numbers for the letters of one line, so that counting them is an array lookup.
 // One-character letters are their byte; anything longer is numbered after them.
 class LetterIds {
-public:
+  public:
     static constexpr int Capacity = 256 + 352;
     int of(const std::string& letter) {
         if (letter.size() == 1) return static_cast<unsigned char>(letter[0]);
@@ -38,10 +42,12 @@ public:
         return 255 + static_cast<int>(others_.size());
     }
 
-private:
+  private:
     std::vector<std::string> others_;
 };
-bool isDigitKey(int code) { return code >= '0' && code <= '9'; }
+bool isDigitKey(int code) {
+    return code >= '0' && code <= '9';
+}
 } // namespace
 
 LineGame::LineGame(Kind kind, OptionsPort& options, MessageSink& messages, RandomSource& random,
@@ -280,7 +286,8 @@ void LineGame::checkLineSteps() {
 
     // Its letters run from s to the first free cell.
     int last = s - 1;
-    for (int c = s; c <= g.passLimit(s) && !board_.at(c).letter.empty(); ++c) last = c;
+    for (int c = s; c <= g.passLimit(s) && !board_.at(c).letter.empty(); ++c)
+        last = c;
     if (last < s) return;
 
     // First pass: what each letter can tell from the line as it stands at that moment. T(L)
@@ -324,7 +331,8 @@ void LineGame::checkLineSteps() {
     }
     // Open the next line. In the narrow vertical layout the line after the last trial column
     // is the answer column: its letters, already green, show the answer and the game is lost.
-    for (int i = 0; i < n; ++i) board_.at(g.lineStart(line + 1) + i).visible = true;
+    for (int i = 0; i < n; ++i)
+        board_.at(g.lineStart(line + 1) + i).visible = true;
     state_.checkedLine = line + 1;
     correctRepeatedLetters();
 }
@@ -347,7 +355,8 @@ void LineGame::correctRepeatedLetters() {
         const std::string& letter = board_.at(c).letter;
         if (letter.empty()) continue;
         const int id = ids.of(letter);
-        for (int d = c, surplus = marked[id] - occurrences(answer, letter); d <= end && surplus > 0; ++d) {
+        for (int d = c, surplus = marked[id] - occurrences(answer, letter); d <= end && surplus > 0;
+             ++d) {
             Cell& cell = board_.at(d);
             if (cell.letterColour == ColourWrongPlace && cell.letter == letter) {
                 cell.letterColour = greyLetterOf(d);
@@ -367,9 +376,12 @@ void LineGame::showUfoCounts() {
     int e = s;
     for (int visited = 0; visited < n && board_.at(e).visible; ++visited, ++e) {
         Cell& cell = board_.at(e);
-        if (cell.letterColour == ColourCorrect) ++green;
-        else if (cell.letterColour == ColourWrongPlace) ++red;
-        else if (isGrey(cell.letterColour)) ++grey;
+        if (cell.letterColour == ColourCorrect)
+            ++green;
+        else if (cell.letterColour == ColourWrongPlace)
+            ++red;
+        else if (isGrey(cell.letterColour))
+            ++grey;
         cell.letterColour = ColourUfoLetter;
     }
     // Beside the letters: two free places, then the grey, red and green counts.
@@ -381,10 +393,11 @@ void LineGame::showUfoCounts() {
     };
     showCount(e + 4, green, ColourCorrect);
     showCount(e + 3, red, ColourWrongPlace);
-    showCount(e + 2, grey, board_.at(e + 2).backColour == ColourGreyLight ? ColourGreyDark
-                                                                          : ColourGreyLight);
+    showCount(e + 2, grey,
+              board_.at(e + 2).backColour == ColourGreyLight ? ColourGreyDark : ColourGreyLight);
     if (green == n) {
-        for (int i = 2; i <= 4; ++i) board_.at(e + i).visible = false;
+        for (int i = 2; i <= 4; ++i)
+            board_.at(e + i).visible = false;
         for (int c = s; c <= g.lastCell && board_.at(c).visible; ++c)
             board_.at(c).letterColour = ColourCorrect;
     }
@@ -445,7 +458,8 @@ void LineGame::clickToken(int token) {
     if (!tokens_[static_cast<std::size_t>(token)] || !tokensActive()) return;
     tokens_[static_cast<std::size_t>(token)] = false;
     const int shifts = token < 5 ? 1 : 5;
-    for (int i = 0; i < shifts; ++i) shiftLinesUp();
+    for (int i = 0; i < shifts; ++i)
+        shiftLinesUp();
 }
 
 void LineGame::shiftLinesUp() {
@@ -472,7 +486,8 @@ void LineGame::shiftLinesUp() {
     // places is free, also a place the player erased in the middle of it.
     for (int t = 1; t <= E - g.stride; t += g.stride) {
         bool open = false;
-        for (int i = t; i < t + n && !open; ++i) open = board_.at(i).letter.empty();
+        for (int i = t; i < t + n && !open; ++i)
+            open = board_.at(i).letter.empty();
         if (!open && n > 0) continue;
         for (int i = t + g.stride; i <= E; ++i) {
             Cell& c = board_.at(i);

@@ -14,14 +14,14 @@ namespace lexora {
 
 // The game variables of one board.
 struct GameState {
-    std::string scorePending;  // "YES" while a win would still score, "NO" after Esc or the win
+    std::string scorePending; // "YES" while a win would still score, "NO" after Esc or the win
     int score = 0;
     int firstLineDone = 0;
-    int increment = 0;         // the Plus / Super Plus step
-    int typedCount = 0;        // characters in the open line, clue letters included
-    int checkedLine = 0;       // the line just checked, from 1
-    int lastKey = 0;           // 32 after Space, 27 after Esc, 0 after a swallowed click
-    std::string answer;        // moves and increments replace it
+    int increment = 0;   // the Plus / Super Plus step
+    int typedCount = 0;  // characters in the open line, clue letters included
+    int checkedLine = 0; // the line just checked, from 1
+    int lastKey = 0;     // 32 after Space, 27 after Esc, 0 after a swallowed click
+    std::string answer;  // moves and increments replace it
     std::string nextAnswer;
 };
 
@@ -55,7 +55,7 @@ inline constexpr const char* TooltipFiveLines = "   Lives  -  Extra  5  Lines   
 // horizontal board (lines are rows) and the vertical board (lines are columns). The options are
 // read live from the panel through the port, at the moments the rules need them.
 class LineGame {
-public:
+  public:
     enum class Kind { Horizontal, Vertical };
     enum class StartResult { Swallowed, Started, Failed };
 
@@ -113,7 +113,7 @@ public:
     void shiftLinesUp();
     void showStatusLine();
 
-private:
+  private:
     int answerLength() const { return static_cast<int>(state_.answer.size()); }
     bool freePlace(int cell, const BoardGeometry& g) const;
     void setUpAnswer();

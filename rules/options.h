@@ -7,23 +7,23 @@ namespace lexora {
 // The option controls of the horizontal window's panel, as values. The panel owns the one
 // record; both boards read it live, at the moments the rules need a value.
 struct GameOptions {
-    bool words = true;        // Check1
-    bool numbers = false;     // Check2
-    bool alphabet = false;    // Check3
-    bool allBlank = true;     // Check4
-    bool extreme = false;     // Check5
-    bool moveRight = false;   // Check6 ("Move Down" on the vertical board)
-    bool moveLeft = false;    // Check7 ("Move Up")
-    bool plus = false;        // Check8
-    bool superPlus = false;   // Check9
+    bool words = true;          // Check1
+    bool numbers = false;       // Check2
+    bool alphabet = false;      // Check3
+    bool allBlank = true;       // Check4
+    bool extreme = false;       // Check5
+    bool moveRight = false;     // Check6 ("Move Down" on the vertical board)
+    bool moveLeft = false;      // Check7 ("Move Up")
+    bool plus = false;          // Check8
+    bool superPlus = false;     // Check9
     bool autoIncrement = false; // Check10
-    bool own = false;         // Check11
-    bool ufo = false;         // Check12
-    bool reverse = false;     // Check14
-    bool vertical = false;    // Check15
-    int minLength = 3;        // vsbMin value
-    int maxLength = 3;        // vsbMax value
-    int maxLengthMax = 14;    // vsbMax's Max
+    bool own = false;           // Check11
+    bool ufo = false;           // Check12
+    bool reverse = false;       // Check14
+    bool vertical = false;      // Check15
+    int minLength = 3;          // vsbMin value
+    int maxLength = 3;          // vsbMax value
+    int maxLengthMax = 14;      // vsbMax's Max
     std::string ownWord = "Type your Own Word / Number Here"; // txtOwn text
 };
 
@@ -32,7 +32,7 @@ inline constexpr const char* OwnWordPlaceholder = "Type your Own Word / Number H
 // What a game may do to the panel while it starts or scores. Every write goes through the
 // panel, so that its reactions run before the game's next step, exactly as a click would.
 class OptionsPort {
-public:
+  public:
     virtual ~OptionsPort() = default;
 
     virtual const GameOptions& options() const = 0;
@@ -56,7 +56,7 @@ public:
 // The record alone, without the panel's reactions: writes land as they are. Serves the rules
 // where no panel exists (tests, tools) and as the state the panel model keeps.
 class RecordOptions : public OptionsPort {
-public:
+  public:
     explicit RecordOptions(int maxLimit = 26) : maxLimit_(maxLimit) {}
 
     GameOptions& record() { return options_; }
@@ -78,7 +78,7 @@ public:
     bool panelOnScreen() const override { return panelOnScreen_; }
     void setPanelOnScreen(bool on) { panelOnScreen_ = on; }
 
-private:
+  private:
     GameOptions options_;
     int maxLimit_;
     bool panelOnScreen_ = true;

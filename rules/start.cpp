@@ -11,7 +11,8 @@ StartRoute routeStart(OptionsPort& options, MessageSink& messages) {
     try {
         if (options.options().own) {
             std::string word = trimBlanks(options.options().ownWord);
-            for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : word)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             if (word.size() < 3) {
                 messages.show(msg::MinimumLength);
                 options.showOwnBox();

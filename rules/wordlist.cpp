@@ -6,8 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <new>
 #include <memory>
+#include <new>
 #include <system_error>
 
 namespace lexora {
@@ -228,7 +228,8 @@ void WordList::addField(std::string_view field) {
     field = trimBlanks(field);
     if (field.empty()) return;
     // The ends are 32-bit: a list past 4 GiB of letters is treated as memory running out.
-    if (field.size() > std::numeric_limits<std::uint32_t>::max() - chars_.size()) throw std::bad_alloc();
+    if (field.size() > std::numeric_limits<std::uint32_t>::max() - chars_.size())
+        throw std::bad_alloc();
     const std::size_t at = chars_.size();
     chars_.append(field);
     // ASCII only: bytes of other encodings are kept as they are, whatever the locale.
@@ -239,7 +240,8 @@ void WordList::addField(std::string_view field) {
 std::vector<std::string> WordList::entries() const {
     std::vector<std::string> all;
     all.reserve(size());
-    for (std::size_t i = 0; i < size(); ++i) all.emplace_back((*this)[i]);
+    for (std::size_t i = 0; i < size(); ++i)
+        all.emplace_back((*this)[i]);
     return all;
 }
 

@@ -13,7 +13,7 @@ namespace lexora {
 // The dictionary, in file order. Every entry is trimmed, upper-case and non-empty;
 // duplicates stay. Filled once at start-up.
 class WordList {
-public:
+  public:
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     std::string_view operator[](std::size_t i) const {
@@ -35,7 +35,7 @@ public:
         chars_.reserve(chars_.size() + characters);
     }
 
-private:
+  private:
     // Every entry back to back in one buffer, entry i ending at ends_[i]: one allocation for the
     // whole dictionary instead of one string per word, which halves the memory the list takes
     // and the time the program spends touching that memory for the first time at start-up.
@@ -46,8 +46,8 @@ private:
 // How reading a word file ended. What was read before an error stays in the list.
 enum class WordFileStatus {
     Ok,
-    Missing,    // the file could not be opened
-    ReadError,  // reading stopped part way
+    Missing,   // the file could not be opened
+    ReadError, // reading stopped part way
 };
 
 // Appends every field of the text to the list: fields are separated by commas or line breaks

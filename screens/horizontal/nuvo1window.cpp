@@ -1,7 +1,7 @@
 #include "nuvo1window.h"
 
-#include "rules/start.h"
 #include "rules/linegame.h"
+#include "rules/start.h"
 #include "screens/shell/panelwidgets.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
@@ -24,10 +24,13 @@ const QColor Window = toQColor(ColourWindow);
 const QColor LightGrey = toQColor(ColourGreyLight);
 const QColor White = toQColor(ColourWhite);
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QString labelStyle(const QColor& text) {
-    return QStringLiteral("QLabel { color: %1; background-color: %2; }").arg(text.name(), Window.name());
+    return QStringLiteral("QLabel { color: %1; background-color: %2; }")
+        .arg(text.name(), Window.name());
 }
 
 struct CheckPlace {
@@ -37,35 +40,48 @@ struct CheckPlace {
 
 // The check boxes where the layout puts them.
 constexpr CheckPlace CheckPlaces[] = {
-    {Control::Check14, {360, 795, 1215, 300}}, {Control::Check1, {360, 1080, 1335, 375}},
-    {Control::Check2, {360, 1560, 1335, 375}}, {Control::Check3, {360, 2040, 1335, 375}},
-    {Control::Check11, {360, 2520, 855, 300}}, {Control::Check5, {360, 3000, 1335, 300}},
+    {Control::Check14, {360, 795, 1215, 300}},  {Control::Check1, {360, 1080, 1335, 375}},
+    {Control::Check2, {360, 1560, 1335, 375}},  {Control::Check3, {360, 2040, 1335, 375}},
+    {Control::Check11, {360, 2520, 855, 300}},  {Control::Check5, {360, 3000, 1335, 300}},
     {Control::Check12, {360, 3480, 1335, 300}}, {Control::Check15, {360, 4080, 1215, 300}},
-    {Control::Check10, {360, 4680, 855, 300}}, {Control::Check4, {240, 7440, 1455, 375}},
-    {Control::Check7, {240, 8160, 1455, 300}}, {Control::Check6, {240, 8520, 1575, 300}},
-    {Control::Check8, {240, 9000, 855, 300}},  {Control::Check9, {240, 9360, 1575, 300}},
+    {Control::Check10, {360, 4680, 855, 300}},  {Control::Check4, {240, 7440, 1455, 375}},
+    {Control::Check7, {240, 8160, 1455, 300}},  {Control::Check6, {240, 8520, 1575, 300}},
+    {Control::Check8, {240, 9000, 855, 300}},   {Control::Check9, {240, 9360, 1575, 300}},
 };
 
 // The window's own key codes for the own-word box: what its key-down and key-press carry.
 OwnKey ownKeyOf(const QKeyEvent& e) {
     OwnKey key;
     const int k = e.key();
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) key.keyCode = k;
-    else if (k >= Qt::Key_0 && k <= Qt::Key_9 && !(e.modifiers() & Qt::KeypadModifier)) key.keyCode = k;
-    else if (k == Qt::Key_Backspace) key.keyCode = KeyBackspace;
-    else if (k == Qt::Key_Delete) key.keyCode = KeyDelete;
-    else if (k == Qt::Key_Return || k == Qt::Key_Enter) key.keyCode = KeyEnter;
-    else if (k == Qt::Key_Escape) key.keyCode = KeyEsc;
-    else if (k == Qt::Key_Space) key.keyCode = KeySpace;
-    else if (k == Qt::Key_Left) key.keyCode = 37;
-    else if (k == Qt::Key_Up) key.keyCode = 38;
-    else if (k == Qt::Key_Right) key.keyCode = 39;
-    else if (k == Qt::Key_Down) key.keyCode = 40;
-    else key.keyCode = 255; // any other key: the box's filter cancels it
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        key.keyCode = k;
+    else if (k >= Qt::Key_0 && k <= Qt::Key_9 && !(e.modifiers() & Qt::KeypadModifier))
+        key.keyCode = k;
+    else if (k == Qt::Key_Backspace)
+        key.keyCode = KeyBackspace;
+    else if (k == Qt::Key_Delete)
+        key.keyCode = KeyDelete;
+    else if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        key.keyCode = KeyEnter;
+    else if (k == Qt::Key_Escape)
+        key.keyCode = KeyEsc;
+    else if (k == Qt::Key_Space)
+        key.keyCode = KeySpace;
+    else if (k == Qt::Key_Left)
+        key.keyCode = 37;
+    else if (k == Qt::Key_Up)
+        key.keyCode = 38;
+    else if (k == Qt::Key_Right)
+        key.keyCode = 39;
+    else if (k == Qt::Key_Down)
+        key.keyCode = 40;
+    else
+        key.keyCode = 255; // any other key: the box's filter cancels it
 
     if (key.keyCode == KeyBackspace || key.keyCode == KeyEnter || key.keyCode == KeyEsc)
         key.character = key.keyCode;
-    else if (const QString text = e.text(); text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127)
+    else if (const QString text = e.text();
+             text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127)
         key.character = text[0].unicode();
     return key;
 }
@@ -108,8 +124,8 @@ Nuvo1Window::Nuvo1Window(GameSession& session, QWidget* parent)
         label(" Red   - Wrong place   Grey  - Unnecessary   Green - Correct           ",
               {7080, 120, 3615, 1455}, legendFont, LightGrey, Qt::AlignCenter);
     items_[ScreenItem::LblHelp] =
-        label("For practice press Esc key (answer) Type letters and observe", {5640, 3840, 6255, 975},
-              legendFont, LightGrey, Qt::AlignCenter);
+        label("For practice press Esc key (answer) Type letters and observe",
+              {5640, 3840, 6255, 975}, legendFont, LightGrey, Qt::AlignCenter);
     items_[ScreenItem::LblF5] = label("Press  F5  for Score ON / OFF", {5640, 6720, 6255, 495},
                                       legendFont, LightGrey, Qt::AlignCenter);
     items_[ScreenItem::LblAns] = label("Answer (Esc key)", {7080, 9480, 3375, 495}, legendFont,
@@ -242,7 +258,8 @@ void Nuvo1Window::refresh() {
     txtOwn_->setCursorPosition(static_cast<int>(own.size()));
     txtOwn_->setVisible(panel_.visible(Control::TxtOwn));
 
-    for (auto& [item, widget] : items_) widget->setVisible(panel_.showing(item));
+    for (auto& [item, widget] : items_)
+        widget->setVisible(panel_.showing(item));
 
     BoardWindow::refresh();
     syncing_ = false;
@@ -275,7 +292,9 @@ void Nuvo1Window::cmdBackClick() {
     emit homeRequested();
 }
 
-void Nuvo1Window::cmdQuitClick() { emit quitRequested(); }
+void Nuvo1Window::cmdQuitClick() {
+    emit quitRequested();
+}
 
 bool Nuvo1Window::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == txtOwn_) {

@@ -17,7 +17,7 @@ class PanelCheckBox;
 // panel's reactions live in the models.
 class Nuvo1Window : public BoardWindow {
     Q_OBJECT
-public:
+  public:
     explicit Nuvo1Window(GameSession& session, QWidget* parent = nullptr);
     ~Nuvo1Window() override;
 
@@ -35,7 +35,7 @@ public:
     static constexpr int DesignWidth = 19215;
     static constexpr int DesignHeight = 10845;
 
-signals:
+  signals:
     // Start with Vertical set: the game goes to the vertical board.
     void verticalStartRequested();
     // Home finished its resets: the home screen takes over.
@@ -43,7 +43,7 @@ signals:
     // Exit, or the window closed through its frame.
     void quitRequested();
 
-protected:
+  protected:
     bool subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed) override;
     bool subclassKeyRelease(QObject* target, QKeyEvent* event, bool& consumed) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +51,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildPanel();
 
     OptionsPanel& panel_;

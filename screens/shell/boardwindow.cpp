@@ -16,7 +16,9 @@
 namespace lexora {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 } // namespace
 
 BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout& cells,
@@ -54,7 +56,8 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     connect(cmdNew_, &QAbstractButton::clicked, this, [this] { cmdNewClick(); });
     connect(cmdBack_, &QAbstractButton::clicked, this, [this] { cmdBackClick(); });
 
-    const QString labelStyle = QStringLiteral("QLabel { color: #FFFFFF; background-color: %1; }").arg(window.name());
+    const QString labelStyle =
+        QStringLiteral("QLabel { color: #FFFFFF; background-color: %1; }").arg(window.name());
     const QFont statusFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
     label3_ = new QLabel(QStringLiteral("Score:    0"), canvas_);
     label3_->setAlignment(Qt::AlignCenter);
@@ -78,9 +81,11 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     // Five-line tokens on the left (9 down to 5), one-line tokens on the right (0 to 4).
     for (int i = 0; i < TokenCount; ++i) {
         const bool five = i >= 5;
-        auto* token = new LifeToken(five ? LifeToken::Kind::FiveLines : LifeToken::Kind::OneLine, canvas_);
+        auto* token =
+            new LifeToken(five ? LifeToken::Kind::FiveLines : LifeToken::Kind::OneLine, canvas_);
         token->setToolTip(QString::fromLatin1(five ? TooltipFiveLines : TooltipOneLine));
-        const int left = five ? layout.fiveTokensLeft + 360 * (9 - i) : layout.oneTokensLeft + 360 * i;
+        const int left =
+            five ? layout.fiveTokensLeft + 360 * (9 - i) : layout.oneTokensLeft + 360 * i;
         canvas_->place(token, {left, layout.tokensTop, 375, 345});
         connect(token, &LifeToken::clicked, this, [this, i] {
             focusStart();
@@ -93,12 +98,15 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
 }
 
 void BoardWindow::finishBuilding() {
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     installEventFilter(this);
     cmdNew_->setFocus();
 }
 
-QLabel* BoardWindow::hintLabel() const { return label2_; }
+QLabel* BoardWindow::hintLabel() const {
+    return label2_;
+}
 
 void BoardWindow::refresh() {
     setWindowTitle(qs(game_.windowCaption()));
@@ -130,12 +138,17 @@ bool BoardWindow::swallowHomeClick() {
     return true;
 }
 
-bool BoardWindow::subclassKeyPress(QObject*, QKeyEvent*, bool&) { return false; }
-bool BoardWindow::subclassKeyRelease(QObject*, QKeyEvent*, bool&) { return false; }
+bool BoardWindow::subclassKeyPress(QObject*, QKeyEvent*, bool&) {
+    return false;
+}
+bool BoardWindow::subclassKeyRelease(QObject*, QKeyEvent*, bool&) {
+    return false;
+}
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return QWidget::eventFilter(watched, event);
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
     bool consumed = true;

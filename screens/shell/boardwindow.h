@@ -22,7 +22,7 @@ class TwipCanvas;
 // rules that send the player's typing to the game wherever Qt's focus happens to be.
 class BoardWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Where the shared controls sit, in twips.
     struct Layout {
         QSize design;
@@ -53,7 +53,7 @@ public:
     QLabel* hintLabel() const;
     TwipCanvas* canvas() const { return canvas_; }
 
-protected:
+  protected:
     // Call at the end of the subclass's constructor: routes the keys of every child.
     void finishBuilding();
     // A key pressed or released on `target`: return true when the subclass took it (its own
@@ -77,7 +77,7 @@ protected:
     ClickLabel* label2_ = nullptr;
     std::array<LifeToken*, TokenCount> life_{};
 
-private:
+  private:
     void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
     void keyReleased(QObject* target, QKeyEvent* event, bool& consumed);
 };

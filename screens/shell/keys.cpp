@@ -12,8 +12,8 @@ int gameKeyCode(const QKeyEvent& event) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
     // Shift on the digit row gives symbols; the game ignores Shift, so these are digits.
     if (event.modifiers() & Qt::ShiftModifier) {
-        static constexpr int shifted[] = {Qt::Key_ParenRight, Qt::Key_Exclam,     Qt::Key_At,
-                                          Qt::Key_NumberSign, Qt::Key_Dollar,     Qt::Key_Percent,
+        static constexpr int shifted[] = {Qt::Key_ParenRight,  Qt::Key_Exclam,    Qt::Key_At,
+                                          Qt::Key_NumberSign,  Qt::Key_Dollar,    Qt::Key_Percent,
                                           Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,
                                           Qt::Key_ParenLeft};
         for (int digit = 0; digit < 10; ++digit)

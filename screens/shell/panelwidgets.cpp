@@ -34,25 +34,28 @@ void PanelCheckBox::paintEvent(QPaintEvent*) {
         tick.moveTo(box.left() + side * 0.22, box.top() + side * 0.52);
         tick.lineTo(box.left() + side * 0.42, box.top() + side * 0.74);
         tick.lineTo(box.left() + side * 0.80, box.top() + side * 0.26);
-        p.setPen(QPen(QColor(0x00, 0x80, 0x00), side / 7.0, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+        p.setPen(
+            QPen(QColor(0x00, 0x80, 0x00), side / 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(tick);
     }
     p.setPen(text_);
-    const QRectF textRect(box.right() + side * 0.3, 0, width() - box.right() - side * 0.3, height());
+    const QRectF textRect(box.right() + side * 0.3, 0, width() - box.right() - side * 0.3,
+                          height());
     // The stand-in face runs a little wider than the one the layout was drawn for: a caption
     // that would not fit is drawn just small enough to fit, never cut.
     const qreal advance = fm.horizontalAdvance(text());
     if (advance > textRect.width() && advance > 0) {
         QFont narrower = font();
-        narrower.setPointSizeF(std::max<qreal>(1.0, QFontInfo(font()).pointSizeF() * textRect.width() / advance));
+        narrower.setPointSizeF(
+            std::max<qreal>(1.0, QFontInfo(font()).pointSizeF() * textRect.width() / advance));
         p.setFont(narrower);
     }
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
 }
 
-RoundedFrame::RoundedFrame(const QColor& border, QWidget* parent) : QWidget(parent), border_(border) {
+RoundedFrame::RoundedFrame(const QColor& border, QWidget* parent)
+    : QWidget(parent), border_(border) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

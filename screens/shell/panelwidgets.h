@@ -11,41 +11,44 @@ namespace lexora {
 // It does not change its own state: the owner decides what a click means and sets it.
 class PanelCheckBox : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit PanelCheckBox(const QString& caption, QWidget* parent = nullptr);
-    void setTextColour(const QColor& colour) { text_ = colour; update(); }
+    void setTextColour(const QColor& colour) {
+        text_ = colour;
+        update();
+    }
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {} // the panel model sets the state
 
-private:
+  private:
     QColor text_{0xE0, 0xE0, 0xE0};
 };
 
 // A rounded frame line around a group of controls; it lets clicks through.
 class RoundedFrame : public QWidget {
-public:
+  public:
     explicit RoundedFrame(const QColor& border, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor border_;
 };
 
 // A label that reports clicks (the hint label).
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 

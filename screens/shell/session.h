@@ -12,7 +12,7 @@ namespace lexora {
 // Everything the screens share: the word list, the random source, the options panel (the one
 // holder of the options) and the two boards' games.
 class GameSession {
-public:
+  public:
     GameSession(MessageSink& messages, int maxLimit, std::uint64_t seed)
         : messages_(messages), random_(seed),
           // The games only keep a reference to the panel here; it is built right after them
@@ -35,7 +35,7 @@ public:
     int mNuvo() const { return mNuvo_; }
     void setMNuvo(int family) { mNuvo_ = static_cast<std::int16_t>(family); }
 
-private:
+  private:
     MessageSink& messages_;
     WordList words_;
     SeededRandom random_;

@@ -32,10 +32,13 @@ Nuvo3Window::Nuvo3Window(GameSession& session, QWidget* parent)
     refresh();
 }
 
-void Nuvo3Window::startHandedOver() { cmdNewClick(); }
+void Nuvo3Window::startHandedOver() {
+    cmdNewClick();
+}
 
 void Nuvo3Window::refresh() {
-    canvas_->setDesignSize({game_.geometry().narrow() ? NarrowDesignWidth : DesignWidth, DesignHeight});
+    canvas_->setDesignSize(
+        {game_.geometry().narrow() ? NarrowDesignWidth : DesignWidth, DesignHeight});
     BoardWindow::refresh();
 }
 

@@ -8,7 +8,7 @@ namespace lexora {
 // own; it reads the horizontal window's options and writes back what its game changes.
 class Nuvo3Window : public BoardWindow {
     Q_OBJECT
-public:
+  public:
     explicit Nuvo3Window(GameSession& session, QWidget* parent = nullptr);
 
     // The horizontal window's Start with Vertical set hands the game over here.
@@ -25,12 +25,12 @@ public:
     static constexpr int NarrowDesignWidth = 14895;
     static constexpr int DesignHeight = 10845;
 
-signals:
+  signals:
     // Home finished its resets: the home screen returns to its first menu.
     void homeRequested();
     void quitRequested();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 };
 

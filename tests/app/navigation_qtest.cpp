@@ -32,7 +32,7 @@ class NavigationTest : public QObject {
     void click(HomeItem item) { click(app->home().control(item)); }
     HomeStage stage() { return app->home().menu().stage().value_or(HomeStage::PlayMenu); }
 
-private slots:
+  private slots:
     void init() {
         Application::Options options;
         options.seed = 3;

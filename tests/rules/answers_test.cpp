@@ -17,7 +17,9 @@ struct RecordingSink : MessageSink {
     std::vector<Message> shown;
 };
 
-ScriptedRandom draws(std::initializer_list<float> r) { return ScriptedRandom(r); }
+ScriptedRandom draws(std::initializer_list<float> r) {
+    return ScriptedRandom(r);
+}
 
 TEST(NumberAnswer, ShortLengthsUseOneProduct) {
     struct Case {
@@ -35,7 +37,8 @@ TEST(NumberAnswer, ShortLengthsUseOneProduct) {
     };
     for (const Case& c : cases) {
         ScriptedRandom r;
-        for (float d : c.draws) r.push(d);
+        for (float d : c.draws)
+            r.push(d);
         EXPECT_EQ(drawNumberAnswer(c.length, r), c.expected) << c.length;
         EXPECT_EQ(r.pending(), 0u);
     }
@@ -84,7 +87,8 @@ TEST(NumberAnswer, LengthOutsideTheTablesIsAFailure) {
 
 TEST(AlphabetAnswer, ThirtyDrawsFirstMaxLengthKept) {
     ScriptedRandom r;
-    for (int i = 0; i < 30; ++i) r.push(static_cast<float>(i % 26) / 26.0f + 0.001f);
+    for (int i = 0; i < 30; ++i)
+        r.push(static_cast<float>(i % 26) / 26.0f + 0.001f);
     EXPECT_EQ(drawAlphabetAnswer(5, r), "ABCDE");
     EXPECT_EQ(r.pending(), 0u); // all 30 letters are drawn whatever the length
 }
@@ -93,8 +97,11 @@ TEST(ExtremeAnswer, LetterThenCoinThenDigit) {
     ScriptedRandom r;
     // letter Z (0.99), coin 1 (0.2): Z; letter A (0), coin 2 (0.7), digit Int(9 x 0) + 1 = 1.
     for (int i = 0; i < 15; ++i) {
-        r.push(0.99f); r.push(0.2f);
-        r.push(0.0f); r.push(0.7f); r.push(0.0f);
+        r.push(0.99f);
+        r.push(0.2f);
+        r.push(0.0f);
+        r.push(0.7f);
+        r.push(0.0f);
     }
     EXPECT_EQ(drawExtremeAnswer(6, r), "Z1Z1Z1");
     EXPECT_EQ(r.pending(), 0u);
@@ -111,7 +118,8 @@ TEST(SuperPlus, StepsTwoToFourWithTwoTwiceAsLikely) {
 
 TEST(WordAnswer, DrawsUntilTheLengthFits) {
     WordList list;
-    for (const char* w : {"AB", "GAMES", "TOOLONGWORD"}) list.addField(w);
+    for (const char* w : {"AB", "GAMES", "TOOLONGWORD"})
+        list.addField(w);
     RecordingSink sink;
     auto r = draws({0.0f, 0.9f, 0.5f});
     EXPECT_EQ(drawWordAnswer(list, 4, 6, false, r, sink), "GAMES");
@@ -130,7 +138,8 @@ TEST(WordAnswer, MinAboveMaxAcceptsTheFirstCandidate) {
 
 TEST(WordAnswer, EntriesThatCannotBeTypedAreRejected) {
     WordList list;
-    for (const char* w : {"DON'T", "CAFE1", "HELLO"}) list.addField(w);
+    for (const char* w : {"DON'T", "CAFE1", "HELLO"})
+        list.addField(w);
     RecordingSink sink;
     auto r = draws({0.0f, 0.4f, 0.9f});
     EXPECT_EQ(drawWordAnswer(list, 5, 5, false, r, sink), "HELLO");
@@ -142,7 +151,8 @@ TEST(WordAnswer, TenThousandRejectionsKeepTheLastCandidate) {
     list.addField("CD");
     RecordingSink sink;
     ScriptedRandom r;
-    for (int i = 0; i < 9999; ++i) r.push(0.0f);
+    for (int i = 0; i < 9999; ++i)
+        r.push(0.0f);
     r.push(0.75f);
     EXPECT_EQ(drawWordAnswer(list, 5, 9, true, r, sink), "CD"); // not reversed
     ASSERT_EQ(sink.shown.size(), 1u);
@@ -195,7 +205,8 @@ TEST(Clues, PatternsByLengthAndDraw) {
         for (int k = 1; k <= 5; ++k) {
             const auto p = positions(n, k);
             EXPECT_EQ(static_cast<int>(p.size()), n <= 4 ? 1 : n == 5 ? 2 : 3);
-            for (int q : p) EXPECT_TRUE(q >= 1 && q <= n);
+            for (int q : p)
+                EXPECT_TRUE(q >= 1 && q <= n);
         }
     auto r = draws({0.0f, 0.99f});
     EXPECT_EQ(drawCluePattern(r), 1);

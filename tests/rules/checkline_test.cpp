@@ -15,7 +15,8 @@ struct NoMessages : MessageSink {
 
 // A game whose answer is set directly and whose line 1 is typed key by key.
 struct Fixture {
-    explicit Fixture(LineGame::Kind kind, int maxLimit = 26) : options(maxLimit), game(kind, options, sink, random, words) {
+    explicit Fixture(LineGame::Kind kind, int maxLimit = 26)
+        : options(maxLimit), game(kind, options, sink, random, words) {
         options.record().allBlank = true;
         options.record().words = false;
         options.record().own = true;
@@ -24,7 +25,8 @@ struct Fixture {
     void play(const std::string& answer, const std::string& line) {
         options.record().ownWord = answer;
         ASSERT_EQ(game.start(), LineGame::StartResult::Started);
-        for (char c : line) game.keyUp(c);
+        for (char c : line)
+            game.keyUp(c);
     }
     // The state letter of each cell of line `line` (from 0): G green, R red, g grey, U ufo.
     std::string colours(int line, int n) const {
@@ -32,12 +34,21 @@ struct Fixture {
         std::string out;
         for (int i = 0; i < n; ++i) {
             switch (game.board()[g.lineStart(line) + i].letterColour) {
-            case ColourCorrect: out += 'G'; break;
-            case ColourWrongPlace: out += 'R'; break;
+            case ColourCorrect:
+                out += 'G';
+                break;
+            case ColourWrongPlace:
+                out += 'R';
+                break;
             case ColourGreyDark:
-            case ColourGreyLight: out += 'g'; break;
-            case ColourUfoLetter: out += 'U'; break;
-            default: out += '?';
+            case ColourGreyLight:
+                out += 'g';
+                break;
+            case ColourUfoLetter:
+                out += 'U';
+                break;
+            default:
+                out += '?';
             }
         }
         return out;
@@ -76,15 +87,12 @@ TEST_P(VerticalCheck, ColoursTheColumn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HorizontalCheck,
-                         ::testing::Values(CheckCase{"ABC", "CAB", "RRR"},
-                                           CheckCase{"ABC", "AAA", "Ggg"},
-                                           CheckCase{"AAB", "BAA", "RGR"},
-                                           CheckCase{"ABCA", "AAAA", "GggG"},
-                                           CheckCase{"AXB", "BBB", "ggG"},
-                                           CheckCase{"AABB", "BBAB", "gRRG"},
-                                           CheckCase{"GAMES", "SEMAG", "RRGRR"},
-                                           CheckCase{"ABCDE", "FGHIJ", "ggggg"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HorizontalCheck,
+    ::testing::Values(CheckCase{"ABC", "CAB", "RRR"}, CheckCase{"ABC", "AAA", "Ggg"},
+                      CheckCase{"AAB", "BAA", "RGR"}, CheckCase{"ABCA", "AAAA", "GggG"},
+                      CheckCase{"AXB", "BBB", "ggG"}, CheckCase{"AABB", "BBAB", "gRRG"},
+                      CheckCase{"GAMES", "SEMAG", "RRGRR"}, CheckCase{"ABCDE", "FGHIJ", "ggggg"}));
 
 INSTANTIATE_TEST_SUITE_P(Cases, VerticalCheck,
                          ::testing::Values(CheckCase{"AAB", "ABA", "GRR"},
@@ -108,7 +116,8 @@ TEST(CheckLine, ClueLetterIsCheckedWithTheLine) {
     clue.letter = "A";
     clue.letterColour = ColourCorrect;
     f.game.state().typedCount = 1;
-    for (char c : std::string("EDCB")) f.game.keyUp(c);
+    for (char c : std::string("EDCB"))
+        f.game.keyUp(c);
     EXPECT_EQ(f.colours(0, 5), "GRRRR");
 }
 
@@ -161,11 +170,14 @@ TEST(CheckLine, UfoWinOnTheLastLineLeavesGreenLettersAndNoCounts) {
     f.options.record().ufo = true;
     f.play("ABC", "XXX");
     for (int line = 2; line <= 10; ++line)
-        for (char c : std::string("XXX")) f.game.keyUp(c);
-    for (char c : std::string("ABC")) f.game.keyUp(c);
+        for (char c : std::string("XXX"))
+            f.game.keyUp(c);
+    for (char c : std::string("ABC"))
+        f.game.keyUp(c);
     const Board& b = f.game.board();
     EXPECT_EQ(f.colours(10, 3), "GGG");
-    for (int i = 264; i <= 268; ++i) EXPECT_FALSE(b[i].visible) << i;
+    for (int i = 264; i <= 268; ++i)
+        EXPECT_FALSE(b[i].visible) << i;
     EXPECT_EQ(f.game.state().score, 1);
     EXPECT_TRUE(b[287].visible);
 }

@@ -27,11 +27,13 @@ struct Game {
         o().ownWord = word;
     }
     void type(const std::string& keys) {
-        for (char c : keys) game.keyUp(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        for (char c : keys)
+            game.keyUp(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     }
     std::string line(int line, int n) const {
         std::string s;
-        for (int i = 0; i < n; ++i) s += game.board()[game.geometry().lineStart(line) + i].letter;
+        for (int i = 0; i < n; ++i)
+            s += game.board()[game.geometry().lineStart(line) + i].letter;
         return s;
     }
     const Cell& cell(int i) const { return game.board()[i]; }
@@ -54,7 +56,8 @@ TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
     EXPECT_EQ(g.game.newCaption(), "New");
     EXPECT_EQ(g.game.windowCaption(), "    Lexora");
     EXPECT_FALSE(g.options.panelOnScreen());
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(g.cell(i).visible);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(g.cell(i).visible);
     EXPECT_FALSE(g.cell(6).visible);
     for (int i = 287; i <= 291; ++i) {
         EXPECT_FALSE(g.cell(i).visible);
@@ -71,7 +74,8 @@ TEST(Start, TwelveLettersStartWithoutClues) {
     g.o().alphabet = true;
     g.o().allBlank = false;
     g.o().maxLength = 12;
-    for (int i = 0; i < 31; ++i) g.random.push(0.5f); // 30 letters and the pattern draw
+    for (int i = 0; i < 31; ++i)
+        g.random.push(0.5f); // 30 letters and the pattern draw
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.game.state().typedCount, 0);
     EXPECT_EQ(g.line(0, 12), "");
@@ -104,7 +108,8 @@ TEST(Start, AnswerLongerThanTheBoardFailsInsteadOfOverrunning) {
     g.o().words = false;
     g.o().alphabet = true;
     g.o().maxLength = 30; // only a script can ask this; 30 letters do not fit the answer row
-    for (int i = 0; i < 30; ++i) g.random.push(0.5f);
+    for (int i = 0; i < 30; ++i)
+        g.random.push(0.5f);
     EXPECT_EQ(g.game.start(), LineGame::StartResult::Failed);
     EXPECT_EQ(g.sink.shown.at(0), msg::ErrorLoadingWord);
 }
@@ -197,9 +202,9 @@ TEST(Typing, ShiftedAndKeypadKeys) {
     Game g;
     g.own("ABCDE");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    g.game.keyUp('A');         // Shift+a and a arrive as the same key code
-    g.game.keyUp(96 + 1);      // keypad 1 (VK_NUMPAD1) types nothing
-    g.game.keyUp(8);           // Backspace types nothing
+    g.game.keyUp('A');    // Shift+a and a arrive as the same key code
+    g.game.keyUp(96 + 1); // keypad 1 (VK_NUMPAD1) types nothing
+    g.game.keyUp(8);      // Backspace types nothing
     EXPECT_EQ(g.line(0, 5), "A");
     EXPECT_EQ(g.game.state().typedCount, 1);
 }
@@ -224,9 +229,11 @@ TEST(Typing, EraseTakesBackATypedLetterOnly) {
 TEST(Typing, KeysWithNoLineOpenTypeNothingAndCountNothing) {
     Game g;
     // Before any game: nothing happens, however many keys.
-    for (int i = 0; i < 40000; ++i) g.game.keyUp('A');
+    for (int i = 0; i < 40000; ++i)
+        g.game.keyUp('A');
     EXPECT_EQ(g.game.state().typedCount, 0);
-    for (int i = 1; i <= 312; ++i) ASSERT_NE(g.cell(i).letter, "A") << i;
+    for (int i = 1; i <= 312; ++i)
+        ASSERT_NE(g.cell(i).letter, "A") << i;
     // After a win: the finished line is not checked again, nothing more opens.
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
@@ -327,7 +334,8 @@ TEST(Game, AutoRaisesTheMaximumAfterEveryWinUpToItsLimit) {
     g.o().autoIncrement = true;
     g.o().maxLength = 7;
     g.o().maxLengthMax = 26;
-    for (int i = 0; i < 30; ++i) g.random.push(0.0f); // AAAAAAA
+    for (int i = 0; i < 30; ++i)
+        g.random.push(0.0f); // AAAAAAA
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.game.keyPress(keys::Esc); // even a win after Esc raises it
     g.type("AAAAAAA");
@@ -339,12 +347,13 @@ TEST(Tokens, OneLineTokenWhileLineElevenIsOpen) {
     Game g;
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    for (int line = 1; line <= 10; ++line) g.type("CAB");
+    for (int line = 1; line <= 10; ++line)
+        g.type("CAB");
     g.type("XY");
     g.game.clickToken(0);
     EXPECT_FALSE(g.game.tokenVisible(0));
-    EXPECT_EQ(g.line(9, 3), "XY");      // the open line moved to row 9
-    EXPECT_FALSE(g.cell(261).visible);  // row 10 empty and hidden
+    EXPECT_EQ(g.line(9, 3), "XY");     // the open line moved to row 9
+    EXPECT_FALSE(g.cell(261).visible); // row 10 empty and hidden
     EXPECT_EQ(g.game.state().typedCount, 2);
     EXPECT_EQ(g.cell(1).letterColour, ColourWrongPlace); // old line 2, coloured, now on top
     g.type("Z"); // checked as line 10: line 11 opens after it
@@ -461,7 +470,8 @@ TEST(Vertical, NarrowLossAtColumnFifteenShowsTheAnswerColumn) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.cell(257).letter, "A");
     EXPECT_EQ(g.cell(257).letterColour, ColourCorrect);
-    for (int column = 0; column < 16; ++column) g.type("CAB");
+    for (int column = 0; column < 16; ++column)
+        g.type("CAB");
     EXPECT_TRUE(g.cell(257).visible);
     EXPECT_TRUE(g.cell(259).visible);
     EXPECT_FALSE(g.cell(273).visible);

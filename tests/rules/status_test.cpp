@@ -19,7 +19,8 @@ struct StatusCase {
 GameOptions with(std::initializer_list<bool GameOptions::*> on, bool words = false) {
     GameOptions o;
     o.words = words;
-    for (auto field : on) o.*field = true;
+    for (auto field : on)
+        o.*field = true;
     return o;
 }
 

@@ -41,11 +41,12 @@ class Nuvo1Test : public QObject {
         QTest::keyClick(target, k);
     }
 
-private slots:
+  private slots:
     void init() {
         sink.shown.clear();
         session = std::make_unique<GameSession>(sink, 26, 7);
-        for (const char* w : {"GAMES", "PLANT", "CAB"}) session->words().addField(w);
+        for (const char* w : {"GAMES", "PLANT", "CAB"})
+            session->words().addField(w);
         window = std::make_unique<Nuvo1Window>(*session);
         panel().showIntroSample();
         window->refresh();
@@ -67,7 +68,8 @@ private slots:
         QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Lexora"));
         const Board& b = game().board();
-        QCOMPARE(QString::fromStdString(b[5].letter + b[6].letter + b[7].letter + b[8].letter), QStringLiteral("DUET"));
+        QCOMPARE(QString::fromStdString(b[5].letter + b[6].letter + b[7].letter + b[8].letter),
+                 QStringLiteral("DUET"));
         QVERIFY(b[291].visible);
         QVERIFY(!b[1].visible);
     }

@@ -50,12 +50,13 @@ class Nuvo3Test : public QObject {
     }
     // Ticks options on the panel as the player does, then presses Start.
     void startWith(std::initializer_list<Control> boxes) {
-        for (Control c : boxes) click(nuvo1->control(c));
+        for (Control c : boxes)
+            click(nuvo1->control(c));
         click(nuvo1->startButton());
         QVERIFY(QTest::qWaitForWindowActive(nuvo3.get()));
     }
 
-private slots:
+  private slots:
     void cleanup() {
         nuvo3.reset();
         nuvo1.reset();
@@ -102,7 +103,8 @@ private slots:
         session->words().addField("CAB");
         startWith({Control::Check15});
         QCOMPARE(QString::fromStdString(game().state().answer), QStringLiteral("CAB"));
-        for (int column = 0; column < 16; ++column) type(QStringLiteral("abc"));
+        for (int column = 0; column < 16; ++column)
+            type(QStringLiteral("abc"));
         QVERIFY(game().board()[257].visible);
         QCOMPARE(QString::fromStdString(game().board()[257].letter), QStringLiteral("C"));
         QVERIFY(!game().board()[273].visible);
@@ -126,8 +128,8 @@ private slots:
         open(26);
         session->words().addField("CAB");
         startWith({Control::Check12, Control::Check6, Control::Check8, Control::Check15});
-        QVERIFY(panel().options().vertical && panel().options().ufo && panel().options().moveRight &&
-                panel().options().plus);
+        QVERIFY(panel().options().vertical && panel().options().ufo &&
+                panel().options().moveRight && panel().options().plus);
         QCOMPARE(nuvo3->hintLabel()->isVisible(), true);
         click(nuvo3->homeButton());
         QVERIFY(!nuvo3->isVisible());

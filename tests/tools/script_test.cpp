@@ -11,7 +11,9 @@ using lexora::script::runScriptText;
 
 namespace {
 
-std::string blankLines(int n) { return std::string(static_cast<std::size_t>(n), '\n'); }
+std::string blankLines(int n) {
+    return std::string(static_cast<std::size_t>(n), '\n');
+}
 
 TEST(Script, IdleBoardShowsTheSample) {
     const auto r = runScriptText("show\n");
@@ -43,13 +45,16 @@ show
 
 TEST(Script, HorizontalNumbersLostAfterLineEleven) {
     std::string script = "set words 0\nset numbers 1\nset maxLength 3\ndraws 0.5\nstart\n";
-    for (int line = 0; line < 11; ++line) script += "type 123\n";
+    for (int line = 0; line < 11; ++line)
+        script += "type 123\n";
     script += "show\ntype 500\nshow\n";
     const auto r = runScriptText(script);
     EXPECT_EQ(r.status, 0);
     std::string board;
-    for (int line = 0; line < 11; ++line) board += "1g2g3g\n";
-    const std::string expected = board + "5G0G0G\nanswer=500 typedCount=0 score=0 scorePending=YES increment=0\n";
+    for (int line = 0; line < 11; ++line)
+        board += "1g2g3g\n";
+    const std::string expected =
+        board + "5G0G0G\nanswer=500 typedCount=0 score=0 scorePending=YES increment=0\n";
     EXPECT_EQ(r.output, expected + expected); // a finished game takes no more keys
 }
 
@@ -72,30 +77,33 @@ show
 
 TEST(Script, VerticalNarrowLostAtColumnFifteen) {
     std::string script = "board narrow\nset words 0\nset own 1\nset ownWord  abc \nstart\n";
-    for (int column = 0; column < 16; ++column) script += "type CAB\n";
+    for (int column = 0; column < 16; ++column)
+        script += "type CAB\n";
     script += "show\n";
     const auto r = runScriptText(script);
     EXPECT_EQ(r.status, 0);
     // The own word is taken as it stands, trimmed: lower case cannot be typed, so CAB never
     // matches, and the answer column (16) opens after the last trial column.
     std::string board;
-    for (int column = 0; column < 16; ++column) board += "CgAgBg\n";
+    for (int column = 0; column < 16; ++column)
+        board += "CgAgBg\n";
     EXPECT_EQ(r.output, board + "aGbGcG\n" + blankLines(5) +
                             "answer=abc typedCount=0 score=0 scorePending=YES increment=0\n");
 }
 
 TEST(Script, MessagesPrintWhenShown) {
-    const auto r = runScriptText("set words 0\nset own 1\nset ownWord AB\nstart\nset ownWord TYPEWRITER\nstart\n"
-                                 "set ownWord HELLO\nkey Esc\n");
+    const auto r = runScriptText(
+        "set words 0\nset own 1\nset ownWord AB\nstart\nset ownWord TYPEWRITER\nstart\n"
+        "set ownWord HELLO\nkey Esc\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output,
-              "message: Minimum length is 3.  Complete Your Own Word / Number properly\n"
-              "message: Complete Your Own Word / Number properly\n"
-              "message:    Answer Option NOT AVAILABLE  in OWN Word   \n");
+    EXPECT_EQ(r.output, "message: Minimum length is 3.  Complete Your Own Word / Number properly\n"
+                        "message: Complete Your Own Word / Number properly\n"
+                        "message:    Answer Option NOT AVAILABLE  in OWN Word   \n");
 }
 
 TEST(Script, SpaceThenStartIsSwallowed) {
-    const auto r = runScriptText("set words 0\nset own 1\nset ownWord ABC\nstart\ntype A\nkey Space\nstart\nshow\n");
+    const auto r = runScriptText(
+        "set words 0\nset own 1\nset ownWord ABC\nstart\ntype A\nkey Space\nstart\nshow\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output.substr(0, 7), "Ak.k.k\n"); // A typed, nothing restarted
 }
@@ -137,7 +145,8 @@ TEST(Script, Errors) {
 TEST(Script, WordFileAndSeed) {
     const std::string path = ::testing::TempDir() + "/script_words.dic";
     std::ofstream(path) << "\"plant\", games\r\nzebra\n";
-    const auto r = runScriptText("wordfile " + path + "\nset minLength 5\nset maxLength 5\nseed 3\nstart\nshow\n");
+    const auto r = runScriptText("wordfile " + path +
+                                 "\nset minLength 5\nset maxLength 5\nseed 3\nstart\nshow\n");
     EXPECT_EQ(r.status, 0);
     const auto answer = r.output.substr(r.output.find("answer=") + 7, 5);
     EXPECT_TRUE(answer == "PLANT" || answer == "GAMES" || answer == "ZEBRA") << answer;
@@ -149,7 +158,8 @@ TEST(Script, TheProgramReadsStandardInput) {
     ASSERT_NE(pipe, nullptr);
     std::string out;
     char buffer[256];
-    while (const auto n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    while (const auto n = fread(buffer, 1, sizeof buffer, pipe))
+        out.append(buffer, n);
     const int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(out.substr(0, 17), "        DgUGERTR\n");
@@ -174,8 +184,10 @@ show
 )");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("Check2 value=0 visible=1 caption=\"Numbers\"\n"), std::string::npos);
-    EXPECT_NE(r.output.find("vsbMax value=21 visible=1 caption=\"21\" max=21\n"), std::string::npos);
-    EXPECT_NE(r.output.find("txtOwn value=0 visible=0 caption=\"\" text=\"ABC2X\"\n"), std::string::npos);
+    EXPECT_NE(r.output.find("vsbMax value=21 visible=1 caption=\"21\" max=21\n"),
+              std::string::npos);
+    EXPECT_NE(r.output.find("txtOwn value=0 visible=0 caption=\"\" text=\"ABC2X\"\n"),
+              std::string::npos);
     // The own game starts with the word as the answer and the lengths set to it.
     EXPECT_NE(r.output.find(".k.k.k.k.k\n"), std::string::npos);
     EXPECT_NE(r.output.find("answer=ABC2X typedCount=0"), std::string::npos);
@@ -184,8 +196,9 @@ show
 }
 
 TEST(ScriptPanel, VerticalHandOverCapsTheLengthAndHidesTheWindow) {
-    const auto r = runScriptText("click Check2\nclick Check15\nsetvalue Check15 0\nsetvalue vsbMax 20\n"
-                                 "setvalue Check15 1\nseed 1\nstart\npanel\n");
+    const auto r =
+        runScriptText("click Check2\nclick Check15\nsetvalue Check15 0\nsetvalue vsbMax 20\n"
+                      "setvalue Check15 1\nseed 1\nstart\npanel\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("vsbMax value=16 visible=1 caption=\"16\" max=16\n"), std::string::npos)
         << r.output;

@@ -29,18 +29,18 @@ struct ScriptError {
 
 // Messages print as they are shown.
 class PrintingSink : public MessageSink {
-public:
+  public:
     explicit PrintingSink(std::ostream& out) : out_(out) {}
     void show(const Message& m) override { out_ << "message: " << m.text << '\n'; }
 
-private:
+  private:
     std::ostream& out_;
 };
 
 // Scripted draws first; the seeded generator once a seed is given; otherwise running out of
 // draws is an error of the line that needed one.
 class ScriptRandom : public RandomSource {
-public:
+  public:
     float next() override {
         if (scripted.pending() > 0 || !seeded) return scripted.next();
         return seeded->next();
@@ -52,7 +52,8 @@ public:
 std::vector<std::string> splitBlanks(const std::string& s) {
     std::vector<std::string> out;
     std::istringstream in(s);
-    for (std::string token; in >> token;) out.push_back(token);
+    for (std::string token; in >> token;)
+        out.push_back(token);
     return out;
 }
 
@@ -70,7 +71,8 @@ std::string restAfter(const std::string& line, int count) {
 }
 
 std::string rtrim(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.pop_back();
     return s;
 }
 
@@ -95,17 +97,20 @@ bool isDecimal(const std::string& s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     bool digits = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, digits = true;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        ++i, digits = true;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, digits = true;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            ++i, digits = true;
     }
     if (!digits) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         bool exp = false;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, exp = true;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            ++i, exp = true;
         if (!exp) return false;
     }
     return i == s.size();
@@ -120,18 +125,24 @@ float parseDraw(const std::string& s) {
 
 char stateOf(Colour c) {
     switch (c) {
-    case ColourCorrect: return 'G';
-    case ColourWrongPlace: return 'R';
+    case ColourCorrect:
+        return 'G';
+    case ColourWrongPlace:
+        return 'R';
     case ColourGreyDark:
-    case ColourGreyLight: return 'g';
-    case ColourUfoLetter: return 'U';
-    case ColourUnchecked: return 'k';
-    default: return '?';
+    case ColourGreyLight:
+        return 'g';
+    case ColourUfoLetter:
+        return 'U';
+    case ColourUnchecked:
+        return 'k';
+    default:
+        return '?';
     }
 }
 
 class Session {
-public:
+  public:
     explicit Session(std::ostream& out)
         : out_(out), sink_(out),
           horizontal_(LineGame::Kind::Horizontal, panel_, sink_, random_, words_),
@@ -160,19 +171,23 @@ public:
             board(args[1]);
         } else if (cmd == "words") {
             words_.clear();
-            for (std::size_t i = 1; i < args.size(); ++i) words_.addField(args[i]);
+            for (std::size_t i = 1; i < args.size(); ++i)
+                words_.addField(args[i]);
         } else if (cmd == "wordfile") {
             const std::string path = rtrim(restAfter(line, 1));
             if (path.empty()) throw ScriptError{"wrong number of arguments for wordfile"};
             WordList list;
-            if (loadWordFile(path, list) != WordFileStatus::Ok) throw ScriptError{"cannot read " + path};
+            if (loadWordFile(path, list) != WordFileStatus::Ok)
+                throw ScriptError{"cannot read " + path};
             words_ = std::move(list);
         } else if (cmd == "seed") {
             need(1);
-            random_.seeded.emplace(static_cast<std::uint64_t>(static_cast<unsigned>(parseInt(args[1]))));
+            random_.seeded.emplace(
+                static_cast<std::uint64_t>(static_cast<unsigned>(parseInt(args[1]))));
         } else if (cmd == "draws") {
             std::deque<float> draws;
-            for (std::size_t i = 1; i < args.size(); ++i) draws.push_back(parseDraw(args[i]));
+            for (std::size_t i = 1; i < args.size(); ++i)
+                draws.push_back(parseDraw(args[i]));
             random_.scripted.replace(std::move(draws));
         } else if (cmd == "set") {
             if (argc < 1) throw ScriptError{"wrong number of arguments for set"};
@@ -183,7 +198,8 @@ public:
         } else if (cmd == "type") {
             const std::string text = rtrim(restAfter(line, 1));
             if (text.empty()) throw ScriptError{"nothing to type"};
-            for (char c : text) typeKey(c);
+            for (char c : text)
+                typeKey(c);
         } else if (cmd == "key") {
             need(1);
             key(args[1]);
@@ -229,7 +245,8 @@ public:
             const auto keys = parseOwnKeys(text);
             if (!keys) throw ScriptError{"unknown key in " + text};
             if (panel_.visible(Control::TxtOwn))
-                for (const OwnKey& key : *keys) panel_.ownKey(key);
+                for (const OwnKey& key : *keys)
+                    panel_.ownKey(key);
         } else if (cmd == "ownclick") {
             need(0);
             panel_.ownClick();
@@ -242,7 +259,7 @@ public:
         return true;
     }
 
-private:
+  private:
     LineGame& game() {
         if (active_) return *active_;
         return panel_.options().vertical ? vertical_ : horizontal_;
@@ -263,7 +280,8 @@ private:
         } else {
             const int low = 3;
             const int high = *c == Control::VsbMin ? 9 : panel_.maxLengthMax();
-            if (value < low || value > high) throw ScriptError{"value outside the scroll bar: " + text};
+            if (value < low || value > high)
+                throw ScriptError{"value outside the scroll bar: " + text};
         }
         panel_.setValue(*c, value);
     }
@@ -283,7 +301,8 @@ private:
         }
     }
 
-    void set(const std::string& field, const std::vector<std::string>& args, const std::string& line) {
+    void set(const std::string& field, const std::vector<std::string>& args,
+             const std::string& line) {
         GameOptions& o = panel_.record();
         if (field == "ownWord") {
             o.ownWord = restAfter(line, 2);
@@ -292,13 +311,20 @@ private:
         if (args.size() != 3) throw ScriptError{"wrong number of arguments for set"};
         const std::string& v = args[2];
         static const std::map<std::string, bool GameOptions::*> flags{
-            {"words", &GameOptions::words},       {"numbers", &GameOptions::numbers},
-            {"alphabet", &GameOptions::alphabet}, {"allBlank", &GameOptions::allBlank},
-            {"extreme", &GameOptions::extreme},   {"moveRight", &GameOptions::moveRight},
-            {"moveLeft", &GameOptions::moveLeft}, {"plus", &GameOptions::plus},
-            {"superPlus", &GameOptions::superPlus}, {"autoIncrement", &GameOptions::autoIncrement},
-            {"own", &GameOptions::own},           {"ufo", &GameOptions::ufo},
-            {"reverse", &GameOptions::reverse},   {"vertical", &GameOptions::vertical},
+            {"words", &GameOptions::words},
+            {"numbers", &GameOptions::numbers},
+            {"alphabet", &GameOptions::alphabet},
+            {"allBlank", &GameOptions::allBlank},
+            {"extreme", &GameOptions::extreme},
+            {"moveRight", &GameOptions::moveRight},
+            {"moveLeft", &GameOptions::moveLeft},
+            {"plus", &GameOptions::plus},
+            {"superPlus", &GameOptions::superPlus},
+            {"autoIncrement", &GameOptions::autoIncrement},
+            {"own", &GameOptions::own},
+            {"ufo", &GameOptions::ufo},
+            {"reverse", &GameOptions::reverse},
+            {"vertical", &GameOptions::vertical},
         };
         if (const auto it = flags.find(field); it != flags.end()) {
             o.*(it->second) = parseFlag(v);
@@ -340,16 +366,22 @@ private:
             return;
         }
         int code = 0; // a key that types nothing
-        if (c >= 'a' && c <= 'z') code = c - 'a' + 'A';
-        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) code = c;
+        if (c >= 'a' && c <= 'z')
+            code = c - 'a' + 'A';
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            code = c;
         game().keyUp(code);
     }
 
     void key(const std::string& name) {
-        if (name == "Esc") game().keyPress(keys::Esc);
-        else if (name == "Space") game().keyPress(keys::Space);
-        else if (name == "F5") game().keyUp(keys::F5);
-        else throw ScriptError{"unknown key " + name};
+        if (name == "Esc")
+            game().keyPress(keys::Esc);
+        else if (name == "Space")
+            game().keyPress(keys::Space);
+        else if (name == "F5")
+            game().keyUp(keys::F5);
+        else
+            throw ScriptError{"unknown key " + name};
     }
 
     static std::string cellText(const Cell& c) {
@@ -364,13 +396,15 @@ private:
         if (g.isVertical()) {
             for (int column = 0; column < 22; ++column) {
                 std::string text;
-                for (int row = 0; row < 16; ++row) text += cellText(b[16 * column + row + 1]);
+                for (int row = 0; row < 16; ++row)
+                    text += cellText(b[16 * column + row + 1]);
                 emit(text);
             }
         } else {
             for (int row = 0; row < 12; ++row) {
                 std::string text;
-                for (int column = 0; column < 26; ++column) text += cellText(b[26 * row + column + 1]);
+                for (int column = 0; column < 26; ++column)
+                    text += cellText(b[26 * row + column + 1]);
                 emit(text);
             }
         }
