@@ -3,6 +3,7 @@
 #include "screens/levels/levelbutton.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
+#include "tests/support/recordingsink.h"
 
 #include <QTest>
 
@@ -12,10 +13,7 @@
 using namespace lexora;
 
 namespace {
-struct RecordingSink : MessageSink {
-    void show(const Message& m) override { shown.push_back(m); }
-    std::vector<Message> shown;
-};
+using lexora::testing::RecordingSink;
 } // namespace
 
 class NavigationTest : public QObject {

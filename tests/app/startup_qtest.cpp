@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
+#include "tests/support/recordingsink.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,7 @@ Q_DECLARE_METATYPE(lexora::DisplayMode)
 
 namespace {
 
-struct RecordingSink : MessageSink {
-    void show(const Message& m) override { shown.push_back(m); }
-    std::vector<Message> shown;
-};
+using lexora::testing::RecordingSink;
 
 // A display that also notes, at each mode change, whether a window was already on screen.
 struct WatchedDisplay : RecordingDisplay {

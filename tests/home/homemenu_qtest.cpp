@@ -1,6 +1,7 @@
 // The home screen's menu without any window: which pictures each choice shows, the commands it
 // sends to the options panel, the Length row, and where each picture leads.
 #include "screens/home/homemenu.h"
+#include "tests/support/recordingsink.h"
 
 #include <QStringList>
 #include <QTest>
@@ -14,10 +15,7 @@ Q_DECLARE_METATYPE(lexora::HomeItem)
 
 namespace {
 
-struct RecordingSink : MessageSink {
-    void show(const Message& m) override { shown.push_back(m); }
-    std::vector<Message> shown;
-};
+using lexora::testing::RecordingSink;
 
 // A session with its home menu, recording everything the menu asks of the rest of the program.
 struct Home {

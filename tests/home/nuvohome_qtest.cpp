@@ -7,6 +7,7 @@
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/twipcanvas.h"
 #include "tests/platform/recordingdisplay.h"
+#include "tests/support/recordingsink.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,10 +23,7 @@ using lexora::testing::RecordingDisplay;
 
 namespace {
 
-struct RecordingSink : MessageSink {
-    void show(const Message& m) override { shown.push_back(m); }
-    std::vector<Message> shown;
-};
+using lexora::testing::RecordingSink;
 
 // The program started as main() starts it, on a recorded display.
 struct Program {

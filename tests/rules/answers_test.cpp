@@ -2,6 +2,7 @@
 #include "rules/answers.h"
 #include "rules/failure.h"
 #include "rules/messages.h"
+#include "tests/support/recordingsink.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ using namespace lexora;
 
 namespace {
 
-struct RecordingSink : MessageSink {
-    void show(const Message& m) override { shown.push_back(m); }
-    std::vector<Message> shown;
-};
+using lexora::testing::RecordingSink;
 
 ScriptedRandom draws(std::initializer_list<float> r) {
     return ScriptedRandom(r);

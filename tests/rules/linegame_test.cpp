@@ -1,6 +1,7 @@
 // Starting, typing, Esc, tokens, hint and score on both boards.
 #include "rules/linegame.h"
 #include "rules/start.h"
+#include "tests/support/recordingsink.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@ using namespace lexora;
 
 namespace {
 
-struct RecordingSink : MessageSink {
-    void show(const Message& m) override { shown.push_back(m); }
-    std::vector<Message> shown;
-};
+using lexora::testing::RecordingSink;
 
 struct Game {
     explicit Game(LineGame::Kind kind = LineGame::Kind::Horizontal, int maxLimit = 26)

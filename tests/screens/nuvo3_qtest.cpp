@@ -3,6 +3,7 @@
 #include "screens/vertical/nuvo3window.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
+#include "tests/support/recordingsink.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,7 @@
 using namespace lexora;
 
 namespace {
-struct RecordingSink : MessageSink {
-    void show(const Message& m) override { shown.push_back(m); }
-    std::vector<Message> shown;
-};
+using lexora::testing::RecordingSink;
 } // namespace
 
 class Nuvo3Test : public QObject {
