@@ -146,12 +146,11 @@ void Application::start() {
     panel.showIntroSample();
     if (nuvo1_) nuvo1_->refresh();
 
-    // The word list is read once, for both boards. A missing or unreadable file ends
-    // start-up here without a word: the home screen and the panel work without it, and a
-    // game that needs a word then says it cannot load one.
-    if (!options_.wordFile.isEmpty() &&
-        loadWordFile(options_.wordFile.toStdString(), session_->words()) != WordFileStatus::Ok)
-        return;
+    // The word list is read once, for both boards, last. A missing or unreadable file ends
+    // start-up silently with what was read: the home screen and the panel work without it,
+    // and a game that needs a word then says it cannot load one.
+    if (!options_.wordFile.isEmpty())
+        loadWordFile(options_.wordFile.toStdString(), session_->words());
 }
 
 void Application::quit() {

@@ -238,10 +238,11 @@ void LineGame::completeLine() {
         checkLine();
         return;
     }
+    // The record is read live; the moves only change the answer, never an option.
     const GameOptions& o = options_.options();
     if (o.moveRight) moveAnswerRight();
-    if (options_.options().moveLeft) moveAnswerLeft();
-    if (options_.options().plus || options_.options().superPlus) incrementAnswer();
+    if (o.moveLeft) moveAnswerLeft();
+    if (o.plus || o.superPlus) incrementAnswer();
     checkLine();
 }
 
