@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "platform/displayscreen.h"
-#include "screens/widgets/boardview.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,32 +25,31 @@ Application::Application(const Options& options, MessageSink* messages)
     }
     // The column limit is the display's to decide; start() sets it before anything reads it.
     session_ = std::make_unique<GameSession>(*messages, 26, options.seed);
-    home_ = std::make_unique<NuvoHomeWindow>(*session_);
+    home_ = std::make_unique<HomeWindow>(*session_);
     OptionsPanel& panel = session_->panel();
 
     // Play (and a level) sends ShowBoardAndStart: the horizontal window comes forward and
     // Start is pressed; with Vertical set, Start hands the game on to the vertical board.
     panel.hooks().showBoardAndStart = [this] {
-        nuvo1().refresh();
-        showScreen(nuvo1());
+        horizontalWindow().refresh();
+        showScreen(horizontalWindow());
         home_->hide();
-        nuvo1().cmdNewClick();
+        horizontalWindow().startClick();
     };
     // Custom: the options panel as it stands.
-    connect(home_.get(), &NuvoHomeWindow::customRequested, this, [this] {
-        nuvo1().refresh();
-        showScreen(nuvo1());
+    connect(home_.get(), &HomeWindow::customRequested, this, [this] {
+        horizontalWindow().refresh();
+        showScreen(horizontalWindow());
     });
-    connect(home_.get(), &NuvoHomeWindow::cellFaceChosen, this, &Application::setCellFace);
-    connect(home_.get(), &NuvoHomeWindow::levelsRequested, this, [this] { showScreen(levels()); });
-    connect(home_.get(), &NuvoHomeWindow::helpRequested, this,
-            [this](int page) { help().open(page); });
-    connect(home_.get(), &NuvoHomeWindow::familyChosen, this, [this](int family) {
+    connect(home_.get(), &HomeWindow::cellFaceChosen, this, &Application::setCellFace);
+    connect(home_.get(), &HomeWindow::levelsRequested, this, [this] { showScreen(levels()); });
+    connect(home_.get(), &HomeWindow::helpRequested, this, [this](int page) { help().open(page); });
+    connect(home_.get(), &HomeWindow::familyChosen, this, [this](Family family) {
         if (levels_) levels_->showFamily(family);
     });
 
     // Exit, Quit, and closing any window through its frame: one orderly end.
-    connect(home_.get(), &NuvoHomeWindow::quitRequested, this, &Application::quit);
+    connect(home_.get(), &HomeWindow::quitRequested, this, &Application::quit);
     panel.hooks().quitGame = [this] { quit(); };
 }
 
@@ -61,54 +59,54 @@ Application::~Application() {
     panel.hooks().quitGame = nullptr;
 }
 
-Nuvo1Window& Application::nuvo1() {
-    if (!nuvo1_) {
-        nuvo1_ = std::make_unique<Nuvo1Window>(*session_);
-        if (!cellFace_.isEmpty()) nuvo1_->boardView()->setFaceName(cellFace_);
+HorizontalWindow& Application::horizontalWindow() {
+    if (!horizontal_) {
+        horizontal_ = std::make_unique<HorizontalWindow>(*session_);
+        if (!cellFace_.isEmpty()) horizontal_->setCellFace(cellFace_);
         // Start with Vertical set: the game moves to the vertical board.
-        connect(nuvo1_.get(), &Nuvo1Window::verticalStartRequested, this, [this] {
-            showScreen(nuvo3());
-            nuvo3().startHandedOver();
+        connect(horizontal_.get(), &HorizontalWindow::verticalStartRequested, this, [this] {
+            showScreen(verticalWindow());
+            verticalWindow().startHandedOver();
         });
         // Home: the board has reset itself; the home screen opens on its first menu and the
         // board goes behind it.
-        connect(nuvo1_.get(), &Nuvo1Window::homeRequested, this, [this] {
+        connect(horizontal_.get(), &HorizontalWindow::homeRequested, this, [this] {
             home_->resetHomeToTopMenu();
             front_ = home_.get();
-            nuvo1_->hide();
+            horizontal_->hide();
         });
-        connect(nuvo1_.get(), &Nuvo1Window::quitRequested, this, &Application::quit);
+        connect(horizontal_.get(), &HorizontalWindow::quitRequested, this, &Application::quit);
     }
-    return *nuvo1_;
+    return *horizontal_;
 }
 
-Nuvo3Window& Application::nuvo3() {
-    if (!nuvo3_) {
-        nuvo3_ = std::make_unique<Nuvo3Window>(*session_);
-        if (!cellFace_.isEmpty()) nuvo3_->boardView()->setFaceName(cellFace_);
+VerticalWindow& Application::verticalWindow() {
+    if (!vertical_) {
+        vertical_ = std::make_unique<VerticalWindow>(*session_);
+        if (!cellFace_.isEmpty()) vertical_->setCellFace(cellFace_);
         // Home on the vertical board: the horizontal window, which the game came through,
         // goes behind the home screen too.
-        connect(nuvo3_.get(), &Nuvo3Window::homeRequested, this, [this] {
+        connect(vertical_.get(), &VerticalWindow::homeRequested, this, [this] {
             home_->resetHomeToTopMenu();
             front_ = home_.get();
-            nuvo3_->hide();
-            if (nuvo1_) nuvo1_->hide();
+            vertical_->hide();
+            if (horizontal_) horizontal_->hide();
         });
-        connect(nuvo3_.get(), &Nuvo3Window::quitRequested, this, &Application::quit);
+        connect(vertical_.get(), &VerticalWindow::quitRequested, this, &Application::quit);
     }
-    return *nuvo3_;
+    return *vertical_;
 }
 
-Nuvo4Window& Application::levels() {
+LevelsWindow& Application::levels() {
     if (!levels_) {
-        levels_ = std::make_unique<Nuvo4Window>(*session_);
-        levels_->showFamily(session_->mNuvo());
+        levels_ = std::make_unique<LevelsWindow>(*session_);
+        levels_->showFamily(session_->family());
         // Home has cleared the options of one game; the screen hides itself afterwards.
-        connect(levels_.get(), &Nuvo4Window::homeRequested, this, [this] {
+        connect(levels_.get(), &LevelsWindow::homeRequested, this, [this] {
             home_->resetHomeToTopMenu();
             front_ = home_.get();
         });
-        connect(levels_.get(), &Nuvo4Window::quitRequested, this, &Application::quit);
+        connect(levels_.get(), &LevelsWindow::quitRequested, this, &Application::quit);
     }
     return *levels_;
 }
@@ -129,7 +127,7 @@ void Application::start() {
     OptionsPanel& panel = session_->panel();
     // The horizontal window is never on screen during start-up (it is built the first time a
     // game or the panel needs it); the panel's focus rule must know that.
-    if (nuvo1_) nuvo1_->hide();
+    if (horizontal_) horizontal_->hide();
     panel.setWindowOnScreen(false);
 
     // The display decides how many columns a non-word answer may use.
@@ -140,11 +138,8 @@ void Application::start() {
     showScreen(*home_);
     home_->layOutHome();
 
-    LineGame& board = session_->horizontal();
-    board.state().score = 0;
-    board.board().hideAll(board.geometry().lastCell);
-    panel.showIntroSample();
-    if (nuvo1_) nuvo1_->refresh();
+    session_->startUp();
+    if (horizontal_) horizontal_->refresh();
 
     // The word list is read once, for both boards, last. A missing or unreadable file ends
     // start-up silently with what was read: the home screen and the panel work without it,
@@ -159,8 +154,9 @@ void Application::quit() {
     display_.restoreDisplay();
     display_.taskBarVisible(true);
     // No file is open by now: the word list was read and closed at start-up.
-    for (QWidget* w : {static_cast<QWidget*>(home_.get()), static_cast<QWidget*>(nuvo1_.get()),
-                       static_cast<QWidget*>(nuvo3_.get()), static_cast<QWidget*>(levels_.get())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(home_.get()), static_cast<QWidget*>(horizontal_.get()),
+          static_cast<QWidget*>(vertical_.get()), static_cast<QWidget*>(levels_.get())})
         if (w) w->hide();
     if (help_)
         for (int page = 5; page <= 9; ++page)
@@ -170,8 +166,8 @@ void Application::quit() {
 
 void Application::setCellFace(const QString& faceName) {
     cellFace_ = faceName;
-    if (nuvo1_) nuvo1_->boardView()->setFaceName(faceName);
-    if (nuvo3_) nuvo3_->boardView()->setFaceName(faceName);
+    if (horizontal_) horizontal_->setCellFace(faceName);
+    if (vertical_) vertical_->setCellFace(faceName);
 }
 
 void Application::showScreen(QWidget& window) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/session.h"
 #include "platform/display.h"
 #include "platform/messagebox.h"
 #include "screens/help/helppagewindow.h"
-#include "screens/home/nuvohomewindow.h"
-#include "screens/horizontal/nuvo1window.h"
-#include "screens/levels/nuvo4window.h"
-#include "screens/shell/session.h"
-#include "screens/vertical/nuvo3window.h"
+#include "screens/home/homewindow.h"
+#include "screens/horizontal/horizontalwindow.h"
+#include "screens/levels/levelswindow.h"
+#include "screens/vertical/verticalwindow.h"
 
 #include <QObject>
 #include <QString>
@@ -45,12 +45,12 @@ class Application : public QObject {
 
     GameSession& session() { return *session_; }
     // The board windows, built the first time a game or the panel needs them.
-    Nuvo1Window& nuvo1();
-    Nuvo3Window& nuvo3();
-    NuvoHomeWindow& home() { return *home_; }
+    HorizontalWindow& horizontalWindow();
+    VerticalWindow& verticalWindow();
+    HomeWindow& home() { return *home_; }
     // The levels screen and the help pages are built the first time they are asked for, so
     // that start-up pays only for the screens it shows.
-    Nuvo4Window& levels();
+    LevelsWindow& levels();
     HelpPages& help();
     const DisplaySetup& display() const { return display_; }
     bool quitting() const { return quitting_; }
@@ -67,10 +67,10 @@ class Application : public QObject {
     std::unique_ptr<DisplayPlatform> ownDisplay_;
     DisplaySetup display_;
     std::unique_ptr<GameSession> session_;
-    std::unique_ptr<Nuvo1Window> nuvo1_;
-    std::unique_ptr<Nuvo3Window> nuvo3_;
-    std::unique_ptr<NuvoHomeWindow> home_;
-    std::unique_ptr<Nuvo4Window> levels_;
+    std::unique_ptr<HorizontalWindow> horizontal_;
+    std::unique_ptr<VerticalWindow> vertical_;
+    std::unique_ptr<HomeWindow> home_;
+    std::unique_ptr<LevelsWindow> levels_;
     std::unique_ptr<HelpPages> help_;
     bool quitting_ = false;
     QString cellFace_; // the face the home screen chose, for board windows built later

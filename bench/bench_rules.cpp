@@ -27,7 +27,8 @@ void WordDrawAllRejected(benchmark::State& state) {
 }
 BENCHMARK(WordDrawAllRejected)->Unit(benchmark::kMicrosecond);
 
-// Checking one 26-character line (both passes), from typing its last letter.
+// One 26-character line typed into a fresh game and checked (both passes). The start is part
+// of each iteration: the game's state is only written through its own events.
 void CheckLine26(benchmark::State& state) {
     RecordOptions options;
     options.record().words = false;
@@ -37,19 +38,12 @@ void CheckLine26(benchmark::State& state) {
     ScriptedRandom random;
     WordList words;
     LineGame game(LineGame::Kind::Horizontal, options, sink, random, words);
-    game.start();
     const std::string line = "ZYXWVUTSRQPONMLKJIHGFEDCBA";
-    // Resetting the line is part of each iteration (about a tenth of the time); pausing the
-    // timer would cost more than the check itself.
     for (auto _ : state) {
-        Board& b = game.board();
-        for (int i = 0; i < 26; ++i) {
-            b[1 + i].letter = std::string(1, line[static_cast<std::size_t>(i)]);
-            b[1 + i].letterColour = ColourUnchecked;
-            b[27 + i].visible = false;
-        }
-        game.state().firstLineDone = 0;
-        game.checkLine();
+        game.start();
+        for (char c : line)
+            game.keyUp(c);
+        benchmark::DoNotOptimize(game.board()[1].letterColour);
     }
 }
 BENCHMARK(CheckLine26)->Unit(benchmark::kNanosecond);

@@ -2,17 +2,23 @@
 
 namespace lexora {
 
+// The horizontal board's cells are 1..312: eleven trial rows and the answer row of 26.
+inline constexpr int HorizontalLastCell = 312;
+// A vertical column holds 16 characters; with UFO, 11, which keeps room for the counts.
+inline constexpr int VerticalColumnCap = 16;
+inline constexpr int VerticalUfoColumnCap = 11;
+
 // What differs between the horizontal board and the two layouts of the vertical board.
 // The line game is written once over these numbers: a "line" is a row of the horizontal board
 // and a column of the vertical one.
 struct BoardGeometry {
     bool vertical = false;
-    int stride = 26;      // cells from one line's start to the next
-    int trialLines = 11;  // lines the player can type
-    int trialEnd = 286;   // the last cell of the trial area (E)
-    int answerBase = 286; // answer character i (from 1) is kept in cell answerBase + i
-    int lastCell = 312;   // the board's cells are 1..lastCell
-    int fontSize = 36;    // letter size set at each start
+    int stride = 26;                   // cells from one line's start to the next
+    int trialLines = 11;               // lines the player can type
+    int trialEnd = 286;                // the last cell of the trial area (E)
+    int answerBase = 286;              // answer character i (from 1) is kept in cell answerBase + i
+    int lastCell = HorizontalLastCell; // the board's cells are 1..lastCell
+    int fontSize = 36;                 // letter size set at each start
     // Checking the last trial line ends the game. In the narrow vertical layout the answer
     // column directly follows the last trial column instead, and simply opens after it.
     bool lastLineEndsGame = true;
@@ -42,7 +48,7 @@ struct BoardGeometry {
     constexpr int passLimit(int s) const { return vertical ? s + stride - 1 : trialEnd; }
     // The longest own answer this board takes.
     constexpr int ownLimit(int maxLimit, bool ufo) const {
-        if (vertical) return ufo ? 11 : 16;
+        if (vertical) return ufo ? VerticalUfoColumnCap : VerticalColumnCap;
         return ufo ? maxLimit - 5 : maxLimit;
     }
 };

@@ -3,6 +3,7 @@
 #include "answers.h"
 #include "failure.h"
 #include "status.h"
+#include "text.h"
 
 #include <algorithm>
 #include <array>
@@ -53,8 +54,8 @@ bool isDigitKey(int code) {
 LineGame::LineGame(Kind kind, OptionsPort& options, MessageSink& messages, RandomSource& random,
                    const WordList& words)
     : kind_(kind), options_(options), messages_(messages), random_(random), words_(words),
-      board_(kind == Kind::Horizontal ? 312 : 352, kind == Kind::Horizontal ? "W" : "",
-             kind == Kind::Horizontal ? 36 : 28),
+      board_(kind == Kind::Horizontal ? HorizontalLastCell : 352,
+             kind == Kind::Horizontal ? "W" : "", kind == Kind::Horizontal ? 36 : 28),
       windowCaption_(kind == Kind::Horizontal ? ApplicationTitle : GameCaption) {
     tokens_.fill(true);
 }
@@ -82,9 +83,9 @@ LineGame::StartResult LineGame::start() {
         status_.visible = true;
         if (!isVertical()) options_.enterGameScreen();
         hint_.fontSize = 12;
-        state_.scorePending = "YES";
+        state_.everStarted = true;
+        state_.scorePending = true;
         state_.firstLineDone = 0;
-        label1Caption_.clear();
         newCaption_ = "New";
         started_ = true;
         board_.hideAll(geometry().lastCell);
@@ -186,7 +187,7 @@ void LineGame::keyPress(int charCode) {
             if (!board_.at(g.answerCell(1)).visible) messages_.show(msg::OwnAnswerHidden);
         } else if (board_.at(1).visible) {
             revealAnswer();
-            state_.scorePending = "NO";
+            state_.scorePending = false;
         }
     }
 }
@@ -405,8 +406,8 @@ void LineGame::showUfoCounts() {
 }
 
 void LineGame::scoreWin() {
-    if (state_.scorePending == "YES") {
-        state_.scorePending = "NO";
+    if (state_.scorePending) {
+        state_.scorePending = false;
         state_.score = add16(state_.score, 1);
     }
     showStatusLine();
@@ -430,18 +431,15 @@ void LineGame::revealAnswer() {
 // Moves and increments
 
 void LineGame::moveAnswerRight() {
-    state_.nextAnswer = movedRight(state_.answer);
-    state_.answer = state_.nextAnswer;
+    state_.answer = movedRight(state_.answer);
 }
 
 void LineGame::moveAnswerLeft() {
-    state_.nextAnswer = movedLeft(state_.answer);
-    state_.answer = state_.nextAnswer;
+    state_.answer = movedLeft(state_.answer);
 }
 
 void LineGame::incrementAnswer() {
-    state_.nextAnswer = incremented(state_.answer, state_.increment);
-    state_.answer = state_.nextAnswer;
+    state_.answer = incremented(state_.answer, state_.increment);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -522,6 +520,17 @@ void LineGame::home() {
     newCaption_ = "Start";
     tokens_.fill(true);
     started_ = false;
+}
+
+bool LineGame::swallowHomeClick() {
+    if (state_.lastKey != keys::Space) return false;
+    state_.lastKey = 0;
+    return true;
+}
+
+void LineGame::resetForStartUp() {
+    state_.score = 0;
+    board_.hideAll(geometry().lastCell);
 }
 
 } // namespace lexora

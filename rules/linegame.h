@@ -14,7 +14,8 @@ namespace lexora {
 
 // The game variables of one board.
 struct GameState {
-    std::string scorePending; // "YES" while a win would still score, "NO" after Esc or the win
+    bool everStarted = false;  // a start has set up a game on this board at least once
+    bool scorePending = false; // a win would still score: cleared by Esc and by the win
     int score = 0;
     int firstLineDone = 0;
     int increment = 0;   // the Plus / Super Plus step
@@ -22,7 +23,6 @@ struct GameState {
     int checkedLine = 0; // the line just checked, from 1
     int lastKey = 0;     // 32 after Space, 27 after Esc, 0 after a swallowed click
     std::string answer;  // moves and increments replace it
-    std::string nextAnswer;
 };
 
 // The hint label: shown in Plus and Super Plus games, reveals the step when clicked.
@@ -55,6 +55,9 @@ inline constexpr const char* TooltipFiveLines = "   Lives  -  Extra  5  Lines   
 // horizontal board (lines are rows) and the vertical board (lines are columns). The options are
 // read live from the panel through the port, at the moments the rules need them.
 class LineGame {
+    // The session lends the horizontal board's sample cells to the options panel.
+    friend class GameSession;
+
   public:
     enum class Kind { Horizontal, Vertical };
     enum class StartResult { Swallowed, Started, Failed };
@@ -81,12 +84,17 @@ class LineGame {
     void clickHint();
     // The board's side of Home: score, status line, cells, hint, Start caption, tokens.
     void home();
+    // A key went to the Home or Exit button: the click that key may cause is its own, and
+    // Home's next click is ignored (see swallowHomeClick).
+    void buttonKeyPressed() { state_.lastKey = keys::Space; }
+    // Home's first step: true, and the mark cleared, when a key made this click.
+    bool swallowHomeClick();
+    // Start-up's share of the board: no score, every cell hidden.
+    void resetForStartUp();
 
     // --- what the screen draws ---
     const Board& board() const { return board_; }
-    Board& board() { return board_; }
     const GameState& state() const { return state_; }
-    GameState& state() { return state_; }
     const HintLabel& hintLabel() const { return hint_; }
     const StatusLabel& statusLabel() const { return status_; }
     bool tokenVisible(int token) const { return tokens_.at(static_cast<std::size_t>(token)); }
@@ -137,7 +145,6 @@ class LineGame {
     std::array<bool, TokenCount> tokens_{};
     std::string newCaption_ = "Start";
     std::string windowCaption_;
-    std::string label1Caption_;
     bool started_ = false;
 };
 

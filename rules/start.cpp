@@ -1,7 +1,9 @@
 #include "start.h"
 
 #include "failure.h"
+#include "geometry.h"
 #include "status.h"
+#include "text.h"
 
 #include <cctype>
 
@@ -27,12 +29,12 @@ StartRoute routeStart(OptionsPort& options, MessageSink& messages) {
             }
         }
         if (options.options().vertical) {
-            if (options.options().maxLength > 16) {
-                options.setMaxLength(16);
+            if (options.options().maxLength > VerticalColumnCap) {
+                options.setMaxLength(VerticalColumnCap);
                 options.showMaxLabel();
             }
-            if (options.options().ufo && options.options().maxLength > 11) {
-                options.setMaxLength(11);
+            if (options.options().ufo && options.options().maxLength > VerticalUfoColumnCap) {
+                options.setMaxLength(VerticalUfoColumnCap);
                 options.showMaxLabel();
             }
             return StartRoute::Vertical;

@@ -1,15 +1,10 @@
 #include "status.h"
 
+#include "text.h"
+
 #include <cstdlib>
 
 namespace lexora {
-
-std::string trimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 StatusLine buildStatusLine(const GameOptions& o, int score, bool verticalBoard) {
     // The number is formatted with room for its sign, as the score always has been.

@@ -15,7 +15,4 @@ struct StatusLine {
 // verticalBoard names the moves as the vertical board does ("Move Down", "Move Up").
 StatusLine buildStatusLine(const GameOptions& options, int score, bool verticalBoard);
 
-// Trims blanks at both ends, as the game trims every text it reads.
-std::string trimBlanks(const std::string& text);
-
 } // namespace lexora

@@ -12,9 +12,9 @@
 // key that completes a line also checks it, so those keys are reported apart as well.
 //
 // Usage: bench_key_repaint [--size WIDTHxHEIGHT] [--games N]   (defaults 1280x1024, 20)
+#include "game/session.h"
 #include "rules/messages.h"
-#include "screens/horizontal/nuvo1window.h"
-#include "screens/shell/session.h"
+#include "screens/horizontal/horizontalwindow.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/picturebutton.h"
 
@@ -120,7 +120,7 @@ class Bench {
         o.words = o.numbers = o.alphabet = o.extreme = false;
         o.own = true;
         o.ownWord = Answer;
-        window_.cmdNewClick();
+        window_.startClick();
         QCoreApplication::processEvents();
         line_ = 0;
         pos_ = 0;
@@ -198,7 +198,7 @@ class Bench {
 
     SilentMessages messages_;
     lexora::GameSession session_;
-    lexora::Nuvo1Window window_;
+    lexora::HorizontalWindow window_;
     PaintCounter boardPaints_;
     int line_ = 0;
     int pos_ = 0;

@@ -280,15 +280,16 @@ const HelpPage& helpPage(int number) {
     return it->second;
 }
 
-int firstHelpPage(int family) {
+int firstHelpPage(Family family) {
     switch (family) {
-    case 1:
+    case Family::Normal:
         return 5;
-    case 2:
+    case Family::Ufo:
         return 8;
-    default:
-        return 0;
+    case Family::Unchosen:
+        break;
     }
+    return 0;
 }
 
 std::vector<HelpCell> parseHelpLine(std::string_view line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/family.h"
 #include "rules/colours.h"
 
 #include <QRect>
@@ -100,7 +101,7 @@ struct HelpPage {
 const HelpPage& helpPage(int number);
 inline constexpr std::array<int, 5> HelpPageNumbers = {5, 6, 7, 8, 9};
 // The first page How to Play opens for a family (1 Normal, 2 UFO); 0 for none.
-int firstHelpPage(int family);
+int firstHelpPage(Family family);
 
 // One parsed cell of a board line.
 struct HelpCell {

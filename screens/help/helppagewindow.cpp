@@ -392,7 +392,7 @@ void HelpPages::open(int number) {
     if (HelpPageWindow* window = page(number)) present_(*window);
 }
 
-int HelpPages::openForFamily(int family) {
+int HelpPages::openForFamily(Family family) {
     const int first = firstHelpPage(family);
     open(first);
     return first;

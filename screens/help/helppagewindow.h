@@ -82,7 +82,7 @@ class HelpPages : public QObject {
     void open(int number);
     // How to Play on the home screen: the first page of the family (1 Normal: page 5; 2 UFO:
     // page 8). Returns the page opened, or 0 when the family has none.
-    int openForFamily(int family);
+    int openForFamily(Family family);
     // The page on screen, or 0.
     int visiblePage() const;
 

@@ -20,17 +20,17 @@ constexpr qreal DesignHeight = 45.0;
 
 std::optional<CellFace> sampleFace(HomeItem item) {
     switch (item) {
-    case HomeItem::Image18:
+    case HomeItem::OrientPlain:
         return CellFace::Plain;
-    case HomeItem::Image19:
+    case HomeItem::OrientLeft:
         return CellFace::SlantLeft;
-    case HomeItem::Image20:
+    case HomeItem::OrientRight:
         return CellFace::SlantRight;
-    case HomeItem::Image21:
+    case HomeItem::OrientUp:
         return CellFace::Up;
-    case HomeItem::Image22:
+    case HomeItem::OrientMixed:
         return CellFace::Mixed;
-    case HomeItem::Image23:
+    case HomeItem::OrientMirror:
         return CellFace::Mirror;
     default:
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<CellFace> sampleFace(HomeItem item) {
 
 QColor pictureColour(HomeItem item, PictureFamily family) {
     // The two families get their own colours so the first choice reads as a choice.
-    if (item == HomeItem::Image11) return QColor(0x7B, 0x3F, 0xC4);
+    if (item == HomeItem::UfoFamily) return QColor(0x7B, 0x3F, 0xC4);
     return HomePictureButton::familyColour(family);
 }
 

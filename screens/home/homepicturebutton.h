@@ -1,6 +1,6 @@
 #pragma once
 
-#include "homemenu.h"
+#include "game/homemenu.h"
 #include "screens/widgets/cellface.h"
 
 #include <QAbstractButton>

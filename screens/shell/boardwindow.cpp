@@ -51,28 +51,28 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         canvas_->place(b, twips);
         return b;
     };
-    cmdNew_ = button(PictureButton::Picture::Play, "Start", layout.cmdNew);
-    cmdBack_ = button(PictureButton::Picture::Home, "Home", layout.cmdBack);
-    connect(cmdNew_, &QAbstractButton::clicked, this, [this] { cmdNewClick(); });
-    connect(cmdBack_, &QAbstractButton::clicked, this, [this] { cmdBackClick(); });
+    startButton_ = button(PictureButton::Picture::Play, "Start", layout.start);
+    homeButton_ = button(PictureButton::Picture::Home, "Home", layout.home);
+    connect(startButton_, &QAbstractButton::clicked, this, [this] { startClick(); });
+    connect(homeButton_, &QAbstractButton::clicked, this, [this] { homeClick(); });
 
     const QString labelStyle =
         QStringLiteral("QLabel { color: #FFFFFF; background-color: %1; }").arg(window.name());
     const QFont statusFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
-    label3_ = new QLabel(QStringLiteral("Score:    0"), canvas_);
-    label3_->setAlignment(Qt::AlignCenter);
-    label3_->setStyleSheet(labelStyle);
-    label3_->setFont(statusFont);
-    label3_->setToolTip(QStringLiteral("   Click here to know unknown increment number   "));
-    canvas_->place(label3_, layout.label3);
+    status_ = new QLabel(QStringLiteral("Score:    0"), canvas_);
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setStyleSheet(labelStyle);
+    status_->setFont(statusFont);
+    status_->setToolTip(QStringLiteral("   Click here to know unknown increment number   "));
+    canvas_->place(status_, layout.status);
 
-    label2_ = new ClickLabel(QStringLiteral("  Hint ?"), canvas_);
-    label2_->setAlignment(Qt::AlignCenter);
-    label2_->setStyleSheet(labelStyle);
-    label2_->setFont(statusFont);
-    label2_->setCursor(Qt::PointingHandCursor);
-    canvas_->place(label2_, layout.label2);
-    connect(label2_, &ClickLabel::clicked, this, [this] {
+    hint_ = new ClickLabel(QStringLiteral("  Hint ?"), canvas_);
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setStyleSheet(labelStyle);
+    hint_->setFont(statusFont);
+    hint_->setCursor(Qt::PointingHandCursor);
+    canvas_->place(hint_, layout.hint);
+    connect(hint_, &ClickLabel::clicked, this, [this] {
         game_.clickHint();
         focusStart();
         refresh();
@@ -93,7 +93,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
             refresh();
         });
         connect(token, &LifeToken::hovered, this, &BoardWindow::focusStart);
-        life_[static_cast<std::size_t>(i)] = token;
+        tokens_[static_cast<std::size_t>(i)] = token;
     }
 }
 
@@ -101,11 +101,11 @@ void BoardWindow::finishBuilding() {
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     installEventFilter(this);
-    cmdNew_->setFocus();
+    startButton_->setFocus();
 }
 
 QLabel* BoardWindow::hintLabel() const {
-    return label2_;
+    return hint_;
 }
 
 void BoardWindow::refresh() {
@@ -113,29 +113,27 @@ void BoardWindow::refresh() {
     board_->refresh();
 
     const StatusLabel& status = game_.statusLabel();
-    label3_->setText(qs(status.caption));
-    canvas_->setDesignPointSize(label3_, status.fontSize);
-    label3_->setVisible(status.visible);
+    status_->setText(qs(status.caption));
+    canvas_->setDesignPointSize(status_, status.fontSize);
+    status_->setVisible(status.visible);
 
     const HintLabel& hint = game_.hintLabel();
-    label2_->setText(qs(hint.caption));
-    label2_->setToolTip(qs(hint.tooltip));
-    canvas_->setDesignPointSize(label2_, hint.fontSize);
-    label2_->setVisible(hint.visible);
+    hint_->setText(qs(hint.caption));
+    hint_->setToolTip(qs(hint.tooltip));
+    canvas_->setDesignPointSize(hint_, hint.fontSize);
+    hint_->setVisible(hint.visible);
 
     for (int i = 0; i < TokenCount; ++i)
-        life_[static_cast<std::size_t>(i)]->setVisible(game_.tokenVisible(i));
-    cmdNew_->setText(qs(game_.newCaption()));
+        tokens_[static_cast<std::size_t>(i)]->setVisible(game_.tokenVisible(i));
+    startButton_->setText(qs(game_.newCaption()));
+}
+
+void BoardWindow::setCellFace(const QString& faceName) {
+    board_->setFaceName(faceName);
 }
 
 void BoardWindow::focusStart() {
-    if (isVisible() && cmdNew_->isVisible()) cmdNew_->setFocus(Qt::OtherFocusReason);
-}
-
-bool BoardWindow::swallowHomeClick() {
-    if (game_.state().lastKey != keys::Space) return false;
-    game_.state().lastKey = 0;
-    return true;
+    if (isVisible() && startButton_->isVisible()) startButton_->setFocus(Qt::OtherFocusReason);
 }
 
 bool BoardWindow::subclassKeyPress(QObject*, QKeyEvent*, bool&) {
@@ -161,9 +159,9 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) {
-    if (target == cmdBack_) {
+    if (target == homeButton_) {
         // Any key on Home: its next click is the key's, and the typing goes back to Start.
-        game_.state().lastKey = keys::Space;
+        game_.buttonKeyPressed();
         focusStart();
         return;
     }
@@ -171,16 +169,16 @@ void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) 
     if (code == 0) return;
     game_.keyPress(code);
     // Space also clicks the focused Start button when released; Start swallows that click.
-    if (code == keys::Space && target == cmdNew_) consumed = false;
+    if (code == keys::Space && target == startButton_) consumed = false;
     refresh();
 }
 
 void BoardWindow::keyReleased(QObject* target, QKeyEvent* event, bool& consumed) {
-    if (target == cmdBack_) {
+    if (target == homeButton_) {
         focusStart();
         return;
     }
-    if (event->key() == Qt::Key_Space && target == cmdNew_) {
+    if (event->key() == Qt::Key_Space && target == startButton_) {
         consumed = false;
         return;
     }

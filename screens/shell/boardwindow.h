@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/shell/session.h"
+#include "game/session.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ class BoardWindow : public QWidget {
     // Where the shared controls sit, in twips.
     struct Layout {
         QSize design;
-        QRect cmdNew, cmdBack, label3, label2;
+        QRect start, home, status, hint; // cmdNew, cmdBack, Label3, Label2
         int tokensTop = 0;
         int fiveTokensLeft = 0; // token 9; tokens 8..5 follow to the right
         int oneTokensLeft = 0;  // token 0; tokens 1..4 follow to the right
@@ -36,20 +36,22 @@ class BoardWindow : public QWidget {
                 QWidget* parent = nullptr);
 
     // The Start / New button and the Home button.
-    virtual void cmdNewClick() = 0;
-    virtual void cmdBackClick() = 0;
+    virtual void startClick() = 0;
+    virtual void homeClick() = 0;
 
     // Redraws every control from the models.
     virtual void refresh();
     // Keyboard focus to the Start button, while this window is on screen.
     void focusStart();
+    // The letters' face on the board ("Times New Roman" or one of the slanted faces).
+    void setCellFace(const QString& faceName);
 
-    LineGame& game() const { return game_; }
+    const LineGame& game() const { return game_; }
     BoardView* boardView() const { return board_; }
-    PictureButton* startButton() const { return cmdNew_; }
-    PictureButton* homeButton() const { return cmdBack_; }
-    LifeToken* lifeToken(int i) const { return life_.at(static_cast<std::size_t>(i)); }
-    QLabel* statusLabel() const { return label3_; }
+    PictureButton* startButton() const { return startButton_; }
+    PictureButton* homeButton() const { return homeButton_; }
+    LifeToken* lifeToken(int i) const { return tokens_.at(static_cast<std::size_t>(i)); }
+    QLabel* statusLabel() const { return status_; }
     QLabel* hintLabel() const;
     TwipCanvas* canvas() const { return canvas_; }
 
@@ -60,8 +62,6 @@ class BoardWindow : public QWidget {
     // controls, such as a text box); `consumed` says whether Qt may still act on it.
     virtual bool subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed);
     virtual bool subclassKeyRelease(QObject* target, QKeyEvent* event, bool& consumed);
-    // Home's first step: a key pressed on Home made its next click the key's own.
-    bool swallowHomeClick();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,11 +71,11 @@ class BoardWindow : public QWidget {
     LineGame& game_;
     TwipCanvas* canvas_ = nullptr;
     BoardView* board_ = nullptr;
-    PictureButton* cmdNew_ = nullptr;
-    PictureButton* cmdBack_ = nullptr;
-    QLabel* label3_ = nullptr;
-    ClickLabel* label2_ = nullptr;
-    std::array<LifeToken*, TokenCount> life_{};
+    PictureButton* startButton_ = nullptr;
+    PictureButton* homeButton_ = nullptr;
+    QLabel* status_ = nullptr;
+    ClickLabel* hint_ = nullptr;
+    std::array<LifeToken*, TokenCount> tokens_{};
 
   private:
     void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);

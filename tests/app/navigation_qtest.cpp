@@ -42,22 +42,22 @@ class NavigationTest : public QObject {
     void cleanup() { app.reset(); }
 
     void aLevelStartsItsGameAndHomeComesBack() {
-        click(HomeItem::Image10); // Normal Nuvo
-        click(HomeItem::Image16); // Levels
-        Nuvo4Window& levels = app->levels();
+        click(HomeItem::NormalFamily); // Normal Nuvo
+        click(HomeItem::Levels);       // Levels
+        LevelsWindow& levels = app->levels();
         QVERIFY(levels.isVisible());
         click(levels.levelButton(10)); // Vertical - Numbers - 10 digits
-        QVERIFY(app->nuvo3().isVisible());
+        QVERIFY(app->verticalWindow().isVisible());
         QCOMPARE(app->session().vertical().state().answer.size(), std::size_t(10));
-        click(app->nuvo3().homeButton());
+        click(app->verticalWindow().homeButton());
         QVERIFY(app->home().isVisible());
         QCOMPARE(stage(), HomeStage::TopMenu);
         QVERIFY(!app->session().panel().options().vertical);
     }
 
     void ufoFamilyShowsTenLevels() {
-        click(HomeItem::Image11); // UFO Nuvo
-        click(HomeItem::Image16);
+        click(HomeItem::UfoFamily); // UFO Nuvo
+        click(HomeItem::Levels);
         QVERIFY(app->levels().levelButton(10)->isVisible());
         QVERIFY(!app->levels().levelButton(11)->isVisible());
         click(app->levels().homeButton());
@@ -66,14 +66,14 @@ class NavigationTest : public QObject {
     }
 
     void howToPlayOpensTheFamilysFirstPage() {
-        click(HomeItem::Image11);
-        click(HomeItem::Image17); // How to Play
+        click(HomeItem::UfoFamily);
+        click(HomeItem::HowToPlay); // How to Play
         QCOMPARE(app->help().visiblePage(), 8);
         click(app->help().page(8)->homeButton());
         QCOMPARE(app->help().visiblePage(), 0);
         QCOMPARE(stage(), HomeStage::TopMenu);
-        click(HomeItem::Image10);
-        click(HomeItem::Image17);
+        click(HomeItem::NormalFamily);
+        click(HomeItem::HowToPlay);
         QCOMPARE(app->help().visiblePage(), 5);
         click(app->help().page(5)->nextButton());
         QCOMPARE(app->help().visiblePage(), 6);

@@ -52,7 +52,8 @@ struct Program {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
     bool anyWindowShowing() {
-        return app->home().isVisible() || app->nuvo1().isVisible() || app->nuvo3().isVisible();
+        return app->home().isVisible() || app->horizontalWindow().isVisible() ||
+               app->verticalWindow().isVisible();
     }
 
     RecordingSink sink;
@@ -77,12 +78,12 @@ class StartupTest : public QObject {
 void StartupTest::opensOnTheHomeScreen() {
     Program p;
     p.app->start();
-    NuvoHomeWindow& home = p.app->home();
+    HomeWindow& home = p.app->home();
     QVERIFY(home.isVisible());
     QCOMPARE(home.windowTitle(), QStringLiteral("    Lexora"));
     QCOMPARE(home.menu().stage(), HomeStage::TopMenu);
-    QVERIFY(!p.app->nuvo1().isVisible());
-    QVERIFY(!p.app->nuvo3().isVisible());
+    QVERIFY(!p.app->horizontalWindow().isVisible());
+    QVERIFY(!p.app->verticalWindow().isVisible());
     // The board's panel waits behind it with the idle sample: DUET over CUTE.
     const Board& board = p.app->session().horizontal().board();
     QVERIFY(board[0].visible);
@@ -107,15 +108,15 @@ void StartupTest::withoutAWordListTheHomeScreenStillWorks() {
     Program p(wordFile);
     p.app->start();
     QVERIFY(p.app->home().isVisible());
-    QVERIFY(!p.app->nuvo1().isVisible());
+    QVERIFY(!p.app->horizontalWindow().isVisible());
     QCOMPARE(p.app->session().words().size(), std::size_t{0});
     QVERIFY(p.sink.shown.empty()); // silently
 
     // A game that needs no word plays as usual.
-    for (HomeItem item : {HomeItem::Image10, HomeItem::Image3, HomeItem::Image8, HomeItem::Image18,
-                          HomeItem::Image12})
+    for (HomeItem item : {HomeItem::NormalFamily, HomeItem::Numbers, HomeItem::HorizontalBoard,
+                          HomeItem::OrientPlain, HomeItem::Play})
         p.click(item);
-    QVERIFY(p.app->nuvo1().isVisible());
+    QVERIFY(p.app->horizontalWindow().isVisible());
     QCOMPARE(p.app->session().horizontal().state().answer.size(), std::size_t{26});
     QVERIFY(p.sink.shown.empty());
 }
@@ -163,26 +164,26 @@ void StartupTest::displayAtStartAndAtEveryWayOut() {
 
     p.display.log.clear();
     if (wayOut == "exit") {
-        p.click(HomeItem::Image10);
-        p.click(HomeItem::Image7); // Custom: the board window with its Exit button
-        QTest::mouseClick(p.app->nuvo1().exitButton(), Qt::LeftButton);
+        p.click(HomeItem::NormalFamily);
+        p.click(HomeItem::Custom); // Custom: the board window with its Exit button
+        QTest::mouseClick(p.app->horizontalWindow().exitButton(), Qt::LeftButton);
     } else if (wayOut == "quit") {
-        p.click(HomeItem::Image13);
+        p.click(HomeItem::Quit);
     } else if (wayOut == "close home") {
         QVERIFY(p.app->home().close() == false); // the window stays; the program ends
     } else {
-        for (HomeItem item : {HomeItem::Image10, HomeItem::Image3, HomeItem::Image9,
-                              HomeItem::Image18, HomeItem::Image12})
+        for (HomeItem item : {HomeItem::NormalFamily, HomeItem::Numbers, HomeItem::VerticalBoard,
+                              HomeItem::OrientPlain, HomeItem::Play})
             p.click(item);
-        QVERIFY(p.app->nuvo3().isVisible());
-        p.app->nuvo3().close();
+        QVERIFY(p.app->verticalWindow().isVisible());
+        p.app->verticalWindow().close();
     }
     QCOMPARE(p.display.log, atExit);
     QCOMPARE(p.finished->size(), 1);
     QVERIFY(!p.anyWindowShowing());
 
     // Only one orderly end: a late close or a second quit changes nothing.
-    p.app->nuvo1().close();
+    p.app->horizontalWindow().close();
     p.app->quit();
     QCOMPARE(p.display.log, atExit);
     QCOMPARE(p.finished->size(), 1);

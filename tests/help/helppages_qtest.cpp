@@ -118,7 +118,7 @@ void HelpPagesTest::familyOpensItsFirstPage() {
     const int rows[][2] = {{1, 5}, {2, 8}, {0, 0}}; // family, first page (0: none)
     for (const auto& [family, first] : rows) {
         HelpPages pages(present);
-        QCOMPARE(pages.openForFamily(family), first);
+        QCOMPARE(pages.openForFamily(static_cast<Family>(family)), first);
         QCOMPARE(pages.visiblePage(), first);
     }
 }

@@ -108,17 +108,14 @@ TEST(CheckLine, GreyTakesTheOtherGreyThanTheCell) {
     EXPECT_EQ(f.game.board()[2].letterColour, ColourGreyLight);
 }
 
-TEST(CheckLine, ClueLetterIsCheckedWithTheLine) {
-    // Answer ABCDE with the clue A in cell 1 and EDCB typed after it: green, four reds.
+TEST(CheckLine, ClueLettersAreCheckedWithTheLine) {
+    // Answer ABCDE with the clues A and C (pattern 2) and E, D, B typed into the free places:
+    // the clues count as letters of the line, in place.
     Fixture f(LineGame::Kind::Horizontal);
-    f.play("ABCDE", "");
-    Cell& clue = f.game.board()[1];
-    clue.letter = "A";
-    clue.letterColour = ColourCorrect;
-    f.game.state().typedCount = 1;
-    for (char c : std::string("EDCB"))
-        f.game.keyUp(c);
-    EXPECT_EQ(f.colours(0, 5), "GRRRR");
+    f.options.record().allBlank = false;
+    f.random.push(0.25f);
+    f.play("ABCDE", "EDB");
+    EXPECT_EQ(f.colours(0, 5), "GRGGR");
 }
 
 TEST(CheckLine, CluePlacedByThePatternDraw) {

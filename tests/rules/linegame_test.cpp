@@ -50,7 +50,7 @@ TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
     g.random.push(0.0f);
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.game.state().answer, "GAMES");
-    EXPECT_EQ(g.game.state().scorePending, "YES");
+    EXPECT_TRUE(g.game.state().scorePending);
     EXPECT_EQ(g.game.newCaption(), "New");
     EXPECT_EQ(g.game.windowCaption(), "    Lexora");
     EXPECT_FALSE(g.options.panelOnScreen());
@@ -254,7 +254,7 @@ TEST(Esc, RevealsTheAnswerAndStopsScoring) {
     EXPECT_TRUE(g.cell(287).visible);
     EXPECT_EQ(g.cell(287).letterColour, ColourCorrect);
     EXPECT_FALSE(g.cell(290).visible);
-    EXPECT_EQ(g.game.state().scorePending, "NO");
+    EXPECT_FALSE(g.game.state().scorePending);
     g.type("ABC"); // play goes on, a win scores nothing
     EXPECT_EQ(g.game.state().score, 0);
 }
@@ -266,7 +266,7 @@ TEST(Esc, OwnWordIsNeverRevealedByEsc) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.game.keyPress(keys::Esc);
     EXPECT_FALSE(g.cell(287).visible);
-    EXPECT_EQ(g.game.state().scorePending, "YES");
+    EXPECT_TRUE(g.game.state().scorePending);
     g.type("ABC"); // the end of the game shows it
     g.game.keyPress(keys::Esc);
     ASSERT_EQ(g.sink.shown.size(), 2u);
@@ -431,7 +431,7 @@ TEST(Hint, ShowsTheStepAndCostsNothing) {
     EXPECT_EQ(g.game.hintLabel().caption, "3");
     EXPECT_EQ(g.game.hintLabel().fontSize, 18);
     EXPECT_EQ(g.game.hintLabel().tooltip, "   Increment number is  3   ");
-    EXPECT_EQ(g.game.state().scorePending, "YES");
+    EXPECT_TRUE(g.game.state().scorePending);
     g.random.push(0.0f); // the next game: step 2, and the label asks again
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.game.hintLabel().caption, "  Hint ?");

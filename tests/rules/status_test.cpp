@@ -1,5 +1,6 @@
 // The status line: options in front of the score, last-tested first, and its font rule.
 #include "rules/status.h"
+#include "rules/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // lexora-script: whole games replayed from scripts, its output format and its errors.
+#include "tools/script/scriptkeys.h"
 #include "tools/script/scriptrunner.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,21 @@ TEST(ScriptPanel, MalformedPanelLines) {
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_EQ(r.output, std::string(c.error) + "\n");
     }
+}
+
+TEST(Script, OwnKeyNames) {
+    using namespace lexora;
+    const auto keys = script::parseOwnKeys("a{Enter}{Esc}{Backspace}{Delete} ;");
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(*keys, (std::vector<OwnKey>{{'A', 'a'},
+                                          {KeyEnter, KeyEnter},
+                                          {KeyEsc, KeyEsc},
+                                          {KeyBackspace, KeyBackspace},
+                                          {KeyDelete, 0},
+                                          {KeySpace, KeySpace},
+                                          {186, ';'}}));
+    EXPECT_FALSE(script::parseOwnKeys("A{Tab}"));
+    EXPECT_FALSE(script::parseOwnKeys("A{Enter"));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "scriptrunner.h"
 
+#include "scriptkeys.h"
+#include "scriptreport.h"
+
+#include "game/panelnames.h"
+#include "game/session.h"
 #include "rules/failure.h"
-#include "rules/linegame.h"
-#include "rules/options.h"
-#include "rules/random.h"
-#include "rules/start.h"
-#include "rules/wordlist.h"
-#include "screens/horizontal/model/optionspanel.h"
+#include "rules/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -70,10 +70,8 @@ std::string restAfter(const std::string& line, int count) {
     return pos == std::string::npos ? std::string{} : line.substr(pos);
 }
 
-std::string rtrim(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.pop_back();
-    return s;
+std::string rtrim(std::string_view s) {
+    return std::string(trimmedEnd(s, SpacesAndTabs));
 }
 
 int parseInt(const std::string& s) {
@@ -144,11 +142,9 @@ char stateOf(Colour c) {
 class Session {
   public:
     explicit Session(std::ostream& out)
-        : out_(out), sink_(out),
-          horizontal_(LineGame::Kind::Horizontal, panel_, sink_, random_, words_),
-          vertical_(LineGame::Kind::Vertical, panel_, sink_, random_, words_),
-          panel_(horizontal_.board(), 26) {
-        panel_.showIntroSample();
+        : out_(out), sink_(out), random_(new ScriptRandom),
+          session_(sink_, 26, std::unique_ptr<RandomSource>(random_)), panel_(session_.panel()) {
+        session_.startUp();
         panel_.hooks().showBoardAndStart = [this] { start(); };
         panel_.hooks().quitGame = [this] { quit_ = true; };
     }
@@ -170,25 +166,25 @@ class Session {
             need(1);
             board(args[1]);
         } else if (cmd == "words") {
-            words_.clear();
+            session_.words().clear();
             for (std::size_t i = 1; i < args.size(); ++i)
-                words_.addField(args[i]);
+                session_.words().addField(args[i]);
         } else if (cmd == "wordfile") {
             const std::string path = rtrim(restAfter(line, 1));
             if (path.empty()) throw ScriptError{"wrong number of arguments for wordfile"};
             WordList list;
             if (loadWordFile(path, list) != WordFileStatus::Ok)
                 throw ScriptError{"cannot read " + path};
-            words_ = std::move(list);
+            session_.words() = std::move(list);
         } else if (cmd == "seed") {
             need(1);
-            random_.seeded.emplace(
+            random_->seeded.emplace(
                 static_cast<std::uint64_t>(static_cast<unsigned>(parseInt(args[1]))));
         } else if (cmd == "draws") {
             std::deque<float> draws;
             for (std::size_t i = 1; i < args.size(); ++i)
                 draws.push_back(parseDraw(args[i]));
-            random_.scripted.replace(std::move(draws));
+            random_->scripted.replace(std::move(draws));
         } else if (cmd == "set") {
             if (argc < 1) throw ScriptError{"wrong number of arguments for set"};
             set(args[1], args, line);
@@ -244,7 +240,7 @@ class Session {
             if (text.empty()) throw ScriptError{"nothing to type"};
             const auto keys = parseOwnKeys(text);
             if (!keys) throw ScriptError{"unknown key in " + text};
-            if (panel_.visible(Control::TxtOwn))
+            if (panel_.visible(Control::OwnWord))
                 for (const OwnKey& key : *keys)
                     panel_.ownKey(key);
         } else if (cmd == "ownclick") {
@@ -252,7 +248,7 @@ class Session {
             panel_.ownClick();
         } else if (cmd == "panel") {
             need(0);
-            out_ << panel_.report();
+            out_ << panelReport(panel_);
         } else {
             throw ScriptError{"unknown command " + cmd};
         }
@@ -260,10 +256,7 @@ class Session {
     }
 
   private:
-    LineGame& game() {
-        if (active_) return *active_;
-        return panel_.options().vertical ? vertical_ : horizontal_;
-    }
+    LineGame& game() { return session_.activeGame(); }
 
     static Control checkBox(const std::string& name) {
         const auto c = controlFromName(name);
@@ -273,13 +266,13 @@ class Session {
 
     void setValue(const std::string& name, const std::string& text) {
         const auto c = controlFromName(name);
-        if (!c || *c == Control::TxtOwn) throw ScriptError{"unknown control " + name};
+        if (!c || *c == Control::OwnWord) throw ScriptError{"unknown control " + name};
         const int value = parseInt(text);
         if (isCheckBox(*c)) {
             if (value != 0 && value != 1) throw ScriptError{"not 0 or 1: " + text};
         } else {
             const int low = 3;
-            const int high = *c == Control::VsbMin ? 9 : panel_.maxLengthMax();
+            const int high = *c == Control::MinLength ? 9 : panel_.maxLengthMax();
             if (value < low || value > high)
                 throw ScriptError{"value outside the scroll bar: " + text};
         }
@@ -343,21 +336,7 @@ class Session {
 
     // Start on the horizontal window, as the button, a level or the home screen press it.
     void start() {
-        switch (routeStart(panel_, sink_)) {
-        case StartRoute::Refused:
-            return;
-        case StartRoute::Vertical:
-            // The horizontal window hides; the vertical board takes the game.
-            panel_.setWindowOnScreen(false);
-            active_ = &vertical_;
-            vertical_.start();
-            return;
-        case StartRoute::Horizontal:
-            panel_.setWindowOnScreen(true);
-            active_ = &horizontal_;
-            horizontal_.start();
-            return;
-        }
+        if (session_.pressStart() == StartRoute::Vertical) session_.startVertical();
     }
 
     void typeKey(char c) {
@@ -410,19 +389,15 @@ class Session {
         }
         const GameState& s = g.state();
         out_ << "answer=" << s.answer << " typedCount=" << s.typedCount << " score=" << s.score
-             << " scorePending=" << s.scorePending << " increment=" << s.increment << '\n';
+             << " scorePending=" << (s.everStarted ? (s.scorePending ? "YES" : "NO") : "")
+             << " increment=" << s.increment << '\n';
     }
 
     std::ostream& out_;
     PrintingSink sink_;
-    ScriptRandom random_;
-    WordList words_;
-    // The games keep a reference to the panel, which is built after them: it writes the
-    // horizontal board's sample cells.
-    LineGame horizontal_;
-    LineGame vertical_;
-    OptionsPanel panel_;
-    LineGame* active_ = nullptr;
+    ScriptRandom* random_; // owned by the session
+    GameSession session_;
+    OptionsPanel& panel_;
     bool quit_ = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/horizontal/model/optionspanel.h"
+#include "game/optionspanel.h"
 #include "screens/shell/boardwindow.h"
 
 #include <map>
@@ -15,20 +15,20 @@ class PanelCheckBox;
 // The horizontal window: the options panel and, once a game starts, the horizontal board.
 // It draws the session's models and forwards the player's input to them; the rules and the
 // panel's reactions live in the models.
-class Nuvo1Window : public BoardWindow {
+class HorizontalWindow : public BoardWindow {
     Q_OBJECT
   public:
-    explicit Nuvo1Window(GameSession& session, QWidget* parent = nullptr);
-    ~Nuvo1Window() override;
+    explicit HorizontalWindow(GameSession& session, QWidget* parent = nullptr);
+    ~HorizontalWindow() override;
 
-    void cmdNewClick() override;  // Start / New
-    void cmdBackClick() override; // Home
-    void cmdQuitClick();          // Exit
+    void startClick() override; // Start / New
+    void homeClick() override;  // Home
+    void exitClick();           // Exit
 
     void refresh() override;
 
-    PictureButton* exitButton() const { return cmdQuit_; }
-    QLineEdit* ownBox() const { return txtOwn_; }
+    PictureButton* exitButton() const { return exitButton_; }
+    QLineEdit* ownBox() const { return ownBox_; }
     QWidget* control(Control c) const;
 
     // The design in twips: the board and the bottom row with a margin.
@@ -55,11 +55,11 @@ class Nuvo1Window : public BoardWindow {
     void buildPanel();
 
     OptionsPanel& panel_;
-    PictureButton* cmdQuit_ = nullptr;
+    PictureButton* exitButton_ = nullptr;
     std::map<Control, PanelCheckBox*> checks_;
-    QScrollBar* vsbMin_ = nullptr;
-    QScrollBar* vsbMax_ = nullptr;
-    QLineEdit* txtOwn_ = nullptr;
+    QScrollBar* minLengthBar_ = nullptr;
+    QScrollBar* maxLengthBar_ = nullptr;
+    QLineEdit* ownBox_ = nullptr;
     std::map<ScreenItem, QWidget*> items_;
     bool syncing_ = false;
 };

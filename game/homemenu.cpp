@@ -1,5 +1,7 @@
 #include "homemenu.h"
 
+#include "rules/geometry.h"
+
 #include <algorithm>
 
 namespace lexora {
@@ -12,11 +14,11 @@ struct KindChoice {
     OptionCommand code;
 };
 constexpr KindChoice KindChoices[] = {
-    {HomeItem::Image1, OptionCommand::SelectWords},
-    {HomeItem::Image2, OptionCommand::SelectReverseWords},
-    {HomeItem::Image3, OptionCommand::SelectNumbers},
-    {HomeItem::Image4, OptionCommand::SelectAlphabet},
-    {HomeItem::Image5, OptionCommand::SelectExtreme},
+    {HomeItem::WordsNormal, OptionCommand::SelectWords},
+    {HomeItem::WordsReverse, OptionCommand::SelectReverseWords},
+    {HomeItem::Numbers, OptionCommand::SelectNumbers},
+    {HomeItem::Alphabet, OptionCommand::SelectAlphabet},
+    {HomeItem::Extreme, OptionCommand::SelectExtreme},
 };
 
 // The orientation pictures with the faces they put on the boards.
@@ -25,18 +27,19 @@ struct OrientationChoice {
     const char* face;
 };
 constexpr OrientationChoice OrientationChoices[] = {
-    {HomeItem::Image18, PlainFace}, {HomeItem::Image19, "SlantLT"}, {HomeItem::Image20, "SlantRT"},
-    {HomeItem::Image21, "SlantUP"}, {HomeItem::Image22, "SlantMX"}, {HomeItem::Image23, "SlantMR"},
+    {HomeItem::OrientPlain, PlainFace}, {HomeItem::OrientLeft, "SlantLT"},
+    {HomeItem::OrientRight, "SlantRT"}, {HomeItem::OrientUp, "SlantUP"},
+    {HomeItem::OrientMixed, "SlantMX"}, {HomeItem::OrientMirror, "SlantMR"},
 };
 
 constexpr std::initializer_list<HomeItem> OrientationGroup = {
-    HomeItem::Shape1,  HomeItem::Image24, HomeItem::Image18, HomeItem::Image19,
-    HomeItem::Image20, HomeItem::Image21, HomeItem::Image22, HomeItem::Image23};
-constexpr std::initializer_list<HomeItem> LengthRow = {HomeItem::Image15, HomeItem::LblLength,
-                                                       HomeItem::CmdLeft, HomeItem::CmdRight};
+    HomeItem::OrientationFrame, HomeItem::OrientationTitle, HomeItem::OrientPlain,
+    HomeItem::OrientLeft,       HomeItem::OrientRight,      HomeItem::OrientUp,
+    HomeItem::OrientMixed,      HomeItem::OrientMirror};
+constexpr std::initializer_list<HomeItem> LengthRow = {HomeItem::Length, HomeItem::LengthValue,
+                                                       HomeItem::LengthDown, HomeItem::LengthUp};
 
-// The vertical board's columns hold 16 characters.
-constexpr int VerticalLongest = 16;
+constexpr int VerticalLongest = VerticalColumnCap;
 // Shorter answers than three are never asked for.
 constexpr int ShortestLength = 3;
 
@@ -60,7 +63,7 @@ std::string_view homeItemName(HomeItem item) {
 
 HomeMenu::HomeMenu(GameSession& session) : session_(session) {
     // As the screen is loaded: the family choice and Quit.
-    show({HomeItem::Image10, HomeItem::Image11, HomeItem::Image13}, true);
+    show({HomeItem::NormalFamily, HomeItem::UfoFamily, HomeItem::Quit}, true);
     // Whoever changes the longest length, the home screen's number follows.
     session_.panel().hooks().homeLengthLabel = [this](int length) { setShownLength(length); };
 }
@@ -76,11 +79,11 @@ void HomeMenu::show(std::initializer_list<HomeItem> items, bool on) {
 
 std::optional<HomeStage> HomeMenu::stage() const {
     // Each stage has a picture that only it shows.
-    if (visible(HomeItem::Image10)) return HomeStage::TopMenu;
-    if (visible(HomeItem::Image1)) return HomeStage::ModeMenu;
-    if (visible(HomeItem::Image8)) return HomeStage::BoardMenu;
-    if (visible(HomeItem::Image18)) return HomeStage::OrientationMenu;
-    if (visible(HomeItem::Image12)) return HomeStage::PlayMenu;
+    if (visible(HomeItem::NormalFamily)) return HomeStage::TopMenu;
+    if (visible(HomeItem::WordsNormal)) return HomeStage::ModeMenu;
+    if (visible(HomeItem::HorizontalBoard)) return HomeStage::BoardMenu;
+    if (visible(HomeItem::OrientPlain)) return HomeStage::OrientationMenu;
+    if (visible(HomeItem::Play)) return HomeStage::PlayMenu;
     return std::nullopt;
 }
 
@@ -99,13 +102,13 @@ void HomeMenu::hideScreen() {
 }
 
 void HomeMenu::resetHomeToTopMenu() {
-    show({HomeItem::Image1, HomeItem::Image2, HomeItem::Image3, HomeItem::Image4, HomeItem::Image5,
-          HomeItem::Image7, HomeItem::Image8, HomeItem::Image9},
+    show({HomeItem::WordsNormal, HomeItem::WordsReverse, HomeItem::Numbers, HomeItem::Alphabet,
+          HomeItem::Extreme, HomeItem::Custom, HomeItem::HorizontalBoard, HomeItem::VerticalBoard},
          false);
-    show({HomeItem::Image10, HomeItem::Image11}, true);
-    show(HomeItem::Image12, false);
-    show(HomeItem::Image13, true);
-    show({HomeItem::Image14, HomeItem::Image16, HomeItem::Image17}, false);
+    show({HomeItem::NormalFamily, HomeItem::UfoFamily}, true);
+    show(HomeItem::Play, false);
+    show(HomeItem::Quit, true);
+    show({HomeItem::Home, HomeItem::Levels, HomeItem::HowToPlay}, false);
     background_ = HomeGrey;
     onScreen_ = true;
     if (hooks_.bringToFront) hooks_.bringToFront();
@@ -114,51 +117,51 @@ void HomeMenu::resetHomeToTopMenu() {
 void HomeMenu::click(HomeItem item) {
     if (!visible(item)) return;
     switch (item) {
-    case HomeItem::Image10:
-        chooseFamily(1);
+    case HomeItem::NormalFamily:
+        chooseFamily(Family::Normal);
         return;
-    case HomeItem::Image11:
-        chooseFamily(2);
+    case HomeItem::UfoFamily:
+        chooseFamily(Family::Ufo);
         return;
-    case HomeItem::Image13:
+    case HomeItem::Quit:
         command(OptionCommand::QuitGame);
         return;
-    case HomeItem::Image14:
+    case HomeItem::Home:
         // Back to the first menu; the options chosen so far stay.
         resetHomeToTopMenu();
         return;
-    case HomeItem::Image16:
+    case HomeItem::Levels:
         setCellFace(PlainFace);
         if (hooks_.showLevels) hooks_.showLevels();
         hideScreen();
         return;
-    case HomeItem::Image7:
+    case HomeItem::Custom:
         // The options panel as it stands: nothing is changed on the way.
         setCellFace(PlainFace);
         if (hooks_.showCustom) hooks_.showCustom();
         hideScreen();
         return;
-    case HomeItem::Image17:
-        show(HomeItem::Image17, false);
+    case HomeItem::HowToPlay:
+        show(HomeItem::HowToPlay, false);
         if (hooks_.showHelp) {
-            if (mNuvo() == 1) hooks_.showHelp(5);
-            if (mNuvo() == 2) hooks_.showHelp(8);
+            if (family() == Family::Normal) hooks_.showHelp(5);
+            if (family() == Family::Ufo) hooks_.showHelp(8);
         }
         hideScreen();
         return;
-    case HomeItem::Image8:
+    case HomeItem::HorizontalBoard:
         chooseBoard(false);
         return;
-    case HomeItem::Image9:
+    case HomeItem::VerticalBoard:
         chooseBoard(true);
         return;
-    case HomeItem::Image12:
+    case HomeItem::Play:
         play();
         return;
-    case HomeItem::CmdLeft:
+    case HomeItem::LengthDown:
         lengthDown();
         return;
-    case HomeItem::CmdRight:
+    case HomeItem::LengthUp:
         lengthUp();
         return;
     default:
@@ -171,36 +174,37 @@ void HomeMenu::click(HomeItem item) {
     // The Length picture, the Orientation title, the overlays and the frame do nothing.
 }
 
-void HomeMenu::chooseFamily(int nuvo) {
+void HomeMenu::chooseFamily(Family family) {
     background_ = HomeGrey;
     // UFO games only tell how many characters are right, so they are always read plainly.
-    if (nuvo == 2) setCellFace(PlainFace);
-    show({HomeItem::Image10, HomeItem::Image11, HomeItem::Image13}, false);
-    show({HomeItem::Image17, HomeItem::Image1, HomeItem::Image2, HomeItem::Image3, HomeItem::Image4,
-          HomeItem::Image5, HomeItem::Image16, HomeItem::Image7, HomeItem::Image14},
+    if (family == Family::Ufo) setCellFace(PlainFace);
+    show({HomeItem::NormalFamily, HomeItem::UfoFamily, HomeItem::Quit}, false);
+    show({HomeItem::HowToPlay, HomeItem::WordsNormal, HomeItem::WordsReverse, HomeItem::Numbers,
+          HomeItem::Alphabet, HomeItem::Extreme, HomeItem::Levels, HomeItem::Custom,
+          HomeItem::Home},
          true);
-    if (hooks_.familyChosen) hooks_.familyChosen(nuvo);
-    session_.setMNuvo(nuvo);
-    command(nuvo == 2 ? OptionCommand::UfoOn : OptionCommand::UfoOff);
+    if (hooks_.familyChosen) hooks_.familyChosen(family);
+    session_.setFamily(family);
+    command(family == Family::Ufo ? OptionCommand::UfoOn : OptionCommand::UfoOff);
 }
 
 void HomeMenu::chooseKind(OptionCommand code) {
-    show({HomeItem::Image1, HomeItem::Image2, HomeItem::Image3, HomeItem::Image4, HomeItem::Image5,
-          HomeItem::Image7, HomeItem::Image16, HomeItem::Image17},
+    show({HomeItem::WordsNormal, HomeItem::WordsReverse, HomeItem::Numbers, HomeItem::Alphabet,
+          HomeItem::Extreme, HomeItem::Custom, HomeItem::Levels, HomeItem::HowToPlay},
          false);
-    show({HomeItem::Image8, HomeItem::Image9}, true);
+    show({HomeItem::HorizontalBoard, HomeItem::VerticalBoard}, true);
     command(code);
 }
 
 void HomeMenu::chooseBoard(bool vertical) {
     background_ = HomeDarkGrey;
-    show({HomeItem::Image8, HomeItem::Image9, HomeItem::Image14}, false);
-    show(HomeItem::Label1, session_.panel().options().words);
+    show({HomeItem::HorizontalBoard, HomeItem::VerticalBoard, HomeItem::Home}, false);
+    show(HomeItem::MaximumCaption, session_.panel().options().words);
     // The Normal family chooses how its letters look first; the UFO family goes to Play.
-    if (mNuvo() == 1)
+    if (family() == Family::Normal)
         show(OrientationGroup, true);
     else
-        show(HomeItem::Image12, true);
+        show(HomeItem::Play, true);
     show(LengthRow, true);
 
     // The number shown before the board's own rules run: what the chosen board can hold.
@@ -216,13 +220,13 @@ void HomeMenu::chooseBoard(bool vertical) {
 
 void HomeMenu::chooseOrientation(const char* face) {
     show(OrientationGroup, false);
-    show(HomeItem::Image12, true);
+    show(HomeItem::Play, true);
     setCellFace(face);
 }
 
 void HomeMenu::play() {
-    show({HomeItem::Label1, HomeItem::Image15, HomeItem::LblLength, HomeItem::CmdLeft,
-          HomeItem::CmdRight},
+    show({HomeItem::MaximumCaption, HomeItem::Length, HomeItem::LengthValue, HomeItem::LengthDown,
+          HomeItem::LengthUp},
          false);
     command(OptionCommand::ShowBoardAndStart);
 }
@@ -234,7 +238,7 @@ void HomeMenu::lengthDown() {
     n = std::min(n, panel.maxLengthMax());
     if (n < ShortestLength) return;
     setShownLength(n);
-    panel.setValue(Control::VsbMax, n);
+    panel.setValue(Control::MaxLength, n);
 }
 
 void HomeMenu::lengthUp() {
@@ -242,7 +246,7 @@ void HomeMenu::lengthUp() {
     const int n = shownLength_ + 1;
     if (n > panel.maxLengthMax()) return;
     setShownLength(n);
-    panel.setValue(Control::VsbMax, n);
+    panel.setValue(Control::MaxLength, n);
 }
 
 } // namespace lexora

@@ -1,7 +1,10 @@
 #include "optionspanel.h"
 
+#include "game/panelnames.h"
 #include "rules/colours.h"
 #include "rules/failure.h"
+#include "rules/geometry.h"
+#include "rules/text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,10 +12,6 @@
 namespace lexora {
 
 namespace {
-
-constexpr std::array<std::string_view, ControlCount> Names = {
-    "Check1",  "Check2",  "Check3",  "Check4",  "Check5",  "Check6", "Check7", "Check8", "Check9",
-    "Check10", "Check11", "Check12", "Check14", "Check15", "vsbMin", "vsbMax", "txtOwn"};
 
 constexpr std::array<const char*, ControlCount> Captions = {
     "Words",     "Numbers",  "Alphabet",   "All Blank", "Extreme", "Move Right",
@@ -40,36 +39,16 @@ constexpr const char* MoveDownTip =
     "   Each Letter of the answer  moves one step DOWN - 1st  to 2nd,   2nd to 3rd, ... last "
     "becomes first.   FOR EVERY COLUMN.   ";
 
-struct Sample {
-    const char* line;   // cells 5..8
-    const char* answer; // cells 291..294
-};
-// Each sample is a checked line against its answer: grey, green, red, red.
-constexpr std::array<Sample, 4> Samples = {{
-    {"DUET", "CUTE"}, // Words
-    {"1592", "3529"}, // Numbers
-    {"HLCS", "JLSC"}, // Alphabet
-    {"U3T6", "G36T"}, // Extreme
-}};
-constexpr int SampleLine = 5;
-constexpr int SampleAnswer = 291;
-constexpr int LastBoardCell = 312;
-
-// The length range the vertical board allows: 16 columns, 14 for words, 11 beside UFO counts.
-constexpr int VerticalLimit = 16;
+// The length range the vertical board allows: a whole column, 14 for words, less beside UFO
+// counts.
+constexpr int VerticalLimit = VerticalColumnCap;
 constexpr int VerticalWordsLimit = 14;
-constexpr int VerticalUfoLimit = 11;
+constexpr int VerticalUfoLimit = VerticalUfoColumnCap;
 constexpr int WordsLimit = 14;
 constexpr int WordsUfoLimit = 9;
 constexpr int ShortestLength = 3;
-constexpr int LongestMinLength = 9;
+constexpr int LongestMinLength = OptionsPanel::MinLengthMax;
 constexpr int ClueLimit = 9; // clue letters exist up to this length; beyond it All Blank is forced
-
-std::string trimSpaces(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool isUpper(int c) {
     return c >= 'A' && c <= 'Z';
@@ -78,129 +57,30 @@ bool isDigit(int c) {
     return c >= '0' && c <= '9';
 }
 
-// The key code a character's key carries on a US keyboard; 0 where no key types it.
-int keyCodeOf(int ch) {
-    if (ch >= 'a' && ch <= 'z') return ch - 'a' + 'A';
-    if (isUpper(ch) || isDigit(ch) || ch == ' ') return ch;
-    constexpr std::string_view shiftedDigits = ")!@#$%^&*(";
-    if (const auto at = shiftedDigits.find(static_cast<char>(ch));
-        ch < 0x80 && at != std::string_view::npos)
-        return '0' + static_cast<int>(at);
-    switch (ch) {
-    case ';':
-    case ':':
-        return 186;
-    case '=':
-    case '+':
-        return 187;
-    case ',':
-    case '<':
-        return 188;
-    case '-':
-    case '_':
-        return 189;
-    case '.':
-    case '>':
-        return 190;
-    case '/':
-    case '?':
-        return 191;
-    case '`':
-    case '~':
-        return 192;
-    case '[':
-    case '{':
-        return 219;
-    case '\\':
-    case '|':
-        return 220;
-    case ']':
-    case '}':
-        return 221;
-    case '\'':
-    case '"':
-        return 222;
-    default:
-        return 0;
-    }
-}
-
-// One UTF-8 character from text at i (advancing i); a stray byte stands for itself.
-int nextCharacter(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + static_cast<std::size_t>(extra) > text.size()) return lead;
-    int cp = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) return lead;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra);
-    return cp;
-}
-
 } // namespace
 
-std::string_view controlName(Control c) {
-    return Names[static_cast<std::size_t>(c)];
-}
-
-std::optional<Control> controlFromName(std::string_view name) {
-    for (const Control c : AllControls)
-        if (controlName(c) == name) return c;
-    return std::nullopt;
-}
-
 bool isCheckBox(Control c) {
-    return c != Control::VsbMin && c != Control::VsbMax && c != Control::TxtOwn;
-}
-
-std::optional<std::vector<OwnKey>> parseOwnKeys(std::string_view text) {
-    std::vector<OwnKey> keys;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '{') {
-            const auto close = text.find('}', i);
-            if (close == std::string_view::npos) return std::nullopt;
-            const std::string_view name = text.substr(i + 1, close - i - 1);
-            if (name == "Enter")
-                keys.push_back({KeyEnter, KeyEnter});
-            else if (name == "Esc")
-                keys.push_back({KeyEsc, KeyEsc});
-            else if (name == "Backspace")
-                keys.push_back({KeyBackspace, KeyBackspace});
-            else if (name == "Delete")
-                keys.push_back({KeyDelete, 0}); // types no character
-            else
-                return std::nullopt;
-            i = close + 1;
-            continue;
-        }
-        const int ch = nextCharacter(text, i);
-        keys.push_back({keyCodeOf(ch), ch});
-    }
-    return keys;
+    return c != Control::MinLength && c != Control::MaxLength && c != Control::OwnWord;
 }
 
 OptionsPanel::OptionsPanel(Board& board, int maxLimit) : board_(board), maxLimit_(maxLimit) {
     visible_.fill(true);
-    show(Control::TxtOwn, false);
+    show(Control::OwnWord, false);
     for (std::size_t i = 0; i < ControlCount; ++i)
         caption_[i] = Captions[i];
-    tooltip_[index(Control::Check11)] =
+    tooltip_[index(Control::Own)] =
         "    Practice   OR   Test  other's  Nuvo    with your Own Word  or  Number.     Press "
         "Enter or Escape    after typing  to Hide it.     ";
-    tooltip_[index(Control::Check12)] =
+    tooltip_[index(Control::Ufo)] =
         "  Add  Beyond Imagination.    Displays only number of Grey, Green, Red.  ";
-    tooltip_[index(Control::Check10)] = "   Auto increment to Max Length     ";
-    tooltip_[index(Control::Check4)] = "   Available upto word length 9   ";
-    tooltip_[index(Control::Check7)] = MoveLeftTipAtStart;
-    tooltip_[index(Control::Check6)] = MoveRightTipAtStart;
-    tooltip_[index(Control::Check8)] =
+    tooltip_[index(Control::AutoIncrement)] = "   Auto increment to Max Length     ";
+    tooltip_[index(Control::AllBlank)] = "   Available upto word length 9   ";
+    tooltip_[index(Control::MoveLeft)] = MoveLeftTipAtStart;
+    tooltip_[index(Control::MoveRight)] = MoveRightTipAtStart;
+    tooltip_[index(Control::Plus)] =
         "   Gives increment by 1.   Ex:   1 becomes 2, ... 9 & 0 - 1,  ...  A becomes B, ...  Z "
         "- A    ";
-    tooltip_[index(Control::Check9)] =
+    tooltip_[index(Control::SuperPlus)] =
         "   Gives increment by unknown number from 2 to 4.   Ex:  If unknown increment is 3 "
         "then  1 becomes 4, ...  9 & 0 - 3, ...  A becomes D, ...  Z - C    ";
     screen_.fill(true);
@@ -213,33 +93,33 @@ OptionsPanel::OptionsPanel(Board& board, int maxLimit) : board_(board), maxLimit
 // The record field each check box holds.
 static bool GameOptions::*fieldOf(Control c) {
     switch (c) {
-    case Control::Check1:
+    case Control::Words:
         return &GameOptions::words;
-    case Control::Check2:
+    case Control::Numbers:
         return &GameOptions::numbers;
-    case Control::Check3:
+    case Control::Alphabet:
         return &GameOptions::alphabet;
-    case Control::Check4:
+    case Control::AllBlank:
         return &GameOptions::allBlank;
-    case Control::Check5:
+    case Control::Extreme:
         return &GameOptions::extreme;
-    case Control::Check6:
+    case Control::MoveRight:
         return &GameOptions::moveRight;
-    case Control::Check7:
+    case Control::MoveLeft:
         return &GameOptions::moveLeft;
-    case Control::Check8:
+    case Control::Plus:
         return &GameOptions::plus;
-    case Control::Check9:
+    case Control::SuperPlus:
         return &GameOptions::superPlus;
-    case Control::Check10:
+    case Control::AutoIncrement:
         return &GameOptions::autoIncrement;
-    case Control::Check11:
+    case Control::Own:
         return &GameOptions::own;
-    case Control::Check12:
+    case Control::Ufo:
         return &GameOptions::ufo;
-    case Control::Check14:
+    case Control::Reverse:
         return &GameOptions::reverse;
-    case Control::Check15:
+    case Control::Vertical:
         return &GameOptions::vertical;
     default:
         throw std::invalid_argument("not a check box");
@@ -255,11 +135,11 @@ bool OptionsPanel::checked(Control c) const {
 
 int OptionsPanel::value(Control c) const {
     switch (c) {
-    case Control::VsbMin:
+    case Control::MinLength:
         return options_.minLength;
-    case Control::VsbMax:
+    case Control::MaxLength:
         return options_.maxLength;
-    case Control::TxtOwn:
+    case Control::OwnWord:
         return 0;
     default:
         return checked(c) ? 1 : 0;
@@ -275,51 +155,51 @@ void OptionsPanel::setCheck(Control c, bool on) {
 
 void OptionsPanel::react(Control c) {
     switch (c) {
-    case Control::Check1:
+    case Control::Words:
         wordsClick();
         break;
-    case Control::Check2:
-    case Control::Check3:
-    case Control::Check5:
+    case Control::Numbers:
+    case Control::Alphabet:
+    case Control::Extreme:
         fixedKindClick(c);
         break;
-    case Control::Check11:
+    case Control::Own:
         ownClickReaction();
         break;
-    case Control::Check12:
+    case Control::Ufo:
         ufoClick();
         break;
-    case Control::Check15:
+    case Control::Vertical:
         verticalClick();
         break;
-    case Control::Check14:
+    case Control::Reverse:
         reverseClick();
         break;
-    case Control::Check10: // Auto itself acts only when a game is won
+    case Control::AutoIncrement: // Auto itself acts only when a game is won
         focusRule();
         break;
-    case Control::Check6:
-        moveClick(Control::Check7);
+    case Control::MoveRight:
+        moveClick(Control::MoveLeft);
         break;
-    case Control::Check7:
-        moveClick(Control::Check6);
+    case Control::MoveLeft:
+        moveClick(Control::MoveRight);
         break;
-    case Control::Check4:
+    case Control::AllBlank:
         allBlankClick();
         break;
-    case Control::Check8:
-        plusClick(Control::Check9);
+    case Control::Plus:
+        plusClick(Control::SuperPlus);
         break;
-    case Control::Check9:
-        plusClick(Control::Check8);
+    case Control::SuperPlus:
+        plusClick(Control::Plus);
         break;
-    case Control::VsbMin:
+    case Control::MinLength:
         minLengthChanged(false);
         break;
-    case Control::VsbMax:
+    case Control::MaxLength:
         maxLengthChanged(false);
         break;
-    case Control::TxtOwn:
+    case Control::OwnWord:
         ownTextChanged();
         break;
     }
@@ -330,7 +210,7 @@ void OptionsPanel::setMinLength(int v) {
         throw RuleFailure("vsbMin value " + std::to_string(v) + " outside 3 to 9");
     if (v == options_.minLength) return;
     options_.minLength = v;
-    react(Control::VsbMin);
+    react(Control::MinLength);
 }
 
 void OptionsPanel::setMaxLength(int v) {
@@ -339,7 +219,7 @@ void OptionsPanel::setMaxLength(int v) {
                           std::to_string(options_.maxLengthMax));
     if (v == options_.maxLength) return;
     options_.maxLength = v;
-    react(Control::VsbMax);
+    react(Control::MaxLength);
 }
 
 void OptionsPanel::setMaxLengthMax(int max) {
@@ -350,21 +230,21 @@ void OptionsPanel::setMaxLengthMax(int max) {
     // and that is a change like any other.
     if (options_.maxLength > max) {
         options_.maxLength = max;
-        react(Control::VsbMax);
+        react(Control::MaxLength);
     }
 }
 
 void OptionsPanel::setOwnText(const std::string& text) {
     if (text == options_.ownWord) return;
     options_.ownWord = text;
-    react(Control::TxtOwn);
+    react(Control::OwnWord);
 }
 
 void OptionsPanel::showMinLabel() {
-    caption_[index(Control::VsbMin)] = std::to_string(options_.minLength);
+    caption_[index(Control::MinLength)] = std::to_string(options_.minLength);
 }
 void OptionsPanel::showMaxLabel() {
-    caption_[index(Control::VsbMax)] = std::to_string(options_.maxLength);
+    caption_[index(Control::MaxLength)] = std::to_string(options_.maxLength);
 }
 
 void OptionsPanel::writeLengthLabels() {
@@ -373,7 +253,7 @@ void OptionsPanel::writeLengthLabels() {
 }
 
 void OptionsPanel::showOwnBox() {
-    show(Control::TxtOwn, true);
+    show(Control::OwnWord, true);
     if (hooks_.focusOwnBox) hooks_.focusOwnBox();
 }
 
@@ -399,13 +279,13 @@ void OptionsPanel::wordsClick() {
         return;
     }
     kindGuard_ = true;
-    show(Control::Check14, true);
-    setCheck(Control::Check1, true);
-    setCheck(Control::Check2, false);
-    setCheck(Control::Check3, false);
-    setCheck(Control::Check5, false);
-    setCheck(Control::Check11, false);
-    show(Control::TxtOwn, false);
+    show(Control::Reverse, true);
+    setCheck(Control::Words, true);
+    setCheck(Control::Numbers, false);
+    setCheck(Control::Alphabet, false);
+    setCheck(Control::Extreme, false);
+    setCheck(Control::Own, false);
+    show(Control::OwnWord, false);
     if (options_.maxLength > WordsLimit) setMaxLength(WordsLimit);
     setMaxLengthMax(WordsLimit);
     if (options_.ufo) {
@@ -422,30 +302,30 @@ void OptionsPanel::fixedKindClick(Control kind) {
         return;
     }
     kindGuard_ = true;
-    show(Control::Check14, false);
-    setCheck(Control::Check14, false);
+    show(Control::Reverse, false);
+    setCheck(Control::Reverse, false);
 
     // Each kind unchecks the others in its own order; the order decides which nested reaction
     // clears the guard.
     SampleKind sample = SampleKind::Numbers;
     std::array<Control, 4> others{};
     switch (kind) {
-    case Control::Check2:
-        others = {Control::Check1, Control::Check3, Control::Check5, Control::Check11};
+    case Control::Numbers:
+        others = {Control::Words, Control::Alphabet, Control::Extreme, Control::Own};
         break;
-    case Control::Check3:
+    case Control::Alphabet:
         sample = SampleKind::Alphabet;
-        others = {Control::Check2, Control::Check1, Control::Check5, Control::Check11};
+        others = {Control::Numbers, Control::Words, Control::Extreme, Control::Own};
         break;
     default:
         sample = SampleKind::Extreme;
-        others = {Control::Check1, Control::Check3, Control::Check2, Control::Check11};
+        others = {Control::Words, Control::Alphabet, Control::Numbers, Control::Own};
         break;
     }
     setCheck(kind, true);
     for (const Control other : others)
         setCheck(other, false);
-    show(Control::TxtOwn, false);
+    show(Control::OwnWord, false);
 
     const int limit = maxLimit_;
     setMaxLengthMax(limit);
@@ -486,60 +366,15 @@ void OptionsPanel::ownClickReaction() {
         }
     }
     writeLengthLabels();
-    show(Control::Check14, false);
-    setCheck(Control::Check14, false);
-    setCheck(Control::Check5, false);
-    setCheck(Control::Check1, false);
-    setCheck(Control::Check3, false);
-    setCheck(Control::Check2, false);
-    setCheck(Control::Check11, true);
-    show(Control::TxtOwn, true);
-    if (trimSpaces(options_.ownWord).size() < 3) setOwnText(OwnWordPlaceholder);
-}
-
-void OptionsPanel::writeSampleLetters(SampleKind kind) {
-    const Sample& s = Samples[static_cast<std::size_t>(kind)];
-    for (int i = 0; i < 4; ++i) {
-        board_.at(SampleLine + i).letter = std::string(1, s.line[i]);
-        board_.at(SampleAnswer + i).letter = std::string(1, s.answer[i]);
-    }
-}
-
-void OptionsPanel::writeSampleColours() {
-    const std::array<Colour, 4> lineColours = {ColourGreyDark, ColourCorrect, ColourWrongPlace,
-                                               ColourWrongPlace};
-    for (int i = 0; i < 4; ++i) {
-        board_.at(SampleLine + i).letterColour = lineColours[static_cast<std::size_t>(i)];
-        board_.at(SampleAnswer + i).letterColour = ColourCorrect;
-    }
-}
-
-void OptionsPanel::showSampleCells() {
-    for (int i = 0; i < 4; ++i) {
-        board_.at(SampleLine + i).visible = true;
-        board_.at(SampleAnswer + i).visible = true;
-    }
-}
-
-void OptionsPanel::showKindSample(SampleKind kind) {
-    if (!showing(ScreenItem::Legend)) {
-        // A game is on the board: its cells go, the sample has no place there.
-        board_.hideAll(LastBoardCell);
-        return;
-    }
-    writeSampleLetters(kind);
-}
-
-void OptionsPanel::writeKindSampleWithColours() {
-    if (options_.words)
-        writeSampleLetters(SampleKind::Words);
-    else if (options_.numbers)
-        writeSampleLetters(SampleKind::Numbers);
-    else if (options_.alphabet)
-        writeSampleLetters(SampleKind::Alphabet);
-    else if (options_.extreme)
-        writeSampleLetters(SampleKind::Extreme);
-    writeSampleColours();
+    show(Control::Reverse, false);
+    setCheck(Control::Reverse, false);
+    setCheck(Control::Extreme, false);
+    setCheck(Control::Words, false);
+    setCheck(Control::Alphabet, false);
+    setCheck(Control::Numbers, false);
+    setCheck(Control::Own, true);
+    show(Control::OwnWord, true);
+    if (trimBlanks(options_.ownWord).size() < 3) setOwnText(OwnWordPlaceholder);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -584,22 +419,22 @@ void OptionsPanel::ufoClick() {
 
 void OptionsPanel::verticalClick() {
     if (options_.vertical) {
-        caption_[index(Control::Check7)] = "Move Up";
-        tooltip_[index(Control::Check7)] = MoveUpTip;
-        caption_[index(Control::Check6)] = "Move Down";
-        tooltip_[index(Control::Check6)] = MoveDownTip;
+        caption_[index(Control::MoveLeft)] = "Move Up";
+        tooltip_[index(Control::MoveLeft)] = MoveUpTip;
+        caption_[index(Control::MoveRight)] = "Move Down";
+        tooltip_[index(Control::MoveRight)] = MoveDownTip;
     } else {
-        caption_[index(Control::Check7)] = "Move Left";
-        tooltip_[index(Control::Check7)] = MoveLeftTip;
-        caption_[index(Control::Check6)] = "Move Right";
-        tooltip_[index(Control::Check6)] = MoveRightTip;
+        caption_[index(Control::MoveLeft)] = "Move Left";
+        tooltip_[index(Control::MoveLeft)] = MoveLeftTip;
+        caption_[index(Control::MoveRight)] = "Move Right";
+        tooltip_[index(Control::MoveRight)] = MoveRightTip;
     }
     applyLengthRules();
 }
 
 void OptionsPanel::reverseClick() {
     // Only a drawn word can be reversed.
-    if (!options_.words) setCheck(Control::Check14, false);
+    if (!options_.words) setCheck(Control::Reverse, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -608,7 +443,7 @@ void OptionsPanel::reverseClick() {
 
 void OptionsPanel::moveClick(Control other) {
     focusRule();
-    setCheck(Control::Check4, true);
+    setCheck(Control::AllBlank, true);
     if (moveGuard_) {
         moveGuard_ = false;
         return;
@@ -623,17 +458,17 @@ void OptionsPanel::allBlankClick() {
         moveGuard_ = false;
         return;
     }
-    if (options_.moveRight || options_.moveLeft) setCheck(Control::Check4, true);
-    if (options_.maxLength > ClueLimit) setCheck(Control::Check4, true);
+    if (options_.moveRight || options_.moveLeft) setCheck(Control::AllBlank, true);
+    if (options_.maxLength > ClueLimit) setCheck(Control::AllBlank, true);
     // Runs on every change of All Blank, also right after a move box checked it: a click on a
     // move while All Blank was clear therefore only checks All Blank.
     if (options_.moveRight) {
         moveGuard_ = true;
-        setCheck(Control::Check6, false);
+        setCheck(Control::MoveRight, false);
     }
     if (options_.moveLeft) {
         moveGuard_ = true;
-        setCheck(Control::Check7, false);
+        setCheck(Control::MoveLeft, false);
     }
 }
 
@@ -655,11 +490,11 @@ void OptionsPanel::maxLengthChanged(bool scrolled) {
     showMaxLabel();
     if (options_.maxLength < options_.minLength) setMaxLength(options_.minLength);
     if (options_.maxLength <= ClueLimit) {
-        if (scrolled || (showing(ScreenItem::CmdQuit) && windowOnScreen_))
-            show(Control::Check4, true);
+        if (scrolled || (showing(ScreenItem::ExitButton) && windowOnScreen_))
+            show(Control::AllBlank, true);
     } else {
-        setCheck(Control::Check4, true);
-        show(Control::Check4, false);
+        setCheck(Control::AllBlank, true);
+        show(Control::AllBlank, false);
     }
     if (scrolled)
         focusStartAlways();
@@ -688,10 +523,10 @@ void OptionsPanel::minLengthChanged(bool scrolled) {
 }
 
 void OptionsPanel::scroll(Control c, int v) {
-    if (c != Control::VsbMin && c != Control::VsbMax)
+    if (c != Control::MinLength && c != Control::MaxLength)
         throw std::invalid_argument(std::string(controlName(c)) + " is not a scroll bar");
     if (!visible(c)) return;
-    const bool isMin = c == Control::VsbMin;
+    const bool isMin = c == Control::MinLength;
     const int top = isMin ? LongestMinLength : options_.maxLengthMax;
     if (v < ShortestLength || v > top)
         throw RuleFailure(std::string(controlName(c)) + " value " + std::to_string(v) +
@@ -709,7 +544,7 @@ void OptionsPanel::scroll(Control c, int v) {
 // The own-word box
 
 void OptionsPanel::ownTextChanged() {
-    const std::string text = trimSpaces(options_.ownWord);
+    const std::string text = trimBlanks(options_.ownWord);
     if (text.substr(0, 4) == "Type") return; // the placeholder is left as it is
     const auto limit = static_cast<std::size_t>(std::max(0, ownLimit()));
     if (text.size() > limit) {
@@ -723,8 +558,8 @@ void OptionsPanel::ownTextChanged() {
 }
 
 void OptionsPanel::ownClick() {
-    if (!visible(Control::TxtOwn)) return;
-    std::string head = trimSpaces(options_.ownWord).substr(0, 4);
+    if (!visible(Control::OwnWord)) return;
+    std::string head = trimBlanks(options_.ownWord).substr(0, 4);
     for (char& ch : head)
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     if (head == "TYPE") setOwnText("");
@@ -733,7 +568,7 @@ void OptionsPanel::ownClick() {
 int OptionsPanel::ownCharFilter(int ch) {
     if (ch == KeyEnter || ch == KeyEsc) {
         focusRule();
-        show(Control::TxtOwn, false);
+        show(Control::OwnWord, false);
     }
     if (ch == KeySpace) return 0;
     if (ch == KeyBackspace) return ch;
@@ -751,7 +586,7 @@ bool OptionsPanel::ownKeyPasses(int keyCode) const {
 }
 
 void OptionsPanel::ownKey(OwnKey key) {
-    if (!visible(Control::TxtOwn)) return;
+    if (!visible(Control::OwnWord)) return;
     // The key-down filter cancels the key itself, not the character it types: that is the
     // key-press filter's business, which also hides the box on Enter and Esc. With the caret
     // at the end, the only key whose own action the filter could stop, Delete, has nothing to
@@ -769,13 +604,6 @@ void OptionsPanel::ownKey(OwnKey key) {
     setOwnText(text);
 }
 
-void OptionsPanel::ownType(std::string_view text) {
-    const auto keys = parseOwnKeys(text);
-    if (!keys) throw std::invalid_argument("unknown key in \"" + std::string(text) + "\"");
-    for (const OwnKey& key : *keys)
-        ownKey(key);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Players, other screens and commands
 
@@ -788,13 +616,13 @@ void OptionsPanel::click(Control c) {
 
 void OptionsPanel::setValue(Control c, int v) {
     switch (c) {
-    case Control::VsbMin:
+    case Control::MinLength:
         setMinLength(v);
         return;
-    case Control::VsbMax:
+    case Control::MaxLength:
         setMaxLength(v);
         return;
-    case Control::TxtOwn:
+    case Control::OwnWord:
         throw std::invalid_argument("txtOwn has no value to set");
     default:
         if (v != 0 && v != 1)
@@ -807,33 +635,33 @@ void OptionsPanel::setValue(Control c, int v) {
 void OptionsPanel::runOptionCommand(int code) {
     switch (static_cast<OptionCommand>(code)) {
     case OptionCommand::SelectWords:
-        setCheck(Control::Check1, true);
-        setCheck(Control::Check14, false);
+        setCheck(Control::Words, true);
+        setCheck(Control::Reverse, false);
         break;
     case OptionCommand::SelectReverseWords:
-        setCheck(Control::Check1, true);
-        setCheck(Control::Check14, true);
+        setCheck(Control::Words, true);
+        setCheck(Control::Reverse, true);
         break;
     case OptionCommand::SelectNumbers:
-        setCheck(Control::Check2, true);
+        setCheck(Control::Numbers, true);
         break;
     case OptionCommand::SelectAlphabet:
-        setCheck(Control::Check3, true);
+        setCheck(Control::Alphabet, true);
         break;
     case OptionCommand::SelectExtreme:
-        setCheck(Control::Check5, true);
+        setCheck(Control::Extreme, true);
         break;
     case OptionCommand::VerticalOff:
-        setCheck(Control::Check15, false);
+        setCheck(Control::Vertical, false);
         break;
     case OptionCommand::VerticalOn:
-        setCheck(Control::Check15, true);
+        setCheck(Control::Vertical, true);
         break;
     case OptionCommand::UfoOff:
-        setCheck(Control::Check12, false);
+        setCheck(Control::Ufo, false);
         break;
     case OptionCommand::UfoOn:
-        setCheck(Control::Check12, true);
+        setCheck(Control::Ufo, true);
         break;
     case OptionCommand::ShowBoardAndStart:
         // The window comes forward first, so that the game's start finds it on screen.
@@ -844,16 +672,16 @@ void OptionsPanel::runOptionCommand(int code) {
         if (hooks_.quitGame) hooks_.quitGame();
         break;
     case OptionCommand::MoveRightOn:
-        setCheck(Control::Check6, true);
+        setCheck(Control::MoveRight, true);
         break;
     case OptionCommand::MoveLeftOn:
-        setCheck(Control::Check7, true);
+        setCheck(Control::MoveLeft, true);
         break;
     case OptionCommand::PlusOn:
-        setCheck(Control::Check8, true);
+        setCheck(Control::Plus, true);
         break;
     case OptionCommand::SuperPlusOn:
-        setCheck(Control::Check9, true);
+        setCheck(Control::SuperPlus, true);
         break;
     default:
         break; // 6, 7 and anything else: no such command
@@ -879,80 +707,48 @@ void OptionsPanel::enterGameScreen() {
     for (const Control c : AllControls)
         show(c, false);
     for (const ScreenItem item :
-         {ScreenItem::Legend, ScreenItem::CmdQuit, ScreenItem::Shape1, ScreenItem::Shape2,
-          ScreenItem::Shape3, ScreenItem::LblMin, ScreenItem::LblMax, ScreenItem::LblWord,
-          ScreenItem::LblF5, ScreenItem::LblAns, ScreenItem::LblHelp})
+         {ScreenItem::Legend, ScreenItem::ExitButton, ScreenItem::KindFrame,
+          ScreenItem::LengthFrame, ScreenItem::MoveFrame, ScreenItem::MinLengthLabel,
+          ScreenItem::MaxLengthLabel, ScreenItem::LengthCaption, ScreenItem::ScoreKeyHelp,
+          ScreenItem::AnswerHelp, ScreenItem::PracticeHelp})
         show(item, false);
 }
 
-void OptionsPanel::showIntroSample() {
-    show(Control::Check1, true);
-    show(Control::Check2, true);
-    show(Control::Check3, true);
-    for (const ScreenItem item :
-         {ScreenItem::Legend, ScreenItem::LblF5, ScreenItem::LblAns, ScreenItem::LblHelp})
-        show(item, true);
-    showSampleCells();
-    // DUET checked against CUTE teaches the colours: D absent, U in place, E and T elsewhere.
-    writeSampleLetters(SampleKind::Words);
-    writeSampleColours();
-}
-
 void OptionsPanel::returnHome() {
-    show(ScreenItem::CmdQuit, true);
+    show(ScreenItem::ExitButton, true);
 
-    for (const ScreenItem item :
-         {ScreenItem::Legend, ScreenItem::LblF5, ScreenItem::LblAns, ScreenItem::LblHelp})
+    for (const ScreenItem item : {ScreenItem::Legend, ScreenItem::ScoreKeyHelp,
+                                  ScreenItem::AnswerHelp, ScreenItem::PracticeHelp})
         show(item, true);
     showSampleCells();
 
-    show(Control::Check1, true);
-    if (options_.words) show(Control::Check14, true);
-    for (const Control c : {Control::Check15, Control::Check2, Control::Check3, Control::Check5,
-                            Control::Check6, Control::Check7, Control::Check8, Control::Check9,
-                            Control::Check10, Control::Check11, Control::Check12})
+    show(Control::Words, true);
+    if (options_.words) show(Control::Reverse, true);
+    for (const Control c : {Control::Vertical, Control::Numbers, Control::Alphabet,
+                            Control::Extreme, Control::MoveRight, Control::MoveLeft, Control::Plus,
+                            Control::SuperPlus, Control::AutoIncrement, Control::Own, Control::Ufo})
         show(c, true);
 
     // An own word is for one game; Home goes back to the word list.
-    if (options_.own) setCheck(Control::Check1, true);
+    if (options_.own) setCheck(Control::Words, true);
 
-    for (const ScreenItem item : {ScreenItem::Shape1, ScreenItem::Shape2, ScreenItem::Shape3})
+    for (const ScreenItem item :
+         {ScreenItem::KindFrame, ScreenItem::LengthFrame, ScreenItem::MoveFrame})
         show(item, true);
-    show(Control::Check4, options_.maxLength <= ClueLimit);
-    show(Control::VsbMin, true);
-    show(Control::VsbMax, true);
-    for (const ScreenItem item : {ScreenItem::LblMin, ScreenItem::LblMax, ScreenItem::LblWord})
+    show(Control::AllBlank, options_.maxLength <= ClueLimit);
+    show(Control::MinLength, true);
+    show(Control::MaxLength, true);
+    for (const ScreenItem item :
+         {ScreenItem::MinLengthLabel, ScreenItem::MaxLengthLabel, ScreenItem::LengthCaption})
         show(item, true);
 
     writeKindSampleWithColours();
 
-    setCheck(Control::Check6, false);
-    setCheck(Control::Check7, false);
-    setCheck(Control::Check8, false);
-    setCheck(Control::Check9, false);
-    setCheck(Control::Check12, false);
-}
-
-// ---------------------------------------------------------------------------------------------
-
-std::string OptionsPanel::report() const {
-    std::string out;
-    for (const Control c : AllControls) {
-        out += controlName(c);
-        out += " value=" + std::to_string(value(c));
-        out += std::string(" visible=") + (visible(c) ? "1" : "0");
-        out += " caption=\"" + caption(c) + "\"";
-        if (c == Control::VsbMin) out += " max=" + std::to_string(LongestMinLength);
-        if (c == Control::VsbMax) out += " max=" + std::to_string(options_.maxLengthMax);
-        if (c == Control::TxtOwn) out += " text=\"" + options_.ownWord + "\"";
-        out += '\n';
-    }
-    out += std::string("kindGuard=") + (kindGuard_ ? "1" : "0");
-    out += std::string(" moveGuard=") + (moveGuard_ ? "1" : "0");
-    out += std::string(" plusGuard=") + (plusGuard_ ? "1" : "0");
-    out += std::string(" ownWordFull=") + (ownWordFull_ ? "1" : "0");
-    out += '\n';
-    return out;
+    setCheck(Control::MoveRight, false);
+    setCheck(Control::MoveLeft, false);
+    setCheck(Control::Plus, false);
+    setCheck(Control::SuperPlus, false);
+    setCheck(Control::Ufo, false);
 }
 
 } // namespace lexora

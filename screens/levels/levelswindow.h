@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/shell/session.h"
+#include "game/session.h"
 
 #include <QWidget>
 
@@ -17,27 +17,27 @@ class TwipCanvas;
 // The levels screen: 34 ready-made games for the Normal family, 10 for the UFO family. A level
 // button sets the options of its recipe on the panel and starts the game at once; the board
 // comes in front and this screen stays behind it.
-class Nuvo4Window : public QWidget {
+class LevelsWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit Nuvo4Window(GameSession& session, QWidget* parent = nullptr);
+    explicit LevelsWindow(GameSession& session, QWidget* parent = nullptr);
 
     // Which list and buttons show, as the home screen sets them when a family is chosen (1
     // Normal, 2 UFO): the normal list with all 34 buttons, or the UFO list with buttons 1 to
     // 10. Until then the normal list shows.
-    void showFamily(int family);
+    void showFamily(Family family);
 
     // Level button i (1..34): the recipe of level i from the table of the session's family
     // (mNuvo), then the start. The UFO family has ten levels; a click reaching a higher button
     // is ignored.
-    void cmdLevelClick(int level);
+    void levelClick(int level);
     // Home: the one-game options cleared, then homeRequested(), then this screen hides.
-    void cmdBackClick();
+    void homeClick();
 
     LevelButton* levelButton(int level) const;
-    QPlainTextEdit* normalList() const { return text1_; } // Text1
-    QPlainTextEdit* ufoList() const { return text2_; }    // Text2
-    PictureButton* homeButton() const { return cmdBack_; }
+    QPlainTextEdit* normalList() const { return normalList_; } // Text1
+    QPlainTextEdit* ufoList() const { return ufoList_; }       // Text2
+    PictureButton* homeButton() const { return homeButton_; }
     TwipCanvas* canvas() const { return canvas_; }
 
     static constexpr int LevelCount = 34;
@@ -58,9 +58,9 @@ class Nuvo4Window : public QWidget {
     GameSession& session_;
     TwipCanvas* canvas_ = nullptr;
     std::array<LevelButton*, LevelCount> cmdLevel_{};
-    QPlainTextEdit* text1_ = nullptr;
-    QPlainTextEdit* text2_ = nullptr;
-    PictureButton* cmdBack_ = nullptr;
+    QPlainTextEdit* normalList_ = nullptr;
+    QPlainTextEdit* ufoList_ = nullptr;
+    PictureButton* homeButton_ = nullptr;
 };
 
 } // namespace lexora

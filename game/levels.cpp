@@ -1,4 +1,4 @@
-#include "leveltable.h"
+#include "levels.h"
 
 #include <algorithm>
 
@@ -93,8 +93,8 @@ const std::vector<Level>& ufoLevels() {
     return Ufo;
 }
 
-const std::vector<Level>& levelsOfFamily(int family) {
-    return family == FamilyUfo ? Ufo : Normal;
+const std::vector<Level>& levelsOfFamily(Family family) {
+    return family == Family::Ufo ? Ufo : Normal;
 }
 
 std::string levelListText(const std::vector<Level>& levels, int blanksBeforeOneDigit) {
@@ -125,11 +125,11 @@ void runLevelSteps(OptionsPanel& panel, std::span<const LevelStep> steps) {
             panel.runOptionCommand(step.value);
             break;
         case LevelStep::Type::MaxLength:
-            panel.setValue(Control::VsbMax, std::min(step.value, panel.maxLengthMax()));
+            panel.setValue(Control::MaxLength, std::min(step.value, panel.maxLengthMax()));
             break;
         case LevelStep::Type::MaxBound:
             // The bound as the kind, board and UFO leave it at this step.
-            panel.setValue(Control::VsbMax, panel.maxLengthMax());
+            panel.setValue(Control::MaxLength, panel.maxLengthMax());
             break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/horizontal/model/optionspanel.h"
+#include "game/family.h"
+#include "game/optionspanel.h"
 
 #include <span>
 #include <string>
@@ -41,10 +42,9 @@ struct Level {
 const std::vector<Level>& normalLevels();
 const std::vector<Level>& ufoLevels();
 
-// The family chosen on the home screen decides the table: 2 is the UFO family, anything else
-// (1 Normal, or 0 before any choice) the normal one.
-inline constexpr int FamilyUfo = 2;
-const std::vector<Level>& levelsOfFamily(int family);
+// The family chosen on the home screen decides the table: the UFO family's, or the normal one
+// (also before any choice).
+const std::vector<Level>& levelsOfFamily(Family family);
 
 // The list text of a table, as the levels screen shows it: one line per level, the number
 // right-aligned by leading blanks (in a proportional face two blanks are as wide as a digit,

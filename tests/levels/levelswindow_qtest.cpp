@@ -1,10 +1,11 @@
+#include "game/levels.h"
 #include "rules/wordlist.h"
-#include "screens/horizontal/nuvo1window.h"
+#include "screens/horizontal/horizontalwindow.h"
 #include "screens/levels/levelbutton.h"
-#include "screens/levels/leveltable.h"
-#include "screens/levels/nuvo4window.h"
-#include "screens/vertical/nuvo3window.h"
+#include "screens/levels/levelswindow.h"
+#include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/picturebutton.h"
+#include "tools/script/scriptreport.h"
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -27,27 +28,29 @@ class RecordedMessages : public MessageSink {
 // road: the horizontal window comes forward and its Start runs, which hands the game to the
 // vertical board when Vertical is set.
 struct Program {
-    explicit Program(int family, int maxLimit = 26)
-        : session(messages, maxLimit, 7), nuvo1(session), nuvo3(session), levels(session) {
+    explicit Program(Family family, int maxLimit = 26)
+        : session(messages, maxLimit, 7), horizontalWindow(session), verticalWindow(session),
+          levels(session) {
         if (loadWordFile(LEXORA_WORDS_DIC, session.words()) != WordFileStatus::Ok)
             qFatal("cannot read %s", LEXORA_WORDS_DIC);
         panel().showIntroSample();
         panel().setWindowOnScreen(false);
-        QObject::connect(&nuvo1, &Nuvo1Window::verticalStartRequested, &nuvo3, [this] {
-            nuvo3.show();
-            nuvo3.startHandedOver();
-        });
+        QObject::connect(&horizontalWindow, &HorizontalWindow::verticalStartRequested,
+                         &verticalWindow, [this] {
+                             verticalWindow.show();
+                             verticalWindow.startHandedOver();
+                         });
         panel().hooks().showBoardAndStart = [this] {
             ++starts;
-            nuvo1.show();
-            nuvo1.cmdNewClick();
+            horizontalWindow.show();
+            horizontalWindow.startClick();
         };
         panel().hooks().homeLengthLabel = [this](int length) { lengthLabel.push_back(length); };
         // What the family pictures of the home screen do.
-        session.setMNuvo(family);
+        session.setFamily(family);
         levels.showFamily(family);
-        panel().runOptionCommand(family == FamilyUfo ? OptionCommand::UfoOn
-                                                     : OptionCommand::UfoOff);
+        panel().runOptionCommand(family == Family::Ufo ? OptionCommand::UfoOn
+                                                       : OptionCommand::UfoOff);
         levels.show();
         lengthLabel.clear();
     }
@@ -57,9 +60,9 @@ struct Program {
 
     RecordedMessages messages;
     GameSession session;
-    Nuvo1Window nuvo1;
-    Nuvo3Window nuvo3;
-    Nuvo4Window levels;
+    HorizontalWindow horizontalWindow;
+    VerticalWindow verticalWindow;
+    LevelsWindow levels;
     int starts = 0;
     QList<int> lengthLabel; // every value the home screen's length label was given
 };
@@ -175,7 +178,7 @@ void Nuvo4WindowTest::levelStartsItsGame() {
     QFETCH(Step, step);
     QFETCH(int, maxLength);
 
-    Program program(family, limit);
+    Program program(static_cast<Family>(family), limit);
     if (verticalBefore) program.panel().runOptionCommand(OptionCommand::VerticalOn);
     program.levels.levelButton(level)->click();
 
@@ -187,7 +190,7 @@ void Nuvo4WindowTest::levelStartsItsGame() {
     QCOMPARE(o.alphabet, kind == Alphabet);
     QCOMPARE(o.extreme, kind == Extreme);
     QCOMPARE(o.vertical, vertical);
-    QCOMPARE(o.ufo, family == FamilyUfo);
+    QCOMPARE(o.ufo, family == 2);
     QCOMPARE(o.moveLeft, move == Left);
     QCOMPARE(o.moveRight, move == Right);
     QCOMPARE(o.plus, step == Plus);
@@ -199,8 +202,8 @@ void Nuvo4WindowTest::levelStartsItsGame() {
     LineGame& other = vertical ? program.session.horizontal() : program.session.vertical();
     QVERIFY(played.started());
     QVERIFY(!other.started());
-    QCOMPARE(program.nuvo3.isVisible(), vertical);
-    QCOMPARE(program.nuvo1.isVisible(), !vertical);
+    QCOMPARE(program.verticalWindow.isVisible(), vertical);
+    QCOMPARE(program.horizontalWindow.isVisible(), !vertical);
     const int answer = static_cast<int>(played.state().answer.size());
     if (kind == Words || kind == Reverse) {
         QVERIFY2(answer >= o.minLength && answer <= maxLength, played.state().answer.c_str());
@@ -230,37 +233,37 @@ void Nuvo4WindowTest::stepOrderShowsInTheLength() {
     QFETCH(int, family);
     QFETCH(int, level);
     QFETCH(QList<int>, labels);
-    Program program(family);
-    program.levels.cmdLevelClick(level);
+    Program program(static_cast<Family>(family));
+    program.levels.levelClick(level);
     QCOMPARE(program.lengthLabel, labels);
 }
 
 void Nuvo4WindowTest::hiddenButtonOfUfoFamilyDoesNothing() {
-    Program program(FamilyUfo);
+    Program program(Family::Ufo);
     QVERIFY(program.levels.levelButton(10)->isVisibleTo(&program.levels));
     QVERIFY(!program.levels.levelButton(11)->isVisibleTo(&program.levels));
-    const std::string before = program.panel().report();
+    const std::string before = script::panelReport(program.panel());
     for (int level : {11, 22, 34})
         program.levels.levelButton(level)->click();
     QCOMPARE(program.starts, 0);
-    QCOMPARE(program.panel().report(), before);
+    QCOMPARE(script::panelReport(program.panel()), before);
     QVERIFY(!program.session.horizontal().started());
     QVERIFY(!program.session.vertical().started());
 }
 
 void Nuvo4WindowTest::homeClearsOneGameOptionsBeforeSignalling() {
-    Program program(1);
+    Program program(Family::Normal);
     OptionsPanel& panel = program.panel();
     panel.runOptionCommand(OptionCommand::SelectNumbers);
     panel.runOptionCommand(OptionCommand::VerticalOn);
     panel.runOptionCommand(OptionCommand::UfoOn);
     panel.runOptionCommand(OptionCommand::MoveRightOn);
     panel.runOptionCommand(OptionCommand::SuperPlusOn);
-    panel.setValue(Control::VsbMax, 5);
+    panel.setValue(Control::MaxLength, 5);
 
     GameOptions atSignal;
-    QSignalSpy home(&program.levels, &Nuvo4Window::homeRequested);
-    connect(&program.levels, &Nuvo4Window::homeRequested, this,
+    QSignalSpy home(&program.levels, &LevelsWindow::homeRequested);
+    connect(&program.levels, &LevelsWindow::homeRequested, this,
             [&] { atSignal = panel.options(); });
     program.levels.homeButton()->click();
 
@@ -277,23 +280,23 @@ void Nuvo4WindowTest::homeClearsOneGameOptionsBeforeSignalling() {
 }
 
 void Nuvo4WindowTest::homeWithNothingSetChangesNothing() {
-    Program program(1);
-    program.panel().setValue(Control::VsbMax, 7);
-    const std::string before = program.panel().report();
-    QSignalSpy home(&program.levels, &Nuvo4Window::homeRequested);
-    program.levels.cmdBackClick();
+    Program program(Family::Normal);
+    program.panel().setValue(Control::MaxLength, 7);
+    const std::string before = script::panelReport(program.panel());
+    QSignalSpy home(&program.levels, &LevelsWindow::homeRequested);
+    program.levels.homeClick();
     QCOMPARE(home.count(), 1);
-    QCOMPARE(program.panel().report(), before);
+    QCOMPARE(script::panelReport(program.panel()), before);
     QVERIFY(!program.levels.isVisible());
 }
 
 void Nuvo4WindowTest::familyPicksListAndButtons() {
-    Program program(1);
-    Nuvo4Window& w = program.levels;
+    Program program(Family::Normal);
+    LevelsWindow& w = program.levels;
     // The buttons showing, as their captions.
     const auto shownButtons = [&w] {
         QStringList shown;
-        for (int i = 1; i <= Nuvo4Window::LevelCount; ++i)
+        for (int i = 1; i <= LevelsWindow::LevelCount; ++i)
             if (w.levelButton(i)->isVisible()) shown << w.levelButton(i)->text();
         return shown;
     };
@@ -303,9 +306,9 @@ void Nuvo4WindowTest::familyPicksListAndButtons() {
             captions << QStringLiteral("Level %1").arg(i);
         return captions;
     };
-    for (int family : {1, FamilyUfo, 1}) {
+    for (Family family : {Family::Normal, Family::Ufo, Family::Normal}) {
         w.showFamily(family);
-        const bool ufo = family == FamilyUfo;
+        const bool ufo = family == Family::Ufo;
         QCOMPARE(w.normalList()->isVisible(), !ufo);
         QCOMPARE(w.ufoList()->isVisible(), ufo);
         QCOMPARE(shownButtons(), levelCaptions(ufo ? 10 : 34));
@@ -386,4 +389,4 @@ void Nuvo4WindowTest::listTextsAreExact() {
 }
 
 QTEST_MAIN(Nuvo4WindowTest)
-#include "nuvo4window_qtest.moc"
+#include "levelswindow_qtest.moc"

@@ -1,5 +1,5 @@
 // The horizontal window played as a player plays it: clicks on the panel, keys on the keyboard.
-#include "screens/horizontal/nuvo1window.h"
+#include "screens/horizontal/horizontalwindow.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
@@ -24,7 +24,7 @@ class Nuvo1Test : public QObject {
 
     RecordingSink sink;
     std::unique_ptr<GameSession> session;
-    std::unique_ptr<Nuvo1Window> window;
+    std::unique_ptr<HorizontalWindow> window;
 
     LineGame& game() { return session->horizontal(); }
     OptionsPanel& panel() { return session->panel(); }
@@ -45,7 +45,7 @@ class Nuvo1Test : public QObject {
         session = std::make_unique<GameSession>(sink, 26, 7);
         for (const char* w : {"GAMES", "PLANT", "CAB"})
             session->words().addField(w);
-        window = std::make_unique<Nuvo1Window>(*session);
+        window = std::make_unique<HorizontalWindow>(*session);
         panel().showIntroSample();
         window->refresh();
         window->resize(1280, 760);
@@ -59,8 +59,8 @@ class Nuvo1Test : public QObject {
     }
 
     void idleSampleAfterStartUp() {
-        QVERIFY(window->control(Control::Check1)->isVisible());
-        QVERIFY(window->control(Control::Check14)->isVisible()); // Reverse goes with Words
+        QVERIFY(window->control(Control::Words)->isVisible());
+        QVERIFY(window->control(Control::Reverse)->isVisible()); // Reverse goes with Words
         QVERIFY(!window->statusLabel()->isVisible());
         QVERIFY(window->exitButton()->isVisible());
         QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
@@ -74,13 +74,13 @@ class Nuvo1Test : public QObject {
 
     void wordsGameTypedToAWin() {
         // The longest word 5 on the panel's scroll bar, then Start and the letters of the answer.
-        panel().setValue(Control::VsbMin, 5);
-        panel().setValue(Control::VsbMax, 5);
+        panel().setValue(Control::MinLength, 5);
+        panel().setValue(Control::MaxLength, 5);
         window->refresh();
         click(window->startButton());
         QCOMPARE(window->startButton()->text(), QStringLiteral("New"));
         QCOMPARE(window->windowTitle(), QStringLiteral("    Lexora"));
-        QVERIFY(!window->control(Control::Check1)->isVisible());
+        QVERIFY(!window->control(Control::Words)->isVisible());
         QVERIFY(window->statusLabel()->isVisible());
         const QString answer = QString::fromStdString(game().state().answer);
         QVERIFY(answer == "GAMES" || answer == "PLANT");
@@ -93,7 +93,7 @@ class Nuvo1Test : public QObject {
     }
 
     void ownGameWithAKnownWord() {
-        click(window->control(Control::Check11));
+        click(window->control(Control::Own));
         QLineEdit* own = window->ownBox();
         QVERIFY(own->isVisible());
         click(own); // clears the placeholder
@@ -112,7 +112,7 @@ class Nuvo1Test : public QObject {
     }
 
     void ownWordTooShortIsRefused() {
-        click(window->control(Control::Check11));
+        click(window->control(Control::Own));
         click(window->ownBox());
         QTest::keyClicks(window->ownBox(), QStringLiteral("ab"));
         click(window->startButton());
@@ -126,7 +126,7 @@ class Nuvo1Test : public QObject {
         click(window->startButton());
         key(Qt::Key_Escape);
         QVERIFY(game().board()[287].visible);
-        QCOMPARE(QString::fromStdString(game().state().scorePending), QStringLiteral("NO"));
+        QVERIFY(!game().state().scorePending);
         key(Qt::Key_F5);
         QVERIFY(!window->statusLabel()->isVisible());
         key(Qt::Key_F5);
@@ -162,7 +162,7 @@ class Nuvo1Test : public QObject {
         click(window->homeButton());
         QCOMPARE(game().state().score, 0);
         QVERIFY(window->lifeToken(0)->isVisible());
-        QVERIFY(window->control(Control::Check1)->isVisible());
+        QVERIFY(window->control(Control::Words)->isVisible());
         QVERIFY(window->exitButton()->isVisible());
         QVERIFY(!window->statusLabel()->isVisible());
         QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
@@ -182,4 +182,4 @@ class Nuvo1Test : public QObject {
 };
 
 QTEST_MAIN(Nuvo1Test)
-#include "nuvo1_qtest.moc"
+#include "horizontalwindow_qtest.moc"

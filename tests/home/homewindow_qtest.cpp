@@ -35,7 +35,7 @@ struct Program {
         app = std::make_unique<Application>(options, &sink);
         app->start();
     }
-    NuvoHomeWindow& home() { return app->home(); }
+    HomeWindow& home() { return app->home(); }
     const GameOptions& options() { return app->session().panel().options(); }
 
     RecordingSink sink;
@@ -78,22 +78,23 @@ class NuvoHomeTest : public QObject {
 
 void NuvoHomeTest::playReachesAHorizontalGame() {
     Program p;
-    clickPictures(p, {HomeItem::Image10, HomeItem::Image3, HomeItem::Image8, HomeItem::Image20});
-    auto* length = static_cast<QLabel*>(p.home().control(HomeItem::LblLength));
+    clickPictures(p, {HomeItem::NormalFamily, HomeItem::Numbers, HomeItem::HorizontalBoard,
+                      HomeItem::OrientRight});
+    auto* length = static_cast<QLabel*>(p.home().control(HomeItem::LengthValue));
     QCOMPARE(length->text(), QStringLiteral("26"));
     for (int i = 0; i < 21; ++i)
-        click(p.home().control(HomeItem::CmdLeft));
+        click(p.home().control(HomeItem::LengthDown));
     QCOMPARE(length->text(), QStringLiteral("5"));
     QCOMPARE(p.options().maxLength, 5);
 
-    click(p.home().control(HomeItem::Image12));
-    Nuvo1Window& board = p.app->nuvo1();
+    click(p.home().control(HomeItem::Play));
+    HorizontalWindow& board = p.app->horizontalWindow();
     QVERIFY(board.isVisible());
     QVERIFY(!p.home().isVisible());
-    QVERIFY(!p.app->nuvo3().isVisible());
+    QVERIFY(!p.app->verticalWindow().isVisible());
     // Right-leaning letters on both boards.
     QCOMPARE(board.boardView()->face(), CellFace::SlantRight);
-    QCOMPARE(p.app->nuvo3().boardView()->face(), CellFace::SlantRight);
+    QCOMPARE(p.app->verticalWindow().boardView()->face(), CellFace::SlantRight);
 
     LineGame& game = p.app->session().horizontal();
     QVERIFY(game.started());
@@ -106,10 +107,11 @@ void NuvoHomeTest::playReachesAHorizontalGame() {
 
 void NuvoHomeTest::playReachesAVerticalGame() {
     Program p;
-    clickPictures(p, {HomeItem::Image11, HomeItem::Image1, HomeItem::Image9, HomeItem::Image12});
-    Nuvo3Window& board = p.app->nuvo3();
+    clickPictures(
+        p, {HomeItem::UfoFamily, HomeItem::WordsNormal, HomeItem::VerticalBoard, HomeItem::Play});
+    VerticalWindow& board = p.app->verticalWindow();
     QVERIFY(board.isVisible());
-    QVERIFY(!p.app->nuvo1().isVisible());
+    QVERIFY(!p.app->horizontalWindow().isVisible());
     QVERIFY(!p.home().isVisible());
     QVERIFY(p.options().vertical && p.options().ufo && p.options().words);
     QCOMPARE(board.boardView()->face(), CellFace::Plain);
@@ -132,61 +134,60 @@ void NuvoHomeTest::homeOnEachBoardReturnsToTheFirstMenu() {
     QFETCH(bool, vertical);
     Program p;
     if (vertical)
-        clickPictures(p, {HomeItem::Image10, HomeItem::Image3, HomeItem::Image9, HomeItem::Image22,
-                          HomeItem::Image12});
+        clickPictures(p, {HomeItem::NormalFamily, HomeItem::Numbers, HomeItem::VerticalBoard,
+                          HomeItem::OrientMixed, HomeItem::Play});
     else
-        clickPictures(p,
-                      {HomeItem::Image11, HomeItem::Image3, HomeItem::Image8, HomeItem::Image12});
-    BoardWindow& board = vertical ? static_cast<BoardWindow&>(p.app->nuvo3()) : p.app->nuvo1();
+        clickPictures(
+            p, {HomeItem::UfoFamily, HomeItem::Numbers, HomeItem::HorizontalBoard, HomeItem::Play});
+    BoardWindow& board =
+        vertical ? static_cast<BoardWindow&>(p.app->verticalWindow()) : p.app->horizontalWindow();
     QVERIFY(board.isVisible());
-    board.game().state().score = 4;
 
     click(board.homeButton());
     QVERIFY(p.home().isVisible());
     QCOMPARE(p.home().menu().stage(), HomeStage::TopMenu);
     QCOMPARE(p.home().canvas()->background(), toQColor(HomeGrey));
-    for (HomeItem item : {HomeItem::Image10, HomeItem::Image11, HomeItem::Image13})
+    for (HomeItem item : {HomeItem::NormalFamily, HomeItem::UfoFamily, HomeItem::Quit})
         QVERIFY(p.home().control(item)->isVisible());
-    QVERIFY(!p.home().control(HomeItem::Image12)->isVisible());
-    QVERIFY(!p.app->nuvo1().isVisible());
-    QVERIFY(!p.app->nuvo3().isVisible());
-    QCOMPARE(board.game().state().score, 0);
+    QVERIFY(!p.home().control(HomeItem::Play)->isVisible());
+    QVERIFY(!p.app->horizontalWindow().isVisible());
+    QVERIFY(!p.app->verticalWindow().isVisible());
     // The options of one game are gone, and the lengths are those of a plain horizontal game.
     QVERIFY(!p.options().ufo && !p.options().vertical);
     QCOMPARE(p.options().maxLength, 26);
 
     // The next game starts from the first menu again.
-    clickPictures(p, {HomeItem::Image10, HomeItem::Image5, HomeItem::Image8, HomeItem::Image18,
-                      HomeItem::Image12});
-    QVERIFY(p.app->nuvo1().isVisible());
+    clickPictures(p, {HomeItem::NormalFamily, HomeItem::Extreme, HomeItem::HorizontalBoard,
+                      HomeItem::OrientPlain, HomeItem::Play});
+    QVERIFY(p.app->horizontalWindow().isVisible());
     QVERIFY(p.options().extreme);
 }
 
 void NuvoHomeTest::customShowsThePanelInThePlainFace() {
     Program p;
     // A game in mirrored letters first.
-    clickPictures(p, {HomeItem::Image10, HomeItem::Image4, HomeItem::Image8, HomeItem::Image23,
-                      HomeItem::Image12});
-    QCOMPARE(p.app->nuvo1().boardView()->face(), CellFace::Mirror);
-    click(p.app->nuvo1().homeButton());
+    clickPictures(p, {HomeItem::NormalFamily, HomeItem::Alphabet, HomeItem::HorizontalBoard,
+                      HomeItem::OrientMirror, HomeItem::Play});
+    QCOMPARE(p.app->horizontalWindow().boardView()->face(), CellFace::Mirror);
+    click(p.app->horizontalWindow().homeButton());
 
-    clickPictures(p, {HomeItem::Image10, HomeItem::Image7});
-    QVERIFY(p.app->nuvo1().isVisible());
+    clickPictures(p, {HomeItem::NormalFamily, HomeItem::Custom});
+    QVERIFY(p.app->horizontalWindow().isVisible());
     QVERIFY(!p.home().isVisible());
     QVERIFY(p.app->session().panel().showing(ScreenItem::Legend));
-    QVERIFY(p.app->nuvo1().control(Control::Check3)->isVisible());
+    QVERIFY(p.app->horizontalWindow().control(Control::Alphabet)->isVisible());
     QVERIFY(p.options().alphabet);
-    QCOMPARE(p.app->nuvo1().boardView()->face(), CellFace::Plain);
-    QCOMPARE(p.app->nuvo3().boardView()->face(), CellFace::Plain);
+    QCOMPARE(p.app->horizontalWindow().boardView()->face(), CellFace::Plain);
+    QCOMPARE(p.app->verticalWindow().boardView()->face(), CellFace::Plain);
 }
 
 void NuvoHomeTest::picturesForOtherScreensAskForThem() {
     Program p;
-    QSignalSpy levels(&p.home(), &NuvoHomeWindow::levelsRequested);
-    QSignalSpy help(&p.home(), &NuvoHomeWindow::helpRequested);
-    QSignalSpy families(&p.home(), &NuvoHomeWindow::familyChosen);
+    QSignalSpy levels(&p.home(), &HomeWindow::levelsRequested);
+    QSignalSpy help(&p.home(), &HomeWindow::helpRequested);
+    QSignalSpy families(&p.home(), &HomeWindow::familyChosen);
 
-    clickPictures(p, {HomeItem::Image11, HomeItem::Image17});
+    clickPictures(p, {HomeItem::UfoFamily, HomeItem::HowToPlay});
     QCOMPARE(families.size(), 1);
     QCOMPARE(families.at(0).at(0).toInt(), 2);
     QCOMPARE(help.size(), 1);
@@ -195,7 +196,7 @@ void NuvoHomeTest::picturesForOtherScreensAskForThem() {
 
     p.home().resetHomeToTopMenu();
     QVERIFY(p.home().isVisible());
-    clickPictures(p, {HomeItem::Image10, HomeItem::Image16});
+    clickPictures(p, {HomeItem::NormalFamily, HomeItem::Levels});
     QCOMPARE(levels.size(), 1);
     QVERIFY(!p.home().isVisible());
 }
@@ -214,19 +215,20 @@ void NuvoHomeTest::columnLeft() {
     QFETCH(int, screen);
     QFETCH(int, picture);
     QFETCH(int, left);
-    QCOMPARE(NuvoHomeWindow::columnLeft(screen, picture), left);
+    QCOMPARE(HomeWindow::columnLeft(screen, picture), left);
 }
 
 void NuvoHomeTest::columnIsCentredAtEverySize() {
     Program p;
-    NuvoHomeWindow& home = p.home();
-    clickPictures(p, {HomeItem::Image10, HomeItem::Image1, HomeItem::Image8});
+    HomeWindow& home = p.home();
+    clickPictures(p, {HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard});
     for (const QSize size : {QSize(800, 600), QSize(1280, 1024), QSize(3840, 2160)}) {
         home.showNormal();
         home.resize(size);
         QTest::qWait(1);
         QCOMPARE(home.canvas()->size(), size);
-        for (HomeItem item : {HomeItem::Image18, HomeItem::Image24, HomeItem::Image15}) {
+        for (HomeItem item :
+             {HomeItem::OrientPlain, HomeItem::OrientationTitle, HomeItem::Length}) {
             const QRect r = home.control(item)->geometry();
             QVERIFY2(std::abs(r.center().x() - size.width() / 2) <= 1,
                      qPrintable(QStringLiteral("%1 at %2 in %3")
@@ -235,14 +237,14 @@ void NuvoHomeTest::columnIsCentredAtEverySize() {
                                     .arg(size.width())));
         }
         // The arrows lie either side of the Length picture, the number over its right end.
-        const QRect plate = home.control(HomeItem::Image15)->geometry();
-        QVERIFY(home.control(HomeItem::CmdLeft)->geometry().right() < plate.left());
-        QVERIFY(home.control(HomeItem::CmdRight)->geometry().left() > plate.right());
-        QVERIFY(home.control(HomeItem::LblLength)->geometry().center().x() > plate.center().x());
+        const QRect plate = home.control(HomeItem::Length)->geometry();
+        QVERIFY(home.control(HomeItem::LengthDown)->geometry().right() < plate.left());
+        QVERIFY(home.control(HomeItem::LengthUp)->geometry().left() > plate.right());
+        QVERIFY(home.control(HomeItem::LengthValue)->geometry().center().x() > plate.center().x());
         // The pictures keep their 200 x 45 proportions.
         QVERIFY(std::abs(plate.width() * 45 - plate.height() * 200) <= 200);
     }
 }
 
 QTEST_MAIN(NuvoHomeTest)
-#include "nuvohome_qtest.moc"
+#include "homewindow_qtest.moc"

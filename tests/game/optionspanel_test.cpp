@@ -1,4 +1,7 @@
-#include "screens/horizontal/model/optionspanel.h"
+#include "game/optionspanel.h"
+#include "game/panelnames.h"
+#include "tools/script/scriptkeys.h"
+#include "tools/script/scriptreport.h"
 
 #include "rules/colours.h"
 #include "rules/failure.h"
@@ -15,9 +18,17 @@ using C = Control;
 
 namespace {
 
+// Text typed into the own-word box key by key, as the script driver types it.
+void ownType(OptionsPanel& panel, std::string_view text) {
+    const auto keys = script::parseOwnKeys(text);
+    ASSERT_TRUE(keys) << text;
+    for (const OwnKey& key : *keys)
+        panel.ownKey(key);
+}
+
 struct Step {
     enum Op { Click, Set, Command, Scroll, SetMax } op;
-    Control control = C::Check1;
+    Control control = C::Words;
     int value = 0;
 };
 Step click(Control c) {
@@ -27,13 +38,13 @@ Step set(Control c, int v) {
     return {Step::Set, c, v};
 }
 Step command(int code) {
-    return {Step::Command, C::Check1, code};
+    return {Step::Command, C::Words, code};
 }
 Step drag(Control c, int v) {
     return {Step::Scroll, c, v};
 }
 Step setMax(int v) {
-    return {Step::SetMax, C::VsbMax, v};
+    return {Step::SetMax, C::MaxLength, v};
 }
 
 class PanelTest : public ::testing::Test {
@@ -117,7 +128,7 @@ TEST_P(PanelSequence, EndsInExpectedState) {
     // Whatever nested, every guard must have been cleared by the reaction it served.
     expectGuardsClear();
     int kinds = 0;
-    for (Control k : {C::Check1, C::Check2, C::Check3, C::Check5, C::Check11})
+    for (Control k : {C::Words, C::Numbers, C::Alphabet, C::Extreme, C::Own})
         kinds += panel.value(k);
     EXPECT_EQ(kinds, 1) << "exactly one kind";
 }
@@ -126,226 +137,231 @@ const Row sequenceRows[] = {
     // The kinds
     {"WordsClickReappliesWordsRange",
      26,
-     {setMax(20), set(C::VsbMax, 18), click(C::Check1)},
-     {{C::Check1, 1}, {C::VsbMax, 14}},
+     {setMax(20), set(C::MaxLength, 18), click(C::Words)},
+     {{C::Words, 1}, {C::MaxLength, 14}},
      14,
-     {{C::Check14, true}}},
+     {{C::Reverse, true}}},
     {"ClickOnCheckedNumbersReapplies",
      26,
-     {click(C::Check2), set(C::VsbMax, 12), click(C::Check2)},
-     {{C::Check2, 1}, {C::VsbMin, 3}, {C::VsbMax, 26}},
+     {click(C::Numbers), set(C::MaxLength, 12), click(C::Numbers)},
+     {{C::Numbers, 1}, {C::MinLength, 3}, {C::MaxLength, 26}},
      26,
      {}},
     {"NumbersTakesWholeBoard",
      26,
-     {click(C::Check14), click(C::Check2)},
-     {{C::Check2, 1}, {C::Check1, 0}, {C::Check14, 0}, {C::Check4, 1}, {C::VsbMax, 26}},
+     {click(C::Reverse), click(C::Numbers)},
+     {{C::Numbers, 1}, {C::Words, 0}, {C::Reverse, 0}, {C::AllBlank, 1}, {C::MaxLength, 26}},
      26,
-     {{C::Check14, false}, {C::Check4, false}}},
-    {"NumbersOnSmallDisplay", 20, {click(C::Check2)}, {{C::VsbMax, 20}}, 20, {}},
+     {{C::Reverse, false}, {C::AllBlank, false}}},
+    {"NumbersOnSmallDisplay", 20, {click(C::Numbers)}, {{C::MaxLength, 20}}, 20, {}},
     {"AlphabetAndExtremeLikeNumbers",
      26,
-     {click(C::Check3), click(C::Check5)},
-     {{C::Check5, 1}, {C::Check3, 0}, {C::VsbMax, 26}},
+     {click(C::Alphabet), click(C::Extreme)},
+     {{C::Extreme, 1}, {C::Alphabet, 0}, {C::MaxLength, 26}},
      26,
      {}},
-    {"UfoThenNumbers", 26, {click(C::Check12), click(C::Check2)}, {{C::VsbMax, 21}}, 21, {}},
-    {"NumbersThenUfo", 26, {click(C::Check2), click(C::Check12)}, {{C::VsbMax, 21}}, 21, {}},
-    {"UfoFromStart", 26, {click(C::Check12)}, {{C::VsbMax, 3}}, 9, {{C::Check4, true}}},
-    {"VerticalThenNumbers", 26, {click(C::Check15), click(C::Check2)}, {{C::VsbMax, 16}}, 16, {}},
+    {"UfoThenNumbers", 26, {click(C::Ufo), click(C::Numbers)}, {{C::MaxLength, 21}}, 21, {}},
+    {"NumbersThenUfo", 26, {click(C::Numbers), click(C::Ufo)}, {{C::MaxLength, 21}}, 21, {}},
+    {"UfoFromStart", 26, {click(C::Ufo)}, {{C::MaxLength, 3}}, 9, {{C::AllBlank, true}}},
+    {"VerticalThenNumbers",
+     26,
+     {click(C::Vertical), click(C::Numbers)},
+     {{C::MaxLength, 16}},
+     16,
+     {}},
     {"VerticalUfoNumbers",
      26,
-     {click(C::Check15), click(C::Check12), click(C::Check2)},
-     {{C::VsbMax, 11}},
+     {click(C::Vertical), click(C::Ufo), click(C::Numbers)},
+     {{C::MaxLength, 11}},
      11,
      {}},
     {"VerticalUfoNumbersVerticalOff",
      26,
-     {click(C::Check15), click(C::Check12), click(C::Check2), click(C::Check15)},
-     {{C::VsbMax, 21}},
+     {click(C::Vertical), click(C::Ufo), click(C::Numbers), click(C::Vertical)},
+     {{C::MaxLength, 21}},
      21,
      {}},
-    {"VerticalUfoWords", 26, {click(C::Check15), click(C::Check12), click(C::Check1)}, {}, 9, {}},
-    {"WordsVerticalUfo", 26, {click(C::Check1), click(C::Check15), click(C::Check12)}, {}, 11, {}},
+    {"VerticalUfoWords", 26, {click(C::Vertical), click(C::Ufo), click(C::Words)}, {}, 9, {}},
+    {"WordsVerticalUfo", 26, {click(C::Words), click(C::Vertical), click(C::Ufo)}, {}, 11, {}},
     {"VerticalOnlyLowersLength",
      26,
-     {setMax(20), set(C::VsbMax, 12), click(C::Check15)},
-     {{C::VsbMax, 12}},
+     {setMax(20), set(C::MaxLength, 12), click(C::Vertical)},
+     {{C::MaxLength, 12}},
      14,
      {}},
     {"NumbersThenWordsKeepsAllBlankHidden",
      26,
-     {click(C::Check2), click(C::Check1)},
-     {{C::VsbMax, 14}, {C::Check4, 1}},
+     {click(C::Numbers), click(C::Words)},
+     {{C::MaxLength, 14}, {C::AllBlank, 1}},
      14,
-     {{C::Check4, false}, {C::Check14, true}}},
+     {{C::AllBlank, false}, {C::Reverse, true}}},
     {"OwnResetsMinimumAndMaximum",
      26,
-     {set(C::VsbMin, 5), set(C::VsbMax, 10), click(C::Check11)},
-     {{C::Check11, 1}, {C::Check1, 0}, {C::VsbMin, 3}, {C::VsbMax, 3}},
+     {set(C::MinLength, 5), set(C::MaxLength, 10), click(C::Own)},
+     {{C::Own, 1}, {C::Words, 0}, {C::MinLength, 3}, {C::MaxLength, 3}},
      14,
-     {{C::TxtOwn, true}, {C::Check14, false}}},
+     {{C::OwnWord, true}, {C::Reverse, false}}},
     {"OwnKeepsMaximumWhenMinimumIs3",
      26,
-     {set(C::VsbMax, 10), click(C::Check11)},
-     {{C::VsbMax, 10}},
+     {set(C::MaxLength, 10), click(C::Own)},
+     {{C::MaxLength, 10}},
      14,
      {}},
     {"OwnOnVerticalTakesAllSixteenRows",
      26,
-     {click(C::Check15), click(C::Check11)},
-     {{C::VsbMax, 3}},
+     {click(C::Vertical), click(C::Own)},
+     {{C::MaxLength, 3}},
      16,
      {}},
     {"OwnOnVerticalWithUfo",
      26,
-     {click(C::Check15), click(C::Check12), click(C::Check11)},
-     {{C::VsbMax, 3}},
+     {click(C::Vertical), click(C::Ufo), click(C::Own)},
+     {{C::MaxLength, 3}},
      11,
      {}},
-    {"ReverseOnlyWithWords", 26, {click(C::Check2), set(C::Check14, 1)}, {{C::Check14, 0}}, 0, {}},
+    {"ReverseOnlyWithWords", 26, {click(C::Numbers), set(C::Reverse, 1)}, {{C::Reverse, 0}}, 0, {}},
     {"CommandsSelectKinds",
      26,
      {command(2), command(5), command(4), command(3)},
-     {{C::Check2, 1}, {C::Check14, 0}},
+     {{C::Numbers, 1}, {C::Reverse, 0}},
      26,
      {}},
 
     // Moves and All Blank
     {"MoveRightWithAllBlankClearOnlyChecksAllBlank",
      26,
-     {click(C::Check4), click(C::Check6)},
-     {{C::Check4, 1}, {C::Check6, 0}},
+     {click(C::AllBlank), click(C::MoveRight)},
+     {{C::AllBlank, 1}, {C::MoveRight, 0}},
      0,
      {}},
     {"SecondMoveRightClickChecksIt",
      26,
-     {click(C::Check4), click(C::Check6), click(C::Check6)},
-     {{C::Check4, 1}, {C::Check6, 1}},
+     {click(C::AllBlank), click(C::MoveRight), click(C::MoveRight)},
+     {{C::AllBlank, 1}, {C::MoveRight, 1}},
      0,
      {}},
     {"MoveLeftReplacesMoveRight",
      26,
-     {click(C::Check6), click(C::Check7)},
-     {{C::Check7, 1}, {C::Check6, 0}, {C::Check4, 1}},
+     {click(C::MoveRight), click(C::MoveLeft)},
+     {{C::MoveLeft, 1}, {C::MoveRight, 0}, {C::AllBlank, 1}},
      0,
      {}},
     {"AllBlankClickClearsMove",
      26,
-     {click(C::Check6), click(C::Check4)},
-     {{C::Check4, 1}, {C::Check6, 0}},
+     {click(C::MoveRight), click(C::AllBlank)},
+     {{C::AllBlank, 1}, {C::MoveRight, 0}},
      0,
      {}},
     {"SecondAllBlankClickClearsIt",
      26,
-     {click(C::Check6), click(C::Check4), click(C::Check4)},
-     {{C::Check4, 0}},
+     {click(C::MoveRight), click(C::AllBlank), click(C::AllBlank)},
+     {{C::AllBlank, 0}},
      0,
      {}},
     {"AllBlankForcedFrom10Up",
      26,
-     {set(C::VsbMax, 12), set(C::Check4, 0)},
-     {{C::Check4, 1}},
+     {set(C::MaxLength, 12), set(C::AllBlank, 0)},
+     {{C::AllBlank, 1}},
      0,
-     {{C::Check4, false}}},
+     {{C::AllBlank, false}}},
     {"AllBlankFreeUpTo9",
      26,
-     {set(C::VsbMax, 9), click(C::Check4)},
-     {{C::Check4, 0}},
+     {set(C::MaxLength, 9), click(C::AllBlank)},
+     {{C::AllBlank, 0}},
      0,
-     {{C::Check4, true}}},
+     {{C::AllBlank, true}}},
     {"UfoChecksAllBlankOnTheWay",
      26,
-     {click(C::Check4), click(C::Check12)},
-     {{C::Check4, 1}, {C::VsbMax, 3}},
+     {click(C::AllBlank), click(C::Ufo)},
+     {{C::AllBlank, 1}, {C::MaxLength, 3}},
      9,
      {}},
     {"MoveRightOnCommandLikeClick",
      26,
-     {click(C::Check4), command(14)},
-     {{C::Check4, 1}, {C::Check6, 0}},
+     {click(C::AllBlank), command(14)},
+     {{C::AllBlank, 1}, {C::MoveRight, 0}},
      0,
      {}},
-    {"MoveLeftOnCommand", 26, {command(15)}, {{C::Check7, 1}, {C::Check4, 1}}, 0, {}},
+    {"MoveLeftOnCommand", 26, {command(15)}, {{C::MoveLeft, 1}, {C::AllBlank, 1}}, 0, {}},
 
     // Plus and Super Plus
     {"SuperPlusReplacesPlus",
      26,
-     {click(C::Check8), click(C::Check9)},
-     {{C::Check9, 1}, {C::Check8, 0}},
+     {click(C::Plus), click(C::SuperPlus)},
+     {{C::SuperPlus, 1}, {C::Plus, 0}},
      0,
      {}},
-    {"ClickOnCheckedPlusClearsIt",
-     26,
-     {click(C::Check8), click(C::Check8)},
-     {{C::Check8, 0}},
-     0,
-     {}},
+    {"ClickOnCheckedPlusClearsIt", 26, {click(C::Plus), click(C::Plus)}, {{C::Plus, 0}}, 0, {}},
     {"PlusCommandsExcludeEachOther",
      26,
      {command(17), command(16)},
-     {{C::Check8, 1}, {C::Check9, 0}, {C::Check4, 1}},
+     {{C::Plus, 1}, {C::SuperPlus, 0}, {C::AllBlank, 1}},
      0,
      {}},
 
     // The length bars
     {"MinimumMovesMaximumForWords",
      26,
-     {set(C::VsbMax, 10), set(C::VsbMin, 5)},
-     {{C::VsbMin, 5}, {C::VsbMax, 5}},
+     {set(C::MaxLength, 10), set(C::MinLength, 5)},
+     {{C::MinLength, 5}, {C::MaxLength, 5}},
      0,
      {}},
     {"MinimumOnlyForWords",
      26,
-     {click(C::Check2), set(C::VsbMin, 5)},
-     {{C::VsbMin, 3}, {C::VsbMax, 3}},
+     {click(C::Numbers), set(C::MinLength, 5)},
+     {{C::MinLength, 3}, {C::MaxLength, 3}},
      26,
-     {{C::Check4, true}}},
-    {"MaximumNotBelowMinimum", 26, {set(C::VsbMin, 5), set(C::VsbMax, 4)}, {{C::VsbMax, 5}}, 0, {}},
+     {{C::AllBlank, true}}},
+    {"MaximumNotBelowMinimum",
+     26,
+     {set(C::MinLength, 5), set(C::MaxLength, 4)},
+     {{C::MaxLength, 5}},
+     0,
+     {}},
     {"DraggedMinimumMovesMaximum",
      26,
-     {set(C::VsbMax, 12), drag(C::VsbMin, 6)},
-     {{C::VsbMin, 6}, {C::VsbMax, 6}},
+     {set(C::MaxLength, 12), drag(C::MinLength, 6)},
+     {{C::MinLength, 6}, {C::MaxLength, 6}},
      0,
-     {{C::Check4, true}}},
+     {{C::AllBlank, true}}},
     {"DraggedMaximumNotBelowMinimum",
      26,
-     {set(C::VsbMin, 5), drag(C::VsbMax, 4)},
-     {{C::VsbMax, 5}},
+     {set(C::MinLength, 5), drag(C::MaxLength, 4)},
+     {{C::MaxLength, 5}},
      0,
      {}},
     {"MinimumAboveMaxComesDownToMaximum",
      26,
-     {setMax(5), set(C::VsbMax, 4), set(C::VsbMin, 7)},
-     {{C::VsbMin, 4}, {C::VsbMax, 4}},
+     {setMax(5), set(C::MaxLength, 4), set(C::MinLength, 7)},
+     {{C::MinLength, 4}, {C::MaxLength, 4}},
      5,
      {}},
     {"LowerMaxBringsValueDown",
      26,
-     {click(C::Check2), setMax(12)},
-     {{C::VsbMax, 12}},
+     {click(C::Numbers), setMax(12)},
+     {{C::MaxLength, 12}},
      12,
-     {{C::Check4, false}}},
+     {{C::AllBlank, false}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Clicks, PanelSequence, ::testing::ValuesIn(sequenceRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, SelectingTheCheckedKindByCommandRunsNothing) {
-    const std::string before = panel.report();
+    const std::string before = script::panelReport(panel);
     panel.runOptionCommand(OptionCommand::SelectWords);
-    EXPECT_EQ(panel.report(), before);
+    EXPECT_EQ(script::panelReport(panel), before);
     EXPECT_EQ(focusCalls, 0);
 
     panel.runOptionCommand(OptionCommand::SelectReverseWords);
-    EXPECT_EQ(panel.value(C::Check14), 1);
+    EXPECT_EQ(panel.value(C::Reverse), 1);
     EXPECT_EQ(focusCalls, 0) << "only Reverse changed, and Reverse takes no focus";
 }
 
 TEST_F(PanelTest, CommandCodesSetTheirBoxes) {
     const std::vector<std::pair<int, Control>> rows = {
-        {3, C::Check2},  {4, C::Check3},  {5, C::Check5},  {9, C::Check15}, {11, C::Check12},
-        {14, C::Check6}, {15, C::Check7}, {16, C::Check8}, {17, C::Check9}};
+        {3, C::Numbers},    {4, C::Alphabet},  {5, C::Extreme}, {9, C::Vertical},  {11, C::Ufo},
+        {14, C::MoveRight}, {15, C::MoveLeft}, {16, C::Plus},   {17, C::SuperPlus}};
     for (const auto& [code, box] : rows) {
         Board b{312, "W"};
         OptionsPanel p{b};
@@ -356,13 +372,13 @@ TEST_F(PanelTest, CommandCodesSetTheirBoxes) {
     panel.runOptionCommand(11);
     panel.runOptionCommand(8);
     panel.runOptionCommand(10);
-    EXPECT_EQ(panel.value(C::Check15), 0);
-    EXPECT_EQ(panel.value(C::Check12), 0);
+    EXPECT_EQ(panel.value(C::Vertical), 0);
+    EXPECT_EQ(panel.value(C::Ufo), 0);
 
-    const std::string before = panel.report();
+    const std::string before = script::panelReport(panel);
     for (int code : {0, 6, 7, 18, -1})
         panel.runOptionCommand(code);
-    EXPECT_EQ(panel.report(), before);
+    EXPECT_EQ(script::panelReport(panel), before);
 }
 
 TEST_F(PanelTest, StartAndQuitCommandsReachTheWindow) {
@@ -379,24 +395,24 @@ TEST_F(PanelTest, StartAndQuitCommandsReachTheWindow) {
 }
 
 TEST_F(PanelTest, HiddenCheckBoxIgnoresClicks) {
-    panel.click(C::Check2); // maxLength 26: All Blank hidden, Reverse hidden
-    panel.click(C::Check4);
-    panel.click(C::Check14);
-    EXPECT_EQ(panel.value(C::Check4), 1);
-    EXPECT_EQ(panel.value(C::Check14), 0);
-    EXPECT_THROW(panel.click(C::VsbMax), std::invalid_argument);
+    panel.click(C::Numbers); // maxLength 26: All Blank hidden, Reverse hidden
+    panel.click(C::AllBlank);
+    panel.click(C::Reverse);
+    EXPECT_EQ(panel.value(C::AllBlank), 1);
+    EXPECT_EQ(panel.value(C::Reverse), 0);
+    EXPECT_THROW(panel.click(C::MaxLength), std::invalid_argument);
 }
 
 TEST_F(PanelTest, ValuesOutsideTheirRangeFail) {
-    EXPECT_THROW(panel.setValue(C::VsbMax, 15), RuleFailure); // Max is 14
-    EXPECT_THROW(panel.setValue(C::VsbMax, 2), RuleFailure);
-    EXPECT_THROW(panel.setValue(C::VsbMin, 10), RuleFailure);
-    EXPECT_THROW(panel.setValue(C::VsbMin, 2), RuleFailure);
-    EXPECT_THROW(panel.scroll(C::VsbMax, 15), RuleFailure);
+    EXPECT_THROW(panel.setValue(C::MaxLength, 15), RuleFailure); // Max is 14
+    EXPECT_THROW(panel.setValue(C::MaxLength, 2), RuleFailure);
+    EXPECT_THROW(panel.setValue(C::MinLength, 10), RuleFailure);
+    EXPECT_THROW(panel.setValue(C::MinLength, 2), RuleFailure);
+    EXPECT_THROW(panel.scroll(C::MaxLength, 15), RuleFailure);
     EXPECT_THROW(panel.setMax(2), RuleFailure);
-    EXPECT_THROW(panel.setValue(C::Check1, 2), RuleFailure);
-    EXPECT_EQ(panel.value(C::VsbMax), 3);
-    EXPECT_EQ(panel.value(C::VsbMin), 3);
+    EXPECT_THROW(panel.setValue(C::Words, 2), RuleFailure);
+    EXPECT_EQ(panel.value(C::MaxLength), 3);
+    EXPECT_EQ(panel.value(C::MinLength), 3);
     EXPECT_EQ(panel.maxLengthMax(), 14);
 }
 
@@ -411,9 +427,9 @@ TEST_F(PanelTest, FocusGoesToStartOnlyFromReactionsThatTakeItAndOnlyOnScreen) {
     };
     // From the start state Vertical changes no length (Max 14 already), so no nested
     // reaction takes the focus either.
-    for (const FocusRow& r : {FocusRow{C::Check10, true, 1}, FocusRow{C::Check10, false, 0},
-                              FocusRow{C::Check15, true, 0}, FocusRow{C::Check14, true, 0},
-                              FocusRow{C::Check8, true, 1}}) {
+    for (const FocusRow& r : {FocusRow{C::AutoIncrement, true, 1},
+                              FocusRow{C::AutoIncrement, false, 0}, FocusRow{C::Vertical, true, 0},
+                              FocusRow{C::Reverse, true, 0}, FocusRow{C::Plus, true, 1}}) {
         focusCalls = 0;
         panel.setWindowOnScreen(r.onScreen);
         panel.click(r.box);
@@ -423,16 +439,16 @@ TEST_F(PanelTest, FocusGoesToStartOnlyFromReactionsThatTakeItAndOnlyOnScreen) {
     // A drag gives it without asking.
     panel.setWindowOnScreen(false);
     focusCalls = 0;
-    panel.scroll(C::VsbMax, 5);
+    panel.scroll(C::MaxLength, 5);
     EXPECT_GT(focusCalls, 0);
 }
 
 TEST_F(PanelTest, MaximumReachesHomeScreenLabel) {
-    panel.click(C::Check2);
+    panel.click(C::Numbers);
     EXPECT_EQ(homeLabel, 26);
-    panel.scroll(C::VsbMax, 7);
+    panel.scroll(C::MaxLength, 7);
     EXPECT_EQ(homeLabel, 7);
-    EXPECT_EQ(panel.caption(C::VsbMax), "7");
+    EXPECT_EQ(panel.caption(C::MaxLength), "7");
 }
 
 TEST_F(PanelTest, AllBlankReappearsOnlyWhereThePanelIsOnScreen) {
@@ -446,39 +462,39 @@ TEST_F(PanelTest, AllBlankReappearsOnlyWhereThePanelIsOnScreen) {
                             VisRow{true, true, false, false}, VisRow{false, false, true, true}}) {
         Board b{312, "W"};
         OptionsPanel p{b};
-        p.click(C::Check2); // maxLength 26 hides All Blank
-        ASSERT_FALSE(p.visible(C::Check4));
+        p.click(C::Numbers); // maxLength 26 hides All Blank
+        ASSERT_FALSE(p.visible(C::AllBlank));
         p.setWindowOnScreen(r.windowOnScreen);
         if (r.gameScreen) p.enterGameScreen();
         if (r.dragged)
-            p.scroll(C::VsbMax, 5);
+            p.scroll(C::MaxLength, 5);
         else
-            p.setValue(C::VsbMax, 5);
-        EXPECT_EQ(p.visible(C::Check4), r.expected)
+            p.setValue(C::MaxLength, 5);
+        EXPECT_EQ(p.visible(C::AllBlank), r.expected)
             << r.windowOnScreen << r.gameScreen << r.dragged;
     }
 }
 
 TEST_F(PanelTest, VerticalRenamesTheMoveBoxes) {
-    EXPECT_EQ(panel.tooltip(C::Check7),
+    EXPECT_EQ(panel.tooltip(C::MoveLeft),
               "   Each Letter of the answer  moves one step Left - 2nd  to 1st,   3rd to 2nd, ... "
               "first becomes last.   FOR EVERY ROW.   ");
-    panel.click(C::Check15);
-    EXPECT_EQ(panel.caption(C::Check7), "Move Up");
-    EXPECT_EQ(panel.caption(C::Check6), "Move Down");
-    EXPECT_EQ(panel.tooltip(C::Check7),
+    panel.click(C::Vertical);
+    EXPECT_EQ(panel.caption(C::MoveLeft), "Move Up");
+    EXPECT_EQ(panel.caption(C::MoveRight), "Move Down");
+    EXPECT_EQ(panel.tooltip(C::MoveLeft),
               "  Each Letter of the answer  moves one step UP - 2nd  to 1st,   3rd to 2nd, ... "
               "first becomes last.   FOR EVERY COLUMN.   ");
-    EXPECT_EQ(panel.tooltip(C::Check6),
+    EXPECT_EQ(panel.tooltip(C::MoveRight),
               "   Each Letter of the answer  moves one step DOWN - 1st  to 2nd,   2nd to 3rd, ... "
               "last becomes first.   FOR EVERY COLUMN.   ");
-    panel.click(C::Check15);
-    EXPECT_EQ(panel.caption(C::Check7), "Move Left");
-    EXPECT_EQ(panel.caption(C::Check6), "Move Right");
-    EXPECT_EQ(panel.tooltip(C::Check7),
+    panel.click(C::Vertical);
+    EXPECT_EQ(panel.caption(C::MoveLeft), "Move Left");
+    EXPECT_EQ(panel.caption(C::MoveRight), "Move Right");
+    EXPECT_EQ(panel.tooltip(C::MoveLeft),
               "  Each Letter of the answer  moves one step LEFT - 2nd  to 1st,   3rd to 2nd, ... "
               "first becomes last.   FOR EVERY ROW.   ");
-    EXPECT_EQ(panel.tooltip(C::Check6),
+    EXPECT_EQ(panel.tooltip(C::MoveRight),
               "   Each Letter of the answer  moves one step RIGHT - 1st  to 2nd,   2nd to 3rd, ... "
               "last becomes first.   FOR EVERY ROW.   ");
 }
@@ -502,11 +518,11 @@ TEST_F(PanelTest, IntroSampleIsDuetCheckedAgainstCute) {
 
 TEST_F(PanelTest, EachKindWritesItsSample) {
     panel.showIntroSample();
-    const std::vector<std::pair<Control, std::string>> rows = {{C::Check2, "15923529"},
-                                                               {C::Check3, "HLCSJLSC"},
-                                                               {C::Check5, "U3T6G36T"},
-                                                               {C::Check11, "U3T6G36T"},
-                                                               {C::Check1, "DUETCUTE"}};
+    const std::vector<std::pair<Control, std::string>> rows = {{C::Numbers, "15923529"},
+                                                               {C::Alphabet, "HLCSJLSC"},
+                                                               {C::Extreme, "U3T6G36T"},
+                                                               {C::Own, "U3T6G36T"},
+                                                               {C::Words, "DUETCUTE"}};
     for (const auto& [kind, letters] : rows) {
         panel.click(kind);
         EXPECT_EQ(sampleLetters(), letters) << controlName(kind) << " (Own leaves it)";
@@ -533,34 +549,35 @@ TEST_F(PanelTest, GameScreenHidesThePanel) {
     EXPECT_FALSE(panel.panelOnScreen());
     for (Control c : AllControls)
         EXPECT_FALSE(panel.visible(c)) << controlName(c);
-    for (ScreenItem item : {ScreenItem::Legend, ScreenItem::CmdQuit, ScreenItem::Shape3,
-                            ScreenItem::LblWord, ScreenItem::LblHelp})
+    for (ScreenItem item : {ScreenItem::Legend, ScreenItem::ExitButton, ScreenItem::MoveFrame,
+                            ScreenItem::LengthCaption, ScreenItem::PracticeHelp})
         EXPECT_FALSE(panel.showing(item));
 }
 
 TEST_F(PanelTest, HomeAfterUfoMoveAndPlusGame) {
     panel.showIntroSample();
-    panel.click(C::Check12);
-    panel.click(C::Check6);
-    panel.click(C::Check8);
+    panel.click(C::Ufo);
+    panel.click(C::MoveRight);
+    panel.click(C::Plus);
     panel.enterGameScreen();
     board.hideAll(312);
 
     panel.returnHome();
-    EXPECT_EQ(panel.value(C::Check12), 0);
-    EXPECT_EQ(panel.value(C::Check6), 0);
-    EXPECT_EQ(panel.value(C::Check8), 0);
-    EXPECT_EQ(panel.value(C::VsbMax), 14) << "range of a Words game without UFO";
+    EXPECT_EQ(panel.value(C::Ufo), 0);
+    EXPECT_EQ(panel.value(C::MoveRight), 0);
+    EXPECT_EQ(panel.value(C::Plus), 0);
+    EXPECT_EQ(panel.value(C::MaxLength), 14) << "range of a Words game without UFO";
     EXPECT_EQ(panel.maxLengthMax(), 14);
-    EXPECT_FALSE(panel.visible(C::Check4)) << "14 leaves no room for All Blank";
-    EXPECT_FALSE(panel.visible(C::TxtOwn));
+    EXPECT_FALSE(panel.visible(C::AllBlank)) << "14 leaves no room for All Blank";
+    EXPECT_FALSE(panel.visible(C::OwnWord));
     for (Control c : AllControls) {
-        if (c != C::Check4 && c != C::TxtOwn) {
+        if (c != C::AllBlank && c != C::OwnWord) {
             EXPECT_TRUE(panel.visible(c)) << controlName(c);
         }
     }
-    for (ScreenItem item : {ScreenItem::Legend, ScreenItem::CmdQuit, ScreenItem::Shape1,
-                            ScreenItem::LblMin, ScreenItem::LblF5, ScreenItem::LblHelp})
+    for (ScreenItem item :
+         {ScreenItem::Legend, ScreenItem::ExitButton, ScreenItem::KindFrame,
+          ScreenItem::MinLengthLabel, ScreenItem::ScoreKeyHelp, ScreenItem::PracticeHelp})
         EXPECT_TRUE(panel.showing(item));
     EXPECT_TRUE(board.at(5).visible);
     EXPECT_TRUE(board.at(294).visible);
@@ -570,34 +587,34 @@ TEST_F(PanelTest, HomeAfterUfoMoveAndPlusGame) {
 
 TEST_F(PanelTest, HomeWithOwnGoesBackToWords) {
     panel.showIntroSample();
-    panel.click(C::Check2);
-    panel.click(C::Check11);
+    panel.click(C::Numbers);
+    panel.click(C::Own);
     for (int cell : {5, 6, 7, 8})
         board.at(cell).letterColour = ColourUfoLetter;
     panel.enterGameScreen();
     board.hideAll(312);
 
     panel.returnHome();
-    EXPECT_EQ(panel.value(C::Check1), 1);
-    EXPECT_EQ(panel.value(C::Check11), 0);
-    EXPECT_FALSE(panel.visible(C::TxtOwn));
-    EXPECT_TRUE(panel.visible(C::Check14));
+    EXPECT_EQ(panel.value(C::Words), 1);
+    EXPECT_EQ(panel.value(C::Own), 0);
+    EXPECT_FALSE(panel.visible(C::OwnWord));
+    EXPECT_TRUE(panel.visible(C::Reverse));
     EXPECT_EQ(sampleLetters(), "DUETCUTE");
     EXPECT_EQ(board.at(5).letterColour, ColourGreyDark);
     EXPECT_EQ(board.at(8).letterColour, ColourWrongPlace);
 }
 
 TEST_F(PanelTest, HomeKeepsBoardAutoAndKind) {
-    panel.click(C::Check3);
-    panel.click(C::Check15);
-    panel.click(C::Check10);
+    panel.click(C::Alphabet);
+    panel.click(C::Vertical);
+    panel.click(C::AutoIncrement);
     panel.enterGameScreen();
     panel.returnHome();
-    EXPECT_EQ(panel.value(C::Check3), 1);
-    EXPECT_EQ(panel.value(C::Check15), 1);
-    EXPECT_EQ(panel.value(C::Check10), 1);
-    EXPECT_EQ(panel.value(C::VsbMax), 16);
-    EXPECT_FALSE(panel.visible(C::Check14)) << "Reverse only beside Words";
+    EXPECT_EQ(panel.value(C::Alphabet), 1);
+    EXPECT_EQ(panel.value(C::Vertical), 1);
+    EXPECT_EQ(panel.value(C::AutoIncrement), 1);
+    EXPECT_EQ(panel.value(C::MaxLength), 16);
+    EXPECT_FALSE(panel.visible(C::Reverse)) << "Reverse only beside Words";
     EXPECT_EQ(sampleLetters(), "HLCSJLSC");
 }
 
@@ -622,11 +639,11 @@ class OwnTyping : public PanelTest, public ::testing::WithParamInterface<OwnRow>
 TEST_P(OwnTyping, FiltersAndCuts) {
     const OwnRow& row = GetParam();
     panel.setMaxLimit(row.maxLimit);
-    if (row.ufo) panel.click(C::Check12);
-    panel.click(C::Check11);
+    if (row.ufo) panel.click(C::Ufo);
+    panel.click(C::Own);
     panel.ownClick(); // clears the placeholder
     ASSERT_EQ(panel.ownText(), "");
-    panel.ownType(row.typed);
+    ownType(panel, row.typed);
     EXPECT_EQ(panel.ownText(), row.text);
     EXPECT_EQ(panel.ownWordFull(), row.full);
 }
@@ -652,37 +669,37 @@ INSTANTIATE_TEST_SUITE_P(Own, OwnTyping, ::testing::ValuesIn(ownRows),
 
 TEST_F(PanelTest, EnterAndEscHideTheOwnBoxAndReturnFocus) {
     for (const char* key : {"{Enter}", "{Esc}"}) {
-        panel.click(C::Check11);
+        panel.click(C::Own);
         panel.ownClick();
         focusCalls = 0;
-        panel.ownType(std::string("AB") + key + "CD");
-        EXPECT_FALSE(panel.visible(C::TxtOwn)) << key;
+        ownType(panel, std::string("AB") + key + "CD");
+        EXPECT_FALSE(panel.visible(C::OwnWord)) << key;
         EXPECT_EQ(panel.ownText(), "AB") << "keys after " << key << " reach a hidden box";
         EXPECT_GT(focusCalls, 0) << key;
-        panel.click(C::Check1);
+        panel.click(C::Words);
         panel.setOwnText("");
     }
 }
 
 TEST_F(PanelTest, HiddenOwnBoxTakesNoInput) {
-    panel.ownType("ABC");
+    ownType(panel, "ABC");
     panel.ownClick();
     EXPECT_EQ(panel.ownText(), OwnWordPlaceholder);
 }
 
 TEST_F(PanelTest, PlaceholderHandling) {
-    panel.click(C::Check11);
-    EXPECT_TRUE(panel.visible(C::TxtOwn));
-    panel.ownType("A"); // typed behind the placeholder: left alone, longer than any limit
+    panel.click(C::Own);
+    EXPECT_TRUE(panel.visible(C::OwnWord));
+    ownType(panel, "A"); // typed behind the placeholder: left alone, longer than any limit
     EXPECT_EQ(panel.ownText(), std::string(OwnWordPlaceholder) + "A");
     EXPECT_FALSE(panel.ownWordFull());
     panel.ownClick();
     EXPECT_EQ(panel.ownText(), "");
 
-    panel.ownType("TYPEX");
+    ownType(panel, "TYPEX");
     panel.ownClick(); // a word beginning with those letters goes too
     EXPECT_EQ(panel.ownText(), "");
-    panel.ownType("ABC");
+    ownType(panel, "ABC");
     panel.ownClick();
     EXPECT_EQ(panel.ownText(), "ABC");
 }
@@ -691,20 +708,20 @@ TEST_F(PanelTest, ChoosingOwnRestoresPlaceholderForShortWords) {
     for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
              {" AB ", OwnWordPlaceholder}, {"ABC", "ABC"}}) {
         panel.setOwnText(text);
-        panel.click(C::Check11);
+        panel.click(C::Own);
         EXPECT_EQ(panel.ownText(), expected) << text;
-        panel.click(C::Check1);
+        panel.click(C::Words);
     }
 }
 
 TEST_F(PanelTest, UfoClearsFullFlag) {
-    panel.click(C::Check11);
+    panel.click(C::Own);
     panel.ownClick();
-    panel.ownType("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+    ownType(panel, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
     ASSERT_TRUE(panel.ownWordFull());
-    panel.click(C::Check12);
+    panel.click(C::Ufo);
     EXPECT_FALSE(panel.ownWordFull());
-    panel.ownType("1"); // the limit is now 21
+    ownType(panel, "1"); // the limit is now 21
     EXPECT_EQ(panel.ownText(), "ABCDEFGHIJKLMNOPQRSTU");
     EXPECT_TRUE(panel.ownWordFull());
 }
@@ -720,29 +737,14 @@ TEST_F(PanelTest, OwnKeyDownFilter) {
         {37, true, true},         {40, true, true},        {'A', true, false},
         {'Z', true, false},       {'0', true, false},      {'9', true, false},
         {KeyEnter, false, false}, {190, false, false},     {96, false, false}};
-    panel.click(C::Check11);
+    panel.click(C::Own);
     panel.ownClick();
     for (const KeyRow& r : rows)
         EXPECT_EQ(panel.ownKeyPasses(r.key), r.passesWithRoom) << r.key;
-    panel.ownType("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+    ownType(panel, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
     ASSERT_TRUE(panel.ownWordFull());
     for (const KeyRow& r : rows)
         EXPECT_EQ(panel.ownKeyPasses(r.key), r.passesWhenFull) << r.key;
-}
-
-TEST_F(PanelTest, OwnKeyNames) {
-    const auto keys = parseOwnKeys("a{Enter}{Esc}{Backspace}{Delete} ");
-    ASSERT_TRUE(keys);
-    EXPECT_EQ(*keys, (std::vector<OwnKey>{{'A', 'a'},
-                                          {KeyEnter, KeyEnter},
-                                          {KeyEsc, KeyEsc},
-                                          {KeyBackspace, KeyBackspace},
-                                          {KeyDelete, 0},
-                                          {KeySpace, KeySpace}}));
-    EXPECT_FALSE(parseOwnKeys("A{Tab}"));
-    EXPECT_FALSE(parseOwnKeys("A{Enter"));
-    panel.click(C::Check11);
-    EXPECT_THROW(panel.ownType("{Home}"), std::invalid_argument);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -753,17 +755,17 @@ TEST_F(PanelTest, GameWritesRunTheReactions) {
     port.setMaxLengthMax(21);
     port.setMinLength(3);
     port.setMaxLength(12); // an own answer of 12 characters
-    EXPECT_EQ(panel.value(C::Check4), 1);
-    EXPECT_FALSE(panel.visible(C::Check4));
+    EXPECT_EQ(panel.value(C::AllBlank), 1);
+    EXPECT_FALSE(panel.visible(C::AllBlank));
     EXPECT_EQ(homeLabel, 12);
-    EXPECT_EQ(panel.caption(C::VsbMax), "12") << "the bar's reaction writes its label";
+    EXPECT_EQ(panel.caption(C::MaxLength), "12") << "the bar's reaction writes its label";
 
     port.setOwnText("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
     EXPECT_EQ(port.options().ownWord, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_TRUE(panel.ownWordFull());
 
     port.showOwnBox();
-    EXPECT_TRUE(panel.visible(C::TxtOwn));
+    EXPECT_TRUE(panel.visible(C::OwnWord));
     EXPECT_TRUE(port.panelOnScreen());
     port.enterGameScreen();
     EXPECT_FALSE(port.panelOnScreen());
@@ -773,7 +775,7 @@ TEST_F(PanelTest, GameWritesRunTheReactions) {
 // The printed panel
 
 TEST_F(PanelTest, ReportAsCreated) {
-    EXPECT_EQ(panel.report(),
+    EXPECT_EQ(script::panelReport(panel),
               "Check1 value=1 visible=1 caption=\"Words\"\n"
               "Check2 value=0 visible=1 caption=\"Numbers\"\n"
               "Check3 value=0 visible=1 caption=\"Alphabet\"\n"
@@ -795,12 +797,12 @@ TEST_F(PanelTest, ReportAsCreated) {
 }
 
 TEST_F(PanelTest, ReportFollowsChanges) {
-    panel.click(C::Check15);
-    panel.click(C::Check2);
-    panel.click(C::Check11);
+    panel.click(C::Vertical);
+    panel.click(C::Numbers);
+    panel.click(C::Own);
     panel.ownClick();
-    panel.ownType("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
-    const std::string r = panel.report();
+    ownType(panel, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+    const std::string r = script::panelReport(panel);
     EXPECT_NE(r.find("Check6 value=0 visible=1 caption=\"Move Down\"\n"), std::string::npos);
     EXPECT_NE(r.find("Check14 value=0 visible=0 caption=\"Reverse\"\n"), std::string::npos);
     EXPECT_NE(r.find("vsbMax value=16 visible=1 caption=\"16\" max=16\n"), std::string::npos);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "homemenu.h"
+#include "game/homemenu.h"
 
 #include <QWidget>
 
@@ -19,11 +19,11 @@ class TwipCanvas;
 // the kind of answer, the board, the letters' orientation and the maximum length, and then
 // plays. It draws the HomeMenu model and turns clicks into the model's actions; what those
 // actions reach outside this screen comes out as signals.
-class NuvoHomeWindow : public QWidget {
+class HomeWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit NuvoHomeWindow(GameSession& session, QWidget* parent = nullptr);
-    ~NuvoHomeWindow() override;
+    explicit HomeWindow(GameSession& session, QWidget* parent = nullptr);
+    ~HomeWindow() override;
 
     HomeMenu& menu() { return menu_; }
 
@@ -53,7 +53,7 @@ class NuvoHomeWindow : public QWidget {
     // SetCellFace: the letters of both boards take this face.
     void cellFaceChosen(const QString& faceName);
     // A family was chosen (1 Normal, 2 UFO): the levels screen shows that family's list.
-    void familyChosen(int nuvo);
+    void familyChosen(lexora::Family family);
     // The levels screen, the options panel (Custom) or a help page (5 or 8) is to come up.
     // They arrive while this screen still shows; it hides itself right after.
     void levelsRequested();
@@ -74,7 +74,7 @@ class NuvoHomeWindow : public QWidget {
     HomeMenu menu_;
     TwipCanvas* canvas_ = nullptr;
     std::map<HomeItem, QWidget*> controls_;
-    QLabel* label1_ = nullptr;
+    QLabel* maximumCaption_ = nullptr;
     QLabel* lblLength_ = nullptr;
     int columnLeft_ = 0;
 };

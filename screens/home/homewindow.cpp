@@ -1,4 +1,4 @@
-#include "nuvohomewindow.h"
+#include "homewindow.h"
 
 #include "homepicturebutton.h"
 #include "screens/shell/panelwidgets.h"
@@ -25,7 +25,7 @@ namespace {
 // Where the Length row's pieces sit, relative to the column's left edge (twips).
 constexpr QRect Shape1Place{0, 2160, 3015, 5055};
 constexpr QRect CmdLeftPlace{-720, 8760, 615, 495};
-constexpr QRect Label1Place{720, 8640, 855, 255};
+constexpr QRect MaximumCaptionPlace{720, 8640, 855, 255};
 constexpr QRect LblLengthPlace{2380, 8640, 645, 600};
 constexpr QRect CmdRightPlace{3120, 8760, 615, 495};
 
@@ -83,11 +83,11 @@ QLabel* overlayLabel(const QString& text, qreal points, Qt::Alignment align, QWi
 
 } // namespace
 
-int NuvoHomeWindow::columnLeft(int screenWidthTwips, int pictureWidthTwips) {
+int HomeWindow::columnLeft(int screenWidthTwips, int pictureWidthTwips) {
     return halfToEven(screenWidthTwips) - halfToEven(pictureWidthTwips);
 }
 
-NuvoHomeWindow::NuvoHomeWindow(GameSession& session, QWidget* parent)
+HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
     : QWidget(parent), session_(session), menu_(session) {
     setObjectName(QStringLiteral("NuvoHome"));
     setWindowTitle(QStringLiteral("    Lexora"));
@@ -98,8 +98,8 @@ NuvoHomeWindow::NuvoHomeWindow(GameSession& session, QWidget* parent)
     box->addWidget(canvas_);
 
     // The frame lies under the pictures it encloses.
-    auto* shape1 = new RoundedFrame(QColor(0xE0, 0xE0, 0xE0), canvas_);
-    controls_[HomeItem::Shape1] = shape1;
+    auto* orientationFrame = new RoundedFrame(QColor(0xE0, 0xE0, 0xE0), canvas_);
+    controls_[HomeItem::OrientationFrame] = orientationFrame;
 
     for (const HomePicture& picture : HomePictures) {
         auto* button = new HomePictureButton(picture, canvas_);
@@ -111,18 +111,18 @@ NuvoHomeWindow::NuvoHomeWindow(GameSession& session, QWidget* parent)
         controls_[item] = button;
     }
 
-    label1_ =
+    maximumCaption_ =
         overlayLabel(QStringLiteral("Maximum"), 9.75, Qt::AlignLeft | Qt::AlignVCenter, canvas_);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    maximumCaption_->setObjectName(QStringLiteral("Label1"));
     lblLength_ = overlayLabel<NumberLabel>(QStringLiteral("3"), 26.25, Qt::AlignCenter, canvas_);
     lblLength_->setObjectName(QStringLiteral("lblLength"));
-    static_cast<NumberLabel*>(lblLength_)->setPlate(controls_.at(HomeItem::Image15));
-    controls_[HomeItem::Label1] = label1_;
-    controls_[HomeItem::LblLength] = lblLength_;
+    static_cast<NumberLabel*>(lblLength_)->setPlate(controls_.at(HomeItem::Length));
+    controls_[HomeItem::MaximumCaption] = maximumCaption_;
+    controls_[HomeItem::LengthValue] = lblLength_;
 
     for (const auto& [item, direction] :
-         {std::pair{HomeItem::CmdLeft, ArrowButton::Direction::Left},
-          std::pair{HomeItem::CmdRight, ArrowButton::Direction::Right}}) {
+         {std::pair{HomeItem::LengthDown, ArrowButton::Direction::Left},
+          std::pair{HomeItem::LengthUp, ArrowButton::Direction::Right}}) {
         auto* arrow = new ArrowButton(direction, canvas_);
         const HomeItem which = item;
         connect(arrow, &QAbstractButton::clicked, this, [this, which] {
@@ -136,7 +136,7 @@ NuvoHomeWindow::NuvoHomeWindow(GameSession& session, QWidget* parent)
     hooks.setCellFace = [this](const std::string& face) {
         emit cellFaceChosen(QString::fromStdString(face));
     };
-    hooks.familyChosen = [this](int nuvo) { emit familyChosen(nuvo); };
+    hooks.familyChosen = [this](Family family) { emit familyChosen(family); };
     hooks.showLevels = [this] { emit levelsRequested(); };
     hooks.showCustom = [this] { emit customRequested(); };
     hooks.showHelp = [this](int page) { emit helpRequested(page); };
@@ -153,41 +153,41 @@ NuvoHomeWindow::NuvoHomeWindow(GameSession& session, QWidget* parent)
     refresh();
 }
 
-NuvoHomeWindow::~NuvoHomeWindow() = default;
+HomeWindow::~HomeWindow() = default;
 
-void NuvoHomeWindow::layOutHome() {
+void HomeWindow::layOutHome() {
     columnLeft_ = columnLeft(canvas_->designSize().width(), PictureWidth);
     const int x = columnLeft_;
     for (const HomePicture& picture : HomePictures)
         canvas_->place(controls_.at(picture.item), {x, picture.top, PictureWidth, PictureHeight});
-    canvas_->place(controls_.at(HomeItem::Shape1), Shape1Place.translated(x, 0));
-    canvas_->place(controls_.at(HomeItem::CmdLeft), CmdLeftPlace.translated(x, 0));
-    canvas_->place(label1_, Label1Place.translated(x, 0));
+    canvas_->place(controls_.at(HomeItem::OrientationFrame), Shape1Place.translated(x, 0));
+    canvas_->place(controls_.at(HomeItem::LengthDown), CmdLeftPlace.translated(x, 0));
+    canvas_->place(maximumCaption_, MaximumCaptionPlace.translated(x, 0));
     canvas_->place(lblLength_, LblLengthPlace.translated(x, 0));
-    canvas_->place(controls_.at(HomeItem::CmdRight), CmdRightPlace.translated(x, 0));
+    canvas_->place(controls_.at(HomeItem::LengthUp), CmdRightPlace.translated(x, 0));
     // The overlays are drawn over the Length picture, the frame under the pictures.
-    controls_.at(HomeItem::Shape1)->lower();
-    label1_->raise();
+    controls_.at(HomeItem::OrientationFrame)->lower();
+    maximumCaption_->raise();
     lblLength_->raise();
 }
 
-void NuvoHomeWindow::resetHomeToTopMenu() {
+void HomeWindow::resetHomeToTopMenu() {
     menu_.resetHomeToTopMenu();
 }
 
-void NuvoHomeWindow::refresh() {
+void HomeWindow::refresh() {
     canvas_->setBackground(toQColor(menu_.background()));
     lblLength_->setText(QString::number(menu_.shownLength()));
     for (const auto& [item, widget] : controls_)
         widget->setVisible(menu_.visible(item));
 }
 
-QWidget* NuvoHomeWindow::control(HomeItem item) const {
+QWidget* HomeWindow::control(HomeItem item) const {
     const auto it = controls_.find(item);
     return it == controls_.end() ? nullptr : it->second;
 }
 
-void NuvoHomeWindow::showInFront() {
+void HomeWindow::showInFront() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size());
     showMaximized();
@@ -195,18 +195,18 @@ void NuvoHomeWindow::showInFront() {
     activateWindow();
 }
 
-void NuvoHomeWindow::showEvent(QShowEvent* event) {
+void HomeWindow::showEvent(QShowEvent* event) {
     menu_.setOnScreen(true);
     QWidget::showEvent(event);
 }
 
-void NuvoHomeWindow::hideEvent(QHideEvent* event) {
+void HomeWindow::hideEvent(QHideEvent* event) {
     // A minimised window is still the screen in use; only a hide of our own takes it away.
     if (!event->spontaneous()) menu_.setOnScreen(false);
     QWidget::hideEvent(event);
 }
 
-void NuvoHomeWindow::closeEvent(QCloseEvent* event) {
+void HomeWindow::closeEvent(QCloseEvent* event) {
     // Closing the window through its frame ends the program the orderly way, as Quit does.
     event->ignore();
     emit quitRequested();

@@ -1,6 +1,6 @@
 // The vertical board reached from the horizontal window's Start, played from the keyboard.
-#include "screens/horizontal/nuvo1window.h"
-#include "screens/vertical/nuvo3window.h"
+#include "screens/horizontal/horizontalwindow.h"
+#include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/support/recordingsink.h"
@@ -22,8 +22,8 @@ class Nuvo3Test : public QObject {
 
     RecordingSink sink;
     std::unique_ptr<GameSession> session;
-    std::unique_ptr<Nuvo1Window> nuvo1;
-    std::unique_ptr<Nuvo3Window> nuvo3;
+    std::unique_ptr<HorizontalWindow> horizontalWindow;
+    std::unique_ptr<VerticalWindow> verticalWindow;
 
     OptionsPanel& panel() { return session->panel(); }
     LineGame& game() { return session->vertical(); }
@@ -32,41 +32,42 @@ class Nuvo3Test : public QObject {
 
     void open(int maxLimit) {
         session = std::make_unique<GameSession>(sink, maxLimit, 11);
-        nuvo1 = std::make_unique<Nuvo1Window>(*session);
-        nuvo3 = std::make_unique<Nuvo3Window>(*session);
-        connect(nuvo1.get(), &Nuvo1Window::verticalStartRequested, nuvo3.get(), [this] {
-            nuvo3->show();
-            nuvo3->activateWindow();
-            nuvo3->startHandedOver();
-        });
+        horizontalWindow = std::make_unique<HorizontalWindow>(*session);
+        verticalWindow = std::make_unique<VerticalWindow>(*session);
+        connect(horizontalWindow.get(), &HorizontalWindow::verticalStartRequested,
+                verticalWindow.get(), [this] {
+                    verticalWindow->show();
+                    verticalWindow->activateWindow();
+                    verticalWindow->startHandedOver();
+                });
         panel().showIntroSample();
-        nuvo1->refresh();
-        nuvo1->resize(1280, 760);
-        nuvo3->resize(1280, 760);
-        nuvo1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(nuvo1.get()));
+        horizontalWindow->refresh();
+        horizontalWindow->resize(1280, 760);
+        verticalWindow->resize(1280, 760);
+        horizontalWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(horizontalWindow.get()));
     }
     // Ticks options on the panel as the player does, then presses Start.
     void startWith(std::initializer_list<Control> boxes) {
         for (Control c : boxes)
-            click(nuvo1->control(c));
-        click(nuvo1->startButton());
-        QVERIFY(QTest::qWaitForWindowActive(nuvo3.get()));
+            click(horizontalWindow->control(c));
+        click(horizontalWindow->startButton());
+        QVERIFY(QTest::qWaitForWindowActive(verticalWindow.get()));
     }
 
   private slots:
     void cleanup() {
-        nuvo3.reset();
-        nuvo1.reset();
+        verticalWindow.reset();
+        horizontalWindow.reset();
         session.reset();
         sink.shown.clear();
     }
 
     void numbersGameTypedToAWin() {
         open(26);
-        startWith({Control::Check2, Control::Check15});
-        QVERIFY(!nuvo1->isVisible());
-        QCOMPARE(panel().value(Control::VsbMax), 16); // the hand-over caps the length
+        startWith({Control::Numbers, Control::Vertical});
+        QVERIFY(!horizontalWindow->isVisible());
+        QCOMPARE(panel().value(Control::MaxLength), 16); // the hand-over caps the length
         const QString answer = QString::fromStdString(game().state().answer);
         QCOMPARE(answer.size(), 16);
         QCOMPARE(game().board()[1].fontSize, 28);
@@ -74,23 +75,23 @@ class Nuvo3Test : public QObject {
         QCOMPARE(game().state().score, 1);
         QVERIFY(game().board()[337].visible);
         QVERIFY(!game().board()[17].visible);
-        QCOMPARE(nuvo3->statusLabel()->text(), QStringLiteral(" Numbers  -  Score:   1"));
+        QCOMPARE(verticalWindow->statusLabel()->text(), QStringLiteral(" Numbers  -  Score:   1"));
     }
 
     void ownWordIsCutToTheColumn() {
         for (bool ufo : {false, true}) {
             open(26);
-            click(nuvo1->control(Control::Check11));
-            click(nuvo1->ownBox());
-            QTest::keyClicks(nuvo1->ownBox(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
-            QTest::keyClick(nuvo1->ownBox(), Qt::Key_Return);
-            if (ufo) click(nuvo1->control(Control::Check12));
-            startWith({Control::Check15});
+            click(horizontalWindow->control(Control::Own));
+            click(horizontalWindow->ownBox());
+            QTest::keyClicks(horizontalWindow->ownBox(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+            QTest::keyClick(horizontalWindow->ownBox(), Qt::Key_Return);
+            if (ufo) click(horizontalWindow->control(Control::Ufo));
+            startWith({Control::Vertical});
             const int limit = ufo ? 11 : 16;
             QCOMPARE(QString::fromStdString(game().state().answer),
                      QStringLiteral("ABCDEFGHIJKLMNOPQRST").left(limit));
-            QCOMPARE(panel().caption(Control::VsbMin), std::string("3"));
-            QCOMPARE(panel().caption(Control::VsbMax), std::to_string(limit));
+            QCOMPARE(panel().caption(Control::MinLength), std::string("3"));
+            QCOMPARE(panel().caption(Control::MaxLength), std::to_string(limit));
             QCOMPARE(panel().maxLengthMax(), limit);
             cleanup();
         }
@@ -99,7 +100,7 @@ class Nuvo3Test : public QObject {
     void narrowGameLostAtColumnFifteen() {
         open(20); // a display 800 or 1024 wide: 16 trial columns, the answer in column 16
         session->words().addField("CAB");
-        startWith({Control::Check15});
+        startWith({Control::Vertical});
         QCOMPARE(QString::fromStdString(game().state().answer), QStringLiteral("CAB"));
         for (int column = 0; column < 16; ++column)
             type(QStringLiteral("abc"));
@@ -112,10 +113,10 @@ class Nuvo3Test : public QObject {
     void fiveLineTokenWhileTheThirdColumnIsOpen() {
         open(26);
         session->words().addField("CAB");
-        startWith({Control::Check15});
+        startWith({Control::Vertical});
         type(QStringLiteral("abcabcx"));
-        click(nuvo3->lifeToken(7));
-        QVERIFY(!nuvo3->lifeToken(7)->isVisible());
+        click(verticalWindow->lifeToken(7));
+        QVERIFY(!verticalWindow->lifeToken(7)->isVisible());
         QVERIFY(game().board()[1].visible);
         QVERIFY(game().board()[1].letter.empty());
         QVERIFY(!game().board()[17].visible);
@@ -125,19 +126,19 @@ class Nuvo3Test : public QObject {
     void homeClearsTheOptionsOfOneGame() {
         open(26);
         session->words().addField("CAB");
-        startWith({Control::Check12, Control::Check6, Control::Check8, Control::Check15});
+        startWith({Control::Ufo, Control::MoveRight, Control::Plus, Control::Vertical});
         QVERIFY(panel().options().vertical && panel().options().ufo &&
                 panel().options().moveRight && panel().options().plus);
-        QCOMPARE(nuvo3->hintLabel()->isVisible(), true);
-        click(nuvo3->homeButton());
-        QVERIFY(!nuvo3->isVisible());
+        QCOMPARE(verticalWindow->hintLabel()->isVisible(), true);
+        click(verticalWindow->homeButton());
+        QVERIFY(!verticalWindow->isVisible());
         const GameOptions& o = panel().options();
         QVERIFY(!o.vertical && !o.ufo && !o.moveRight && !o.moveLeft && !o.plus && !o.superPlus);
         QCOMPARE(game().state().score, 0);
         QVERIFY(!game().board()[1].visible);
-        QCOMPARE(panel().caption(Control::Check6), std::string("Move Right"));
+        QCOMPARE(panel().caption(Control::MoveRight), std::string("Move Right"));
     }
 };
 
 QTEST_MAIN(Nuvo3Test)
-#include "nuvo3_qtest.moc"
+#include "verticalwindow_qtest.moc"

@@ -1,7 +1,7 @@
-#include "nuvo4window.h"
+#include "levelswindow.h"
 
+#include "game/levels.h"
 #include "levelbutton.h"
-#include "leveltable.h"
 
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/picturebutton.h"
@@ -51,7 +51,7 @@ QPlainTextEdit* makeList(const std::string& crlfText, bool scrollBar, QWidget* p
 
 } // namespace
 
-Nuvo4Window::Nuvo4Window(GameSession& session, QWidget* parent)
+LevelsWindow::LevelsWindow(GameSession& session, QWidget* parent)
     : QWidget(parent), session_(session) {
     setWindowTitle(QStringLiteral("    Lexora"));
     auto* box = new QVBoxLayout(this);
@@ -63,56 +63,49 @@ Nuvo4Window::Nuvo4Window(GameSession& session, QWidget* parent)
     for (int i = 1; i <= LevelCount; ++i) {
         auto* button = new LevelButton(i, canvas_);
         canvas_->place(button, levelTwips(i));
-        connect(button, &QAbstractButton::clicked, this, [this, i] { cmdLevelClick(i); });
+        connect(button, &QAbstractButton::clicked, this, [this, i] { levelClick(i); });
         cmdLevel_[static_cast<std::size_t>(i - 1)] = button;
     }
 
-    text1_ = makeList(normalLevelListText(), true, canvas_);
-    text2_ = makeList(ufoLevelListText(), false, canvas_);
-    canvas_->place(text1_, ListTwips);
-    canvas_->place(text2_, ListTwips);
+    normalList_ = makeList(normalLevelListText(), true, canvas_);
+    ufoList_ = makeList(ufoLevelListText(), false, canvas_);
+    canvas_->place(normalList_, ListTwips);
+    canvas_->place(ufoList_, ListTwips);
 
-    cmdBack_ = new PictureButton(PictureButton::Picture::Home, QStringLiteral("Home"), canvas_);
-    cmdBack_->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
-    canvas_->place(cmdBack_, {720, 9960, 1335, 495});
-    connect(cmdBack_, &QAbstractButton::clicked, this, &Nuvo4Window::cmdBackClick);
+    homeButton_ = new PictureButton(PictureButton::Picture::Home, QStringLiteral("Home"), canvas_);
+    homeButton_->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
+    canvas_->place(homeButton_, {720, 9960, 1335, 495});
+    connect(homeButton_, &QAbstractButton::clicked, this, &LevelsWindow::homeClick);
 
-    showFamily(0);
+    showFamily(Family::Unchosen);
     resize(canvas_->sizeHint());
 }
 
-void Nuvo4Window::showFamily(int family) {
-    const bool ufo = family == FamilyUfo;
-    text1_->setVisible(!ufo);
-    text2_->setVisible(ufo);
+void LevelsWindow::showFamily(Family family) {
+    const bool ufo = family == Family::Ufo;
+    normalList_->setVisible(!ufo);
+    ufoList_->setVisible(ufo);
     const int shown = static_cast<int>(levelsOfFamily(family).size());
     for (int i = 1; i <= LevelCount; ++i)
         levelButton(i)->setVisible(i <= shown);
 }
 
-LevelButton* Nuvo4Window::levelButton(int level) const {
+LevelButton* LevelsWindow::levelButton(int level) const {
     if (level < 1 || level > LevelCount) return nullptr;
     return cmdLevel_[static_cast<std::size_t>(level - 1)];
 }
 
-void Nuvo4Window::cmdLevelClick(int level) {
-    const std::vector<Level>& levels = levelsOfFamily(session_.mNuvo());
-    if (level < 1 || level > static_cast<int>(levels.size())) return;
-    runLevelSteps(session_.panel(), levels[static_cast<std::size_t>(level - 1)].steps);
+void LevelsWindow::levelClick(int level) {
+    session_.playLevel(level);
 }
 
-void Nuvo4Window::cmdBackClick() {
-    // Moves, increments, UFO and the board belong to one game: they are cleared in this order,
-    // each through its own reaction as if the player had unticked it (a clear one is left alone).
-    OptionsPanel& panel = session_.panel();
-    for (const Control c : {Control::Check6, Control::Check7, Control::Check8, Control::Check9,
-                            Control::Check12, Control::Check15})
-        panel.setValue(c, 0);
+void LevelsWindow::homeClick() {
+    session_.homeFromLevels();
     emit homeRequested();
     hide();
 }
 
-void Nuvo4Window::closeEvent(QCloseEvent* event) {
+void LevelsWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     emit quitRequested();
 }

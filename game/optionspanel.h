@@ -12,37 +12,37 @@
 
 namespace lexora {
 
-// The controls of the options panel. There is no Check13: the numbers are the window's own.
+// The controls of the options panel; the comment gives each one's name on the window, which
+// the name table (panelnames.h) maps for the script driver and the tests.
 enum class Control {
-    Check1,  // Words
-    Check2,  // Numbers
-    Check3,  // Alphabet
-    Check4,  // All Blank
-    Check5,  // Extreme
-    Check6,  // Move Right ("Move Down" while Vertical is checked)
-    Check7,  // Move Left ("Move Up")
-    Check8,  // Plus
-    Check9,  // Super Plus
-    Check10, // Auto
-    Check11, // Own
-    Check12, // UFO
-    Check14, // Reverse
-    Check15, // Vertical
-    VsbMin,  // shortest word (3..9)
-    VsbMax,  // longest word / exact length (3..its Max)
-    TxtOwn,  // the own word
+    Words,         // Check1
+    Numbers,       // Check2
+    Alphabet,      // Check3
+    AllBlank,      // Check4
+    Extreme,       // Check5
+    MoveRight,     // Check6 ("Move Down" while Vertical is checked)
+    MoveLeft,      // Check7 ("Move Up")
+    Plus,          // Check8
+    SuperPlus,     // Check9
+    AutoIncrement, // Check10, "Auto"
+    Own,           // Check11
+    Ufo,           // Check12
+    Reverse,       // Check14 (the window has no Check13)
+    Vertical,      // Check15
+    MinLength,     // vsbMin: shortest word (3..9)
+    MaxLength,     // vsbMax: longest word / exact length (3..its Max)
+    OwnWord,       // txtOwn: the own word
 };
 inline constexpr int ControlCount = 17;
 
 // The controls in the order the panel is printed and listed.
 inline constexpr std::array<Control, ControlCount> AllControls = {
-    Control::Check1,  Control::Check2,  Control::Check3,  Control::Check4,  Control::Check5,
-    Control::Check6,  Control::Check7,  Control::Check8,  Control::Check9,  Control::Check10,
-    Control::Check11, Control::Check12, Control::Check14, Control::Check15, Control::VsbMin,
-    Control::VsbMax,  Control::TxtOwn};
+    Control::Words,     Control::Numbers,       Control::Alphabet,  Control::AllBlank,
+    Control::Extreme,   Control::MoveRight,     Control::MoveLeft,  Control::Plus,
+    Control::SuperPlus, Control::AutoIncrement, Control::Own,       Control::Ufo,
+    Control::Reverse,   Control::Vertical,      Control::MinLength, Control::MaxLength,
+    Control::OwnWord};
 
-std::string_view controlName(Control c);
-std::optional<Control> controlFromName(std::string_view name);
 bool isCheckBox(Control c);
 
 // What the home and levels screens ask of the panel. The number is what they store before
@@ -71,17 +71,17 @@ enum class SampleKind { Words, Numbers, Alphabet, Extreme };
 // Parts of the horizontal window outside the option controls whose visibility the panel's
 // reactions set or test.
 enum class ScreenItem {
-    Legend,  // Label(0), the colour legend: showing exactly while the options screen is up
-    CmdQuit, // the Exit button
-    Shape1,  // frame around Reverse, the kinds and UFO
-    Shape2,  // frame around Auto and the length controls
-    Shape3,  // frame around the move and plus options
-    LblMin,
-    LblMax,
-    LblWord,
-    LblF5,
-    LblAns,
-    LblHelp,
+    Legend,         // Label(0), the colour legend: showing exactly while the options screen is up
+    ExitButton,     // cmdQuit
+    KindFrame,      // Shape1: frame around Reverse, the kinds and UFO
+    LengthFrame,    // Shape2: frame around Auto and the length controls
+    MoveFrame,      // Shape3: frame around the move and plus options
+    MinLengthLabel, // lblMin
+    MaxLengthLabel, // lblMax
+    LengthCaption,  // lblWord
+    ScoreKeyHelp,   // lblF5
+    AnswerHelp,     // lblAns
+    PracticeHelp,   // lblHelp
 };
 
 // One key typed into the own-word box: the key code its key-down and key-up carry and the
@@ -97,11 +97,6 @@ inline constexpr int KeyEnter = 13;
 inline constexpr int KeyEsc = 27;
 inline constexpr int KeySpace = 32;
 inline constexpr int KeyDelete = 46;
-
-// Splits typed text into keys: each character is one key (a letter of either case its letter
-// key, a digit its main-keyboard key), and {Enter}, {Esc}, {Backspace}, {Delete} are those
-// keys. Returns nothing when a brace names no known key.
-std::optional<std::vector<OwnKey>> parseOwnKeys(std::string_view text);
 
 // The options panel of the horizontal window, without any drawing. Every control keeps its
 // value, visibility, caption and tooltip; a change of value runs that control's reaction at
@@ -119,6 +114,9 @@ std::optional<std::vector<OwnKey>> parseOwnKeys(std::string_view text);
 // with its window hidden says so with setWindowOnScreen(false).
 class OptionsPanel : public OptionsPort {
   public:
+    // The shortest word's scroll bar runs from 3 to this.
+    static constexpr int MinLengthMax = 9;
+
     // Whatever lies outside the panel; every hook may be left empty.
     struct Hooks {
         std::function<void()> focusStart;         // keyboard focus to the Start button
@@ -147,7 +145,7 @@ class OptionsPanel : public OptionsPort {
     void setOwnText(const std::string& text) override;
     void showOwnBox() override;
     void enterGameScreen() override;
-    bool panelOnScreen() const override { return showing(ScreenItem::Shape1); }
+    bool panelOnScreen() const override { return showing(ScreenItem::KindFrame); }
 
     // --- the player and the other screens ---
     // A player's click on a check box: ignored while the box is hidden; otherwise the value
@@ -167,7 +165,6 @@ class OptionsPanel : public OptionsPort {
     // when the text changed. The caret stays at the end of the text. Nothing happens while the
     // box is hidden.
     void ownKey(OwnKey key);
-    void ownType(std::string_view text); // std::invalid_argument on an unknown {key}
     void ownClick();
     // The key-down (and key-up) filter of txtOwn: whether a key code passes. Space never does;
     // Delete, Backspace and the arrows always do; letter and digit keys do while the word has
@@ -214,9 +211,6 @@ class OptionsPanel : public OptionsPort {
     bool plusGuard() const { return plusGuard_; }
     bool ownWordFull() const { return ownWordFull_; }
     const Board& board() const { return board_; }
-
-    // One line per control, then the guards, as the script driver prints the panel.
-    std::string report() const;
 
   private:
     static std::size_t index(Control c) { return static_cast<std::size_t>(c); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/shell/session.h"
+#include "game/session.h"
 
 #include <array>
 #include <functional>
@@ -10,37 +10,37 @@
 
 namespace lexora {
 
-// The controls of the home screen. The image numbers are the screen's own (there is no Image6);
+// The controls of the home screen, with each one's name on the screen (there is no Image6);
 // the last five are the orientation frame and the Length row's overlays and arrows.
 enum class HomeItem {
-    Image1,    // Words Normal
-    Image2,    // Words Reverse
-    Image3,    // Numbers
-    Image4,    // Alphabet
-    Image5,    // Extreme
-    Image7,    // Custom
-    Image8,    // Horizontal Board
-    Image9,    // Vertical Board
-    Image10,   // Normal Nuvo
-    Image11,   // UFO Nuvo
-    Image12,   // Play
-    Image13,   // Quit
-    Image14,   // Home
-    Image15,   // Length (no action)
-    Image16,   // Levels
-    Image17,   // How to Play
-    Image18,   // PLAIN
-    Image19,   // Left
-    Image20,   // Right
-    Image21,   // UP
-    Image22,   // MIXED
-    Image23,   // MIRROR
-    Image24,   // Orientation (a title, no action)
-    Shape1,    // the light frame around the orientation choice
-    Label1,    // "Maximum", over the Length picture, for word games
-    LblLength, // the maximum length, over the Length picture's right end
-    CmdLeft,   // shorter
-    CmdRight,  // longer
+    WordsNormal,      // Image1
+    WordsReverse,     // Image2
+    Numbers,          // Image3
+    Alphabet,         // Image4
+    Extreme,          // Image5
+    Custom,           // Image7
+    HorizontalBoard,  // Image8
+    VerticalBoard,    // Image9
+    NormalFamily,     // Image10, "Normal Nuvo"
+    UfoFamily,        // Image11, "UFO Nuvo"
+    Play,             // Image12
+    Quit,             // Image13
+    Home,             // Image14
+    Length,           // Image15 (no action)
+    Levels,           // Image16
+    HowToPlay,        // Image17
+    OrientPlain,      // Image18, "PLAIN"
+    OrientLeft,       // Image19
+    OrientRight,      // Image20
+    OrientUp,         // Image21, "UP"
+    OrientMixed,      // Image22, "MIXED"
+    OrientMirror,     // Image23, "MIRROR"
+    OrientationTitle, // Image24 (a title, no action)
+    OrientationFrame, // Shape1: the light frame around the orientation choice
+    MaximumCaption,   // Label1: "Maximum", over the Length picture, for word games
+    LengthValue,      // lblLength: the maximum length, over the Length picture's right end
+    LengthDown,       // cmdLeft: shorter
+    LengthUp,         // cmdRight: longer
 };
 inline constexpr int HomeItemCount = 28;
 
@@ -68,29 +68,29 @@ struct HomePicture {
 
 // Every picture, in the order of their slots on the screen's design.
 inline constexpr std::array<HomePicture, 23> HomePictures = {{
-    {HomeItem::Image17, "How to Play", 2160, PictureFamily::Screen},
-    {HomeItem::Image24, "Orientation", 2160, PictureFamily::Title},
-    {HomeItem::Image10, "Normal Nuvo", 2880, PictureFamily::Family},
-    {HomeItem::Image1, "Words Normal", 2880, PictureFamily::Kind},
-    {HomeItem::Image18, "PLAIN", 2880, PictureFamily::Orientation},
-    {HomeItem::Image11, "UFO Nuvo", 3600, PictureFamily::Family},
-    {HomeItem::Image2, "Words Reverse", 3600, PictureFamily::Kind},
-    {HomeItem::Image8, "Horizontal Board", 3600, PictureFamily::Board},
-    {HomeItem::Image19, "Left", 3600, PictureFamily::Orientation},
-    {HomeItem::Image13, "Quit", 4320, PictureFamily::Quit},
-    {HomeItem::Image3, "Numbers", 4320, PictureFamily::Kind},
-    {HomeItem::Image20, "Right", 4320, PictureFamily::Orientation},
-    {HomeItem::Image4, "Alphabet", 5040, PictureFamily::Kind},
-    {HomeItem::Image21, "UP", 5040, PictureFamily::Orientation},
-    {HomeItem::Image5, "Extreme", 5760, PictureFamily::Kind},
-    {HomeItem::Image9, "Vertical Board", 5760, PictureFamily::Board},
-    {HomeItem::Image22, "MIXED", 5760, PictureFamily::Orientation},
-    {HomeItem::Image16, "Levels", 6480, PictureFamily::Screen},
-    {HomeItem::Image23, "MIRROR", 6480, PictureFamily::Orientation},
-    {HomeItem::Image7, "Custom", 7200, PictureFamily::Screen},
-    {HomeItem::Image12, "Play", 7200, PictureFamily::Play},
-    {HomeItem::Image14, "Home", 7920, PictureFamily::Home},
-    {HomeItem::Image15, "Length", 8640, PictureFamily::Length},
+    {HomeItem::HowToPlay, "How to Play", 2160, PictureFamily::Screen},
+    {HomeItem::OrientationTitle, "Orientation", 2160, PictureFamily::Title},
+    {HomeItem::NormalFamily, "Normal Nuvo", 2880, PictureFamily::Family},
+    {HomeItem::WordsNormal, "Words Normal", 2880, PictureFamily::Kind},
+    {HomeItem::OrientPlain, "PLAIN", 2880, PictureFamily::Orientation},
+    {HomeItem::UfoFamily, "UFO Nuvo", 3600, PictureFamily::Family},
+    {HomeItem::WordsReverse, "Words Reverse", 3600, PictureFamily::Kind},
+    {HomeItem::HorizontalBoard, "Horizontal Board", 3600, PictureFamily::Board},
+    {HomeItem::OrientLeft, "Left", 3600, PictureFamily::Orientation},
+    {HomeItem::Quit, "Quit", 4320, PictureFamily::Quit},
+    {HomeItem::Numbers, "Numbers", 4320, PictureFamily::Kind},
+    {HomeItem::OrientRight, "Right", 4320, PictureFamily::Orientation},
+    {HomeItem::Alphabet, "Alphabet", 5040, PictureFamily::Kind},
+    {HomeItem::OrientUp, "UP", 5040, PictureFamily::Orientation},
+    {HomeItem::Extreme, "Extreme", 5760, PictureFamily::Kind},
+    {HomeItem::VerticalBoard, "Vertical Board", 5760, PictureFamily::Board},
+    {HomeItem::OrientMixed, "MIXED", 5760, PictureFamily::Orientation},
+    {HomeItem::Levels, "Levels", 6480, PictureFamily::Screen},
+    {HomeItem::OrientMirror, "MIRROR", 6480, PictureFamily::Orientation},
+    {HomeItem::Custom, "Custom", 7200, PictureFamily::Screen},
+    {HomeItem::Play, "Play", 7200, PictureFamily::Play},
+    {HomeItem::Home, "Home", 7920, PictureFamily::Home},
+    {HomeItem::Length, "Length", 8640, PictureFamily::Length},
 }};
 
 const HomePicture* homePicture(HomeItem item);
@@ -119,13 +119,13 @@ class HomeMenu {
     // What lies outside the home screen; every hook may be left empty.
     struct Hooks {
         std::function<void(const std::string&)> setCellFace; // the letters of both boards
-        std::function<void(int)> familyChosen; // the levels screen's lists follow the family
-        std::function<void()> showLevels;      // the levels screen comes up
-        std::function<void()> showCustom;      // the horizontal window with its options panel
-        std::function<void(int)> showHelp;     // help page 5 (Normal) or 8 (UFO)
-        std::function<void()> bringToFront;    // the home screen visible and in front
-        std::function<void()> hideScreen;      // the home screen hidden
-        std::function<void(int)> lengthShown;  // the shown length changed
+        std::function<void(Family)> familyChosen; // the levels screen's lists follow the family
+        std::function<void()> showLevels;         // the levels screen comes up
+        std::function<void()> showCustom;         // the horizontal window with its options panel
+        std::function<void(int)> showHelp;        // help page 5 (Normal) or 8 (UFO)
+        std::function<void()> bringToFront;       // the home screen visible and in front
+        std::function<void()> hideScreen;         // the home screen hidden
+        std::function<void(int)> lengthShown;     // the shown length changed
     };
 
     explicit HomeMenu(GameSession& session);
@@ -150,7 +150,7 @@ class HomeMenu {
     int shownLength() const { return shownLength_; }
     bool onScreen() const { return onScreen_; }
     void setOnScreen(bool on) { onScreen_ = on; }
-    int mNuvo() const { return session_.mNuvo(); }
+    Family family() const { return session_.family(); }
 
   private:
     static std::size_t index(HomeItem item) { return static_cast<std::size_t>(item); }
@@ -161,7 +161,7 @@ class HomeMenu {
     void setCellFace(const std::string& face);
     void hideScreen();
 
-    void chooseFamily(int nuvo);
+    void chooseFamily(Family family);
     void chooseKind(OptionCommand code);
     void chooseBoard(bool vertical);
     void chooseOrientation(const char* face);

@@ -1,7 +1,6 @@
-#include "nuvo1window.h"
+#include "horizontalwindow.h"
 
 #include "rules/linegame.h"
-#include "rules/start.h"
 #include "screens/shell/panelwidgets.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
@@ -40,13 +39,13 @@ struct CheckPlace {
 
 // The check boxes where the layout puts them.
 constexpr CheckPlace CheckPlaces[] = {
-    {Control::Check14, {360, 795, 1215, 300}},  {Control::Check1, {360, 1080, 1335, 375}},
-    {Control::Check2, {360, 1560, 1335, 375}},  {Control::Check3, {360, 2040, 1335, 375}},
-    {Control::Check11, {360, 2520, 855, 300}},  {Control::Check5, {360, 3000, 1335, 300}},
-    {Control::Check12, {360, 3480, 1335, 300}}, {Control::Check15, {360, 4080, 1215, 300}},
-    {Control::Check10, {360, 4680, 855, 300}},  {Control::Check4, {240, 7440, 1455, 375}},
-    {Control::Check7, {240, 8160, 1455, 300}},  {Control::Check6, {240, 8520, 1575, 300}},
-    {Control::Check8, {240, 9000, 855, 300}},   {Control::Check9, {240, 9360, 1575, 300}},
+    {Control::Reverse, {360, 795, 1215, 300}},       {Control::Words, {360, 1080, 1335, 375}},
+    {Control::Numbers, {360, 1560, 1335, 375}},      {Control::Alphabet, {360, 2040, 1335, 375}},
+    {Control::Own, {360, 2520, 855, 300}},           {Control::Extreme, {360, 3000, 1335, 300}},
+    {Control::Ufo, {360, 3480, 1335, 300}},          {Control::Vertical, {360, 4080, 1215, 300}},
+    {Control::AutoIncrement, {360, 4680, 855, 300}}, {Control::AllBlank, {240, 7440, 1455, 375}},
+    {Control::MoveLeft, {240, 8160, 1455, 300}},     {Control::MoveRight, {240, 8520, 1575, 300}},
+    {Control::Plus, {240, 9000, 855, 300}},          {Control::SuperPlus, {240, 9360, 1575, 300}},
 };
 
 // The window's own key codes for the own-word box: what its key-down and key-press carry.
@@ -88,21 +87,22 @@ OwnKey ownKeyOf(const QKeyEvent& e) {
 
 } // namespace
 
-BoardWindow::Layout nuvo1Layout() {
+BoardWindow::Layout horizontalLayout() {
     BoardWindow::Layout l;
-    l.design = {Nuvo1Window::DesignWidth, Nuvo1Window::DesignHeight};
-    l.cmdNew = {240, 10200, 1335, 495};
-    l.cmdBack = {1800, 10200, 1335, 495};
-    l.label3 = {3240, 10200, 6615, 495};
-    l.label2 = {13800, 10200, 855, 375};
+    l.design = {HorizontalWindow::DesignWidth, HorizontalWindow::DesignHeight};
+    l.start = {240, 10200, 1335, 495};
+    l.home = {1800, 10200, 1335, 495};
+    l.status = {3240, 10200, 6615, 495};
+    l.hint = {13800, 10200, 855, 375};
     l.tokensTop = 10200;
     l.fiveTokensLeft = 9840;
     l.oneTokensLeft = 11880;
     return l;
 }
 
-Nuvo1Window::Nuvo1Window(GameSession& session, QWidget* parent)
-    : BoardWindow(session, session.horizontal(), CellLayout::horizontal(), nuvo1Layout(), parent),
+HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
+    : BoardWindow(session, session.horizontal(), CellLayout::horizontal(), horizontalLayout(),
+                  parent),
       panel_(session.panel()) {
     setObjectName(QStringLiteral("Nuvo1"));
     setWindowTitle(QStringLiteral("Lexora"));
@@ -123,45 +123,46 @@ Nuvo1Window::Nuvo1Window(GameSession& session, QWidget* parent)
     items_[ScreenItem::Legend] =
         label(" Red   - Wrong place   Grey  - Unnecessary   Green - Correct           ",
               {7080, 120, 3615, 1455}, legendFont, LightGrey, Qt::AlignCenter);
-    items_[ScreenItem::LblHelp] =
+    items_[ScreenItem::PracticeHelp] =
         label("For practice press Esc key (answer) Type letters and observe",
               {5640, 3840, 6255, 975}, legendFont, LightGrey, Qt::AlignCenter);
-    items_[ScreenItem::LblF5] = label("Press  F5  for Score ON / OFF", {5640, 6720, 6255, 495},
-                                      legendFont, LightGrey, Qt::AlignCenter);
-    items_[ScreenItem::LblAns] = label("Answer (Esc key)", {7080, 9480, 3375, 495}, legendFont,
-                                       LightGrey, Qt::AlignLeft | Qt::AlignVCenter);
+    items_[ScreenItem::ScoreKeyHelp] =
+        label("Press  F5  for Score ON / OFF", {5640, 6720, 6255, 495}, legendFont, LightGrey,
+              Qt::AlignCenter);
+    items_[ScreenItem::AnswerHelp] = label("Answer (Esc key)", {7080, 9480, 3375, 495}, legendFont,
+                                           LightGrey, Qt::AlignLeft | Qt::AlignVCenter);
 
     buildPanel();
 
-    cmdQuit_ = new PictureButton(PictureButton::Picture::Exit, QStringLiteral("Exit"), canvas_);
-    cmdQuit_->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
-    cmdQuit_->setFocusPolicy(Qt::StrongFocus);
-    canvas_->place(cmdQuit_, {360, 120, 1335, 495});
-    items_[ScreenItem::CmdQuit] = cmdQuit_;
-    connect(cmdQuit_, &QAbstractButton::clicked, this, &Nuvo1Window::cmdQuitClick);
+    exitButton_ = new PictureButton(PictureButton::Picture::Exit, QStringLiteral("Exit"), canvas_);
+    exitButton_->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
+    exitButton_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->place(exitButton_, {360, 120, 1335, 495});
+    items_[ScreenItem::ExitButton] = exitButton_;
+    connect(exitButton_, &QAbstractButton::clicked, this, &HorizontalWindow::exitClick);
 
     panel_.hooks().focusStart = [this] { focusStart(); };
     panel_.hooks().focusOwnBox = [this] {
-        txtOwn_->show();
-        txtOwn_->setFocus();
+        ownBox_->show();
+        ownBox_->setFocus();
     };
     finishBuilding();
     refresh();
 }
 
-Nuvo1Window::~Nuvo1Window() {
+HorizontalWindow::~HorizontalWindow() {
     panel_.hooks().focusStart = nullptr;
     panel_.hooks().focusOwnBox = nullptr;
 }
 
-void Nuvo1Window::buildPanel() {
+void HorizontalWindow::buildPanel() {
     // The frames lie under the controls they group.
-    items_[ScreenItem::Shape1] = new RoundedFrame(LightGrey, canvas_);
-    items_[ScreenItem::Shape2] = new RoundedFrame(LightGrey, canvas_);
-    items_[ScreenItem::Shape3] = new RoundedFrame(LightGrey, canvas_);
-    canvas_->place(items_[ScreenItem::Shape1], {120, 720, 1695, 3135});
-    canvas_->place(items_[ScreenItem::Shape2], {120, 4560, 1695, 2775});
-    canvas_->place(items_[ScreenItem::Shape3], {120, 7920, 1815, 1935});
+    items_[ScreenItem::KindFrame] = new RoundedFrame(LightGrey, canvas_);
+    items_[ScreenItem::LengthFrame] = new RoundedFrame(LightGrey, canvas_);
+    items_[ScreenItem::MoveFrame] = new RoundedFrame(LightGrey, canvas_);
+    canvas_->place(items_[ScreenItem::KindFrame], {120, 720, 1695, 3135});
+    canvas_->place(items_[ScreenItem::LengthFrame], {120, 4560, 1695, 2775});
+    canvas_->place(items_[ScreenItem::MoveFrame], {120, 7920, 1815, 1935});
 
     const QFont checkFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
     for (const CheckPlace& place : CheckPlaces) {
@@ -185,15 +186,15 @@ void Nuvo1Window::buildPanel() {
         canvas_->place(l, twips);
         return l;
     };
-    items_[ScreenItem::LblMin] = lengthLabel({360, 5040, 255, 255});
-    items_[ScreenItem::LblMax] = lengthLabel({1200, 5040, 255, 255});
+    items_[ScreenItem::MinLengthLabel] = lengthLabel({360, 5040, 255, 255});
+    items_[ScreenItem::MaxLengthLabel] = lengthLabel({1200, 5040, 255, 255});
 
     auto* word = new QLabel(QStringLiteral("  Min            Max      Word   Length"), canvas_);
     word->setWordWrap(true);
     word->setStyleSheet(labelStyle(White));
     word->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
     canvas_->place(word, {240, 6720, 1455, 495});
-    items_[ScreenItem::LblWord] = word;
+    items_[ScreenItem::LengthCaption] = word;
 
     const auto scrollBar = [this](Control c, const QRect& twips) {
         auto* bar = new QScrollBar(Qt::Vertical, canvas_);
@@ -212,29 +213,29 @@ void Nuvo1Window::buildPanel() {
         });
         return bar;
     };
-    vsbMin_ = scrollBar(Control::VsbMin, {360, 5400, 255, 1215});
-    vsbMax_ = scrollBar(Control::VsbMax, {1200, 5400, 255, 1215});
+    minLengthBar_ = scrollBar(Control::MinLength, {360, 5400, 255, 1215});
+    maxLengthBar_ = scrollBar(Control::MaxLength, {1200, 5400, 255, 1215});
 
-    txtOwn_ = new QLineEdit(canvas_);
-    txtOwn_->setAlignment(Qt::AlignCenter);
-    txtOwn_->setFont(Fonts::font(QStringLiteral("Times New Roman"), 24));
-    txtOwn_->setStyleSheet(QStringLiteral("QLineEdit { color: #C0C0C0; background-color: %1; "
+    ownBox_ = new QLineEdit(canvas_);
+    ownBox_->setAlignment(Qt::AlignCenter);
+    ownBox_->setFont(Fonts::font(QStringLiteral("Times New Roman"), 24));
+    ownBox_->setStyleSheet(QStringLiteral("QLineEdit { color: #C0C0C0; background-color: %1; "
                                           "border: 1px solid #808080; }")
                                .arg(Window.name()));
-    txtOwn_->setContextMenuPolicy(Qt::NoContextMenu);
-    txtOwn_->setFocusPolicy(Qt::ClickFocus);
-    canvas_->place(txtOwn_, {3120, 2640, 11535, 660});
+    ownBox_->setContextMenuPolicy(Qt::NoContextMenu);
+    ownBox_->setFocusPolicy(Qt::ClickFocus);
+    canvas_->place(ownBox_, {3120, 2640, 11535, 660});
 }
 
-QWidget* Nuvo1Window::control(Control c) const {
-    if (c == Control::VsbMin) return vsbMin_;
-    if (c == Control::VsbMax) return vsbMax_;
-    if (c == Control::TxtOwn) return txtOwn_;
+QWidget* HorizontalWindow::control(Control c) const {
+    if (c == Control::MinLength) return minLengthBar_;
+    if (c == Control::MaxLength) return maxLengthBar_;
+    if (c == Control::OwnWord) return ownBox_;
     const auto it = checks_.find(c);
     return it == checks_.end() ? nullptr : it->second;
 }
 
-void Nuvo1Window::refresh() {
+void HorizontalWindow::refresh() {
     syncing_ = true;
 
     for (auto& [c, box] : checks_) {
@@ -244,19 +245,21 @@ void Nuvo1Window::refresh() {
         box->setVisible(panel_.visible(c));
         box->update();
     }
-    vsbMin_->setRange(3, 9);
-    vsbMin_->setValue(panel_.value(Control::VsbMin));
-    vsbMin_->setVisible(panel_.visible(Control::VsbMin));
-    vsbMax_->setRange(3, panel_.maxLengthMax());
-    vsbMax_->setValue(panel_.value(Control::VsbMax));
-    vsbMax_->setVisible(panel_.visible(Control::VsbMax));
-    static_cast<QLabel*>(items_[ScreenItem::LblMin])->setText(qs(panel_.caption(Control::VsbMin)));
-    static_cast<QLabel*>(items_[ScreenItem::LblMax])->setText(qs(panel_.caption(Control::VsbMax)));
+    minLengthBar_->setRange(3, 9);
+    minLengthBar_->setValue(panel_.value(Control::MinLength));
+    minLengthBar_->setVisible(panel_.visible(Control::MinLength));
+    maxLengthBar_->setRange(3, panel_.maxLengthMax());
+    maxLengthBar_->setValue(panel_.value(Control::MaxLength));
+    maxLengthBar_->setVisible(panel_.visible(Control::MaxLength));
+    static_cast<QLabel*>(items_[ScreenItem::MinLengthLabel])
+        ->setText(qs(panel_.caption(Control::MinLength)));
+    static_cast<QLabel*>(items_[ScreenItem::MaxLengthLabel])
+        ->setText(qs(panel_.caption(Control::MaxLength)));
 
     const QString own = qs(panel_.ownText());
-    if (txtOwn_->text() != own) txtOwn_->setText(own);
-    txtOwn_->setCursorPosition(static_cast<int>(own.size()));
-    txtOwn_->setVisible(panel_.visible(Control::TxtOwn));
+    if (ownBox_->text() != own) ownBox_->setText(own);
+    ownBox_->setCursorPosition(static_cast<int>(own.size()));
+    ownBox_->setVisible(panel_.visible(Control::OwnWord));
 
     for (auto& [item, widget] : items_)
         widget->setVisible(panel_.showing(item));
@@ -265,40 +268,35 @@ void Nuvo1Window::refresh() {
     syncing_ = false;
 }
 
-void Nuvo1Window::cmdNewClick() {
-    switch (routeStart(panel_, session_.messages())) {
-    case StartRoute::Refused:
-        break;
-    case StartRoute::Vertical:
+void HorizontalWindow::startClick() {
+    const StartRoute route = session_.pressStart();
+    if (route == StartRoute::Vertical) {
         refresh();
         hide();
         emit verticalStartRequested();
         return;
-    case StartRoute::Horizontal:
-        game_.start();
-        focusStart();
-        break;
     }
+    // A refused start has put the focus into the own-word box; it stays there.
+    if (route == StartRoute::Horizontal) focusStart();
     refresh();
 }
 
-void Nuvo1Window::cmdBackClick() {
+void HorizontalWindow::homeClick() {
     // A key pressed on Home marks its next click as the key's own, and that click is ignored.
-    if (swallowHomeClick()) return;
-    game_.home();
-    panel_.returnHome();
+    if (game_.swallowHomeClick()) return;
+    session_.homeFromHorizontal();
     refresh();
     focusStart();
     emit homeRequested();
 }
 
-void Nuvo1Window::cmdQuitClick() {
+void HorizontalWindow::exitClick() {
     emit quitRequested();
 }
 
-bool Nuvo1Window::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && watched == txtOwn_) {
-        txtOwn_->setFocus(Qt::MouseFocusReason);
+bool HorizontalWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == ownBox_) {
+        ownBox_->setFocus(Qt::MouseFocusReason);
         panel_.ownClick();
         refresh();
         return true;
@@ -306,43 +304,43 @@ bool Nuvo1Window::eventFilter(QObject* watched, QEvent* event) {
     return BoardWindow::eventFilter(watched, event);
 }
 
-bool Nuvo1Window::subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed) {
-    if (target == txtOwn_ && txtOwn_->isVisible()) {
+bool HorizontalWindow::subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed) {
+    if (target == ownBox_ && ownBox_->isVisible()) {
         // The own word takes only what the panel's filters let through.
         panel_.ownKey(ownKeyOf(*event));
         refresh();
-        if (!txtOwn_->isVisible()) focusStart();
+        if (!ownBox_->isVisible()) focusStart();
         return true;
     }
-    if (target == cmdQuit_) {
+    if (target == exitButton_) {
         consumed = event->key() != Qt::Key_Space;
         return true;
     }
     return false;
 }
 
-bool Nuvo1Window::subclassKeyRelease(QObject* target, QKeyEvent*, bool&) {
-    if (target == txtOwn_ && txtOwn_->isVisible()) return true;
-    if (target == cmdQuit_) {
+bool HorizontalWindow::subclassKeyRelease(QObject* target, QKeyEvent*, bool&) {
+    if (target == ownBox_ && ownBox_->isVisible()) return true;
+    if (target == exitButton_) {
         // A key released on Exit hands the typing back to Start and marks the next Home click.
-        game_.state().lastKey = keys::Space;
+        game_.buttonKeyPressed();
         focusStart();
         return true;
     }
     return false;
 }
 
-void Nuvo1Window::showEvent(QShowEvent* event) {
+void HorizontalWindow::showEvent(QShowEvent* event) {
     panel_.setWindowOnScreen(true);
     BoardWindow::showEvent(event);
 }
 
-void Nuvo1Window::hideEvent(QHideEvent* event) {
+void HorizontalWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) panel_.setWindowOnScreen(false);
     QWidget::hideEvent(event);
 }
 
-void Nuvo1Window::closeEvent(QCloseEvent* event) {
+void HorizontalWindow::closeEvent(QCloseEvent* event) {
     // Closing the window through its frame is an orderly exit, like Exit.
     event->ignore();
     emit quitRequested();

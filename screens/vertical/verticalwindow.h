@@ -6,16 +6,16 @@ namespace lexora {
 
 // The vertical board: the same game with columns in place of lines. It has no panel of its
 // own; it reads the horizontal window's options and writes back what its game changes.
-class Nuvo3Window : public BoardWindow {
+class VerticalWindow : public BoardWindow {
     Q_OBJECT
   public:
-    explicit Nuvo3Window(GameSession& session, QWidget* parent = nullptr);
+    explicit VerticalWindow(GameSession& session, QWidget* parent = nullptr);
 
     // The horizontal window's Start with Vertical set hands the game over here.
     void startHandedOver();
 
-    void cmdNewClick() override;  // New: a fresh game on this board
-    void cmdBackClick() override; // Home
+    void startClick() override; // New: a fresh game on this board
+    void homeClick() override;  // Home
 
     void refresh() override;
 
