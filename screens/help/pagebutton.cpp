@@ -13,7 +13,7 @@
 namespace lexora {
 
 PageButton::PageButton(Direction direction, const QString& caption, QWidget* parent)
-    : QAbstractButton(parent), direction_(direction) {
+    : HoverButton(parent), direction_(direction) {
     setText(caption);
     setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
     setAttribute(Qt::WA_Hover);
@@ -27,7 +27,7 @@ void PageButton::paintEvent(QPaintEvent*) {
     const int t = std::max(1, static_cast<int>(std::lround(height() / 33.0)));
     const bool down = isDown();
     const QColor face(0xC0, 0xC0, 0xC0);
-    p.fillRect(r, underMouse() && !down ? face.lighter(106) : face);
+    p.fillRect(r, hovered() && !down ? face.lighter(106) : face);
     const auto bevel = [&p, t](const QRect& b, const QColor& topLeft, const QColor& bottomRight) {
         p.fillRect(QRect(b.left(), b.top(), b.width(), t), topLeft);
         p.fillRect(QRect(b.left(), b.top(), t, b.height()), topLeft);

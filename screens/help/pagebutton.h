@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "screens/widgets/hoverbutton.h"
 
 namespace lexora {
 
 // The help pages' Next and Back: a raised grey button with a blue arrow pointing the way it
 // turns the page, and its caption.
-class PageButton : public QAbstractButton {
+class PageButton : public HoverButton {
     Q_OBJECT
   public:
     enum class Direction { Forward, Backward };

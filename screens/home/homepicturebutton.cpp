@@ -1,6 +1,7 @@
 #include "homepicturebutton.h"
 
 #include "screens/widgets/fonts.h"
+#include "screens/widgets/qtext.h"
 
 #include <QFontMetricsF>
 #include <QHideEvent>
@@ -130,34 +131,15 @@ QColor HomePictureButton::familyColour(PictureFamily family) {
 }
 
 HomePictureButton::HomePictureButton(const HomePicture& picture, QWidget* parent)
-    : QAbstractButton(parent), item_(picture.item), family_(picture.family),
+    : HoverButton(parent), item_(picture.item), family_(picture.family),
       sample_(sampleFace(picture.item)) {
     setText(QString::fromLatin1(picture.text));
-    setObjectName(QString::fromLatin1(homeItemName(picture.item).data(),
-                                      static_cast<qsizetype>(homeItemName(picture.item).size())));
+    setObjectName(qs(homeItemName(picture.item)));
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     // The title and the Length plate are not buttons; the hand says which pictures are.
     if (family_ != PictureFamily::Title && family_ != PictureFamily::Length)
         setCursor(Qt::PointingHandCursor);
-}
-
-void HomePictureButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void HomePictureButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void HomePictureButton::hideEvent(QHideEvent* event) {
-    // A picture hidden by its own click never sees the mouse leave; it must not come back lit.
-    hovered_ = false;
-    QAbstractButton::hideEvent(event);
 }
 
 void HomePictureButton::paintEvent(QPaintEvent*) {
@@ -178,7 +160,7 @@ void HomePictureButton::paintEvent(QPaintEvent*) {
     if (family_ == PictureFamily::Length)
         return paintLengthPlate(p, QRectF(0.5, face.top(), w - 1, face.height()));
 
-    paintFace(p, face, pictureColour(item_, family_), hovered_, down);
+    paintFace(p, face, pictureColour(item_, family_), hovered(), down);
 
     qreal textLeft = face.left(), textRight = face.right();
     if (sample_) {
@@ -274,30 +256,12 @@ void HomePictureButton::paintSample(QPainter& p, const QRectF& box) {
 }
 
 ArrowButton::ArrowButton(Direction direction, QWidget* parent)
-    : QAbstractButton(parent), direction_(direction) {
+    : HoverButton(parent), direction_(direction) {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setObjectName(direction == Direction::Left ? QStringLiteral("cmdLeft")
                                                : QStringLiteral("cmdRight"));
-}
-
-void ArrowButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void ArrowButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void ArrowButton::hideEvent(QHideEvent* event) {
-    // A picture hidden by its own click never sees the mouse leave; it must not come back lit.
-    hovered_ = false;
-    QAbstractButton::hideEvent(event);
 }
 
 void ArrowButton::paintEvent(QPaintEvent*) {
@@ -307,7 +271,7 @@ void ArrowButton::paintEvent(QPaintEvent*) {
     QRectF face(w * 0.04, h * 0.06, w * 0.92, h * 0.88);
     const bool down = isDown();
     if (down) face.translate(0, h / 33.0);
-    paintFace(p, face, QColor(0xC8, 0xCE, 0xD6), hovered_, down);
+    paintFace(p, face, QColor(0xC8, 0xCE, 0xD6), hovered(), down);
 
     // The arrow: a solid triangle pointing the way the number moves.
     const qreal ah = face.height() * 0.50, aw = ah * 0.80;

@@ -3,7 +3,7 @@
 #include "game/homemenu.h"
 #include "screens/widgets/cellface.h"
 
-#include <QAbstractButton>
+#include "screens/widgets/hoverbutton.h"
 #include <QColor>
 
 #include <optional>
@@ -15,7 +15,7 @@ namespace lexora {
 // pixels as on a 4K screen. The orientation pictures also show a sample letter turned the way
 // that choice turns the boards' letters; the Length picture is a plain dark plate that the
 // "Maximum" caption and the number are drawn over; the Orientation title is flat lettering.
-class HomePictureButton : public QAbstractButton {
+class HomePictureButton : public HoverButton {
     Q_OBJECT
   public:
     HomePictureButton(const HomePicture& picture, QWidget* parent = nullptr);
@@ -31,9 +31,6 @@ class HomePictureButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
   private:
     void paintTitle(QPainter& p);
@@ -43,12 +40,11 @@ class HomePictureButton : public QAbstractButton {
     HomeItem item_;
     PictureFamily family_;
     std::optional<CellFace> sample_; // the orientation pictures' sample letter
-    bool hovered_ = false;
 };
 
 // The small buttons either side of the Length picture, with an arrow pointing the way the
 // number goes.
-class ArrowButton : public QAbstractButton {
+class ArrowButton : public HoverButton {
     Q_OBJECT
   public:
     enum class Direction { Left, Right };
@@ -58,13 +54,9 @@ class ArrowButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
   private:
     Direction direction_;
-    bool hovered_ = false;
 };
 
 } // namespace lexora

@@ -3,6 +3,7 @@
 #include "homepicturebutton.h"
 #include "screens/shell/panelwidgets.h"
 #include "screens/widgets/fonts.h"
+#include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
 
 #include <QCloseEvent>
@@ -133,9 +134,7 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
     }
 
     HomeMenu::Hooks& hooks = menu_.hooks();
-    hooks.setCellFace = [this](const std::string& face) {
-        emit cellFaceChosen(QString::fromStdString(face));
-    };
+    hooks.setCellFace = [this](const std::string& face) { emit cellFaceChosen(qs(face)); };
     hooks.familyChosen = [this](Family family) { emit familyChosen(family); };
     hooks.showLevels = [this] { emit levelsRequested(); };
     hooks.showCustom = [this] { emit customRequested(); };

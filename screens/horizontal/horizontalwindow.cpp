@@ -7,6 +7,7 @@
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
+#include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
 
 #include <QCloseEvent>
@@ -22,10 +23,6 @@ namespace {
 const QColor Window = toQColor(ColourWindow);
 const QColor LightGrey = toQColor(ColourGreyLight);
 const QColor White = toQColor(ColourWhite);
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QString labelStyle(const QColor& text) {
     return QStringLiteral("QLabel { color: %1; background-color: %2; }")

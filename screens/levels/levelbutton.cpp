@@ -11,23 +11,11 @@
 
 namespace lexora {
 
-LevelButton::LevelButton(int level, QWidget* parent) : QAbstractButton(parent), level_(level) {
+LevelButton::LevelButton(int level, QWidget* parent) : HoverButton(parent), level_(level) {
     setText(QStringLiteral("Level %1").arg(level));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-}
-
-void LevelButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void LevelButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 void LevelButton::paintEvent(QPaintEvent*) {
@@ -48,7 +36,7 @@ void LevelButton::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(plate.translated(line, line), radius, radius);
     }
     QColor top(0x5E, 0x95, 0xD8), bottom(0x1B, 0x47, 0x86);
-    if (hovered_ && !down) {
+    if (hovered() && !down) {
         top = top.lighter(112);
         bottom = bottom.lighter(115);
     }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "screens/widgets/hoverbutton.h"
 
 namespace lexora {
 
 // A level's picture: a blue plate reading "Level" with the level's number on a round gold
 // badge, painted by our own code at whatever size the window gives it (150 x 35 pixels at
 // design scale).
-class LevelButton : public QAbstractButton {
+class LevelButton : public HoverButton {
     Q_OBJECT
   public:
     explicit LevelButton(int level, QWidget* parent = nullptr);
@@ -17,12 +17,9 @@ class LevelButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
   private:
     int level_;
-    bool hovered_ = false;
 };
 
 } // namespace lexora

@@ -5,6 +5,7 @@
 
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/picturebutton.h"
+#include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
 
 #include <QCloseEvent>
@@ -33,8 +34,7 @@ QRect levelTwips(int level) {
 QPlainTextEdit* makeList(const std::string& crlfText, bool scrollBar, QWidget* parent) {
     auto* list = new QPlainTextEdit(parent);
     // The text keeps the list's CR LF line ends; the text area wants bare line feeds.
-    list->setPlainText(
-        QString::fromStdString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    list->setPlainText(qs(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     list->setReadOnly(true);
     list->setFocusPolicy(Qt::NoFocus);
     list->setLineWrapMode(QPlainTextEdit::NoWrap);

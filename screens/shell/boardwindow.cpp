@@ -7,6 +7,7 @@
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
+#include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
 
 #include <QKeyEvent>
@@ -14,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace lexora {
-
-namespace {
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-} // namespace
 
 BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout& cells,
                          const Layout& layout, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "boardview.h"
 
 #include "fonts.h"
+#include "screens/widgets/qtext.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -159,7 +160,7 @@ const BoardView::Glyph& BoardView::glyph(const QString& text, int points, Colour
 void BoardView::paintCell(QPainter& painter, int index, const Cell& cell, const QRect& r) {
     painter.fillRect(r, toQColor(cell.backColour));
     if (cell.letter.empty()) return;
-    const QString text = QString::fromStdString(cell.letter);
+    const QString text = qs(cell.letter);
 
     if (index == 0) {
         // The extra label (the legend) is a sentence, not a letter: wrap it inside its box.
@@ -208,8 +209,7 @@ bool BoardView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = cellAt(help->pos());
-        const QString tip =
-            index >= 0 ? QString::fromStdString(board_->at(index).tooltip) : QString();
+        const QString tip = index >= 0 ? qs(board_->at(index).tooltip) : QString();
         if (tip.isEmpty()) {
             QToolTip::hideText();
             event->ignore();

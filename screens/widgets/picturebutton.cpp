@@ -117,7 +117,7 @@ void paintExit(QPainter& p) {
 } // namespace
 
 PictureButton::PictureButton(Picture picture, const QString& caption, QWidget* parent)
-    : QAbstractButton(parent), picture_(picture), face_(0xC0, 0xC0, 0xC0) {
+    : HoverButton(parent), picture_(picture), face_(0xC0, 0xC0, 0xC0) {
     setText(caption);
     setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
     setAttribute(Qt::WA_Hover);
@@ -138,18 +138,6 @@ void PictureButton::setFaceColour(const QColor& colour) {
 QSize PictureButton::sizeHint() const {
     return QSize(89, 33);
 } // 1335 x 495 twips
-
-void PictureButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void PictureButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
 
 void PictureButton::paintPicture(QPainter& painter, Picture picture, const QRectF& box) {
     painter.save();
@@ -178,7 +166,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
     // A slight lift under the mouse tells the player the button is live, without leaving the
     // layout's face colour behind when the mouse is elsewhere.
-    p.fillRect(r, hovered_ && isEnabled() && !sunken ? face_.lighter(106) : face_);
+    p.fillRect(r, hovered() && isEnabled() && !sunken ? face_.lighter(106) : face_);
     if (sunken) {
         drawBevel(p, r, t, DarkShadow, DarkShadow);
         drawBevel(p, r.adjusted(t, t, -t, -t), t, Shadow, face_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "screens/widgets/hoverbutton.h"
 
 namespace lexora {
 
@@ -8,7 +8,7 @@ namespace lexora {
 // the raised light-grey face of the game's buttons, its caption in bold, and a picture that
 // says what the button does. Everything is drawn relative to the button's height, so it keeps
 // its proportions at every scale the window gives it.
-class PictureButton : public QAbstractButton {
+class PictureButton : public HoverButton {
     Q_OBJECT
   public:
     enum class Picture {
@@ -35,13 +35,10 @@ class PictureButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
   private:
     Picture picture_;
     QColor face_;
-    bool hovered_ = false;
 };
 
 } // namespace lexora
