@@ -111,14 +111,14 @@ LevelsWindow& Application::levels() {
     return *levels_;
 }
 
-HelpPages& Application::help() {
+HelpNavigator& Application::help() {
     if (!help_) {
-        help_ = std::make_unique<HelpPages>([this](QWidget& page) { showScreen(page); });
-        connect(help_.get(), &HelpPages::homeRequested, this, [this] {
+        help_ = std::make_unique<HelpNavigator>([this](QWidget& page) { showScreen(page); });
+        connect(help_.get(), &HelpNavigator::homeRequested, this, [this] {
             home_->resetHomeToTopMenu();
             front_ = home_.get();
         });
-        connect(help_.get(), &HelpPages::quitRequested, this, &Application::quit);
+        connect(help_.get(), &HelpNavigator::quitRequested, this, &Application::quit);
     }
     return *help_;
 }

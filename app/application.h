@@ -3,7 +3,7 @@
 #include "game/session.h"
 #include "platform/display.h"
 #include "platform/messagebox.h"
-#include "screens/help/helppagewindow.h"
+#include "screens/help/helpnavigator.h"
 #include "screens/home/homewindow.h"
 #include "screens/horizontal/horizontalwindow.h"
 #include "screens/levels/levelswindow.h"
@@ -51,7 +51,7 @@ class Application : public QObject {
     // The levels screen and the help pages are built the first time they are asked for, so
     // that start-up pays only for the screens it shows.
     LevelsWindow& levels();
-    HelpPages& help();
+    HelpNavigator& help();
     const DisplaySetup& display() const { return display_; }
     bool quitting() const { return quitting_; }
 
@@ -71,7 +71,7 @@ class Application : public QObject {
     std::unique_ptr<VerticalWindow> vertical_;
     std::unique_ptr<HomeWindow> home_;
     std::unique_ptr<LevelsWindow> levels_;
-    std::unique_ptr<HelpPages> help_;
+    std::unique_ptr<HelpNavigator> help_;
     bool quitting_ = false;
     QString cellFace_; // the face the home screen chose, for board windows built later
 };

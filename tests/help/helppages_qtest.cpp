@@ -1,6 +1,6 @@
 #include "rules/board.h"
+#include "screens/help/helpnavigator.h"
 #include "screens/help/helppages.h"
-#include "screens/help/helppagewindow.h"
 #include "screens/widgets/picturebutton.h"
 
 #include <QAbstractButton>
@@ -28,7 +28,7 @@ QAbstractButton* button(HelpPageWindow& page, Button b) {
 }
 
 // The pages Next and Back lead to from a page, found by pressing them.
-std::set<int> reachable(HelpPages& pages, int from) {
+std::set<int> reachable(HelpNavigator& pages, int from) {
     std::set<int> seen{from};
     std::vector<int> todo{from};
     while (!todo.empty()) {
@@ -91,10 +91,11 @@ void HelpPagesTest::navigation() {
     QFETCH(Button, pressed);
     QFETCH(int, target);
 
-    HelpPages pages(present);
-    QSignalSpy home(&pages, &HelpPages::homeRequested);
+    HelpNavigator pages(present);
+    QSignalSpy home(&pages, &HelpNavigator::homeRequested);
     int visibleAtHome = -1;
-    connect(&pages, &HelpPages::homeRequested, this, [&] { visibleAtHome = pages.visiblePage(); });
+    connect(&pages, &HelpNavigator::homeRequested, this,
+            [&] { visibleAtHome = pages.visiblePage(); });
     pages.open(page);
     QCOMPARE(pages.visiblePage(), page);
 
@@ -117,14 +118,14 @@ void HelpPagesTest::navigation() {
 void HelpPagesTest::familyOpensItsFirstPage() {
     const int rows[][2] = {{1, 5}, {2, 8}, {0, 0}}; // family, first page (0: none)
     for (const auto& [family, first] : rows) {
-        HelpPages pages(present);
+        HelpNavigator pages(present);
         QCOMPARE(pages.openForFamily(static_cast<Family>(family)), first);
         QCOMPARE(pages.visiblePage(), first);
     }
 }
 
 void HelpPagesTest::ufoPageIsApartFromNormalPages() {
-    HelpPages pages(present);
+    HelpNavigator pages(present);
     QCOMPARE(reachable(pages, 5), (std::set<int>{5, 6, 7, 9}));
     QCOMPARE(reachable(pages, 8), (std::set<int>{8}));
     HelpPageWindow& ufo = *pages.page(8);
