@@ -1,0 +1,285 @@
+// The home screen's menu without any window: which pictures each choice shows, the commands it
+// sends to the options panel, the Length row, and where each picture leads.
+#include "game/homemenu.h"
+#include "tests/support/recordingsink.h"
+#include "tools/script/scriptreport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <memory>
+#include <vector>
+
+using namespace lexora;
+
+namespace {
+
+using lexora::testing::RecordingSink;
+using Names = std::vector<std::string>;
+
+// A session with its home menu, recording everything the menu asks of the rest of the program.
+struct Home {
+    explicit Home(int maxLimit = 26) : session(sink, maxLimit, 3), menu(session) {
+        session.panel().setWindowOnScreen(false); // start-up leaves the board window hidden
+        HomeMenu::Hooks& h = menu.hooks();
+        h.setCellFace = [this](const std::string& face) { faces.push_back(face); };
+        h.familyChosen = [this](Family family) { families.push_back(family); };
+        h.showLevels = [this] { led.push_back("levels"); };
+        h.showCustom = [this] { led.push_back("custom"); };
+        h.showHelp = [this](int page) { led.push_back("help " + std::to_string(page)); };
+        h.bringToFront = [this] { led.push_back("front"); };
+        h.hideScreen = [this] { led.push_back("hidden"); };
+        h.lengthShown = [this](int n) {
+            lengths.push_back(std::to_string(n) + (options().vertical ? " vertical" : ""));
+        };
+        session.panel().hooks().showBoardAndStart = [this] { led.push_back("play"); };
+        session.panel().hooks().quitGame = [this] { led.push_back("quit"); };
+        menu.setOnScreen(true);
+    }
+
+    const GameOptions& options() { return session.panel().options(); }
+    void clicks(std::initializer_list<HomeItem> items) {
+        for (HomeItem item : items)
+            menu.click(item);
+    }
+    Names shown() const {
+        Names names;
+        for (int i = 0; i < HomeItemCount; ++i)
+            if (menu.visible(static_cast<HomeItem>(i)))
+                names.emplace_back(homeItemName(static_cast<HomeItem>(i)));
+        return names;
+    }
+
+    RecordingSink sink;
+    GameSession session;
+    HomeMenu menu;
+    Names faces, led, lengths;
+    std::vector<Family> families;
+};
+
+const Names TopMenu = {"Image10", "Image11", "Image13"};
+const Names ModeMenu = {"Image1", "Image2",  "Image3",  "Image4", "Image5",
+                        "Image7", "Image14", "Image16", "Image17"};
+const Names BoardMenu = {"Image8", "Image9", "Image14"};
+
+} // namespace
+
+TEST(HomeMenu, NormalFamilyWalk) {
+    Home h;
+    EXPECT_EQ(h.shown(), TopMenu);
+    EXPECT_EQ(h.menu.stage(), HomeStage::TopMenu);
+    EXPECT_EQ(h.menu.family(), Family::Unchosen);
+    // Hidden pictures take no clicks.
+    h.menu.click(HomeItem::Play);
+    EXPECT_TRUE(h.led.empty());
+
+    h.menu.click(HomeItem::NormalFamily);
+    EXPECT_EQ(h.shown(), ModeMenu);
+    EXPECT_EQ(h.menu.stage(), HomeStage::ModeMenu);
+    EXPECT_EQ(h.menu.family(), Family::Normal);
+    EXPECT_TRUE(h.families == std::vector<Family>{Family::Normal});
+    EXPECT_TRUE(!h.options().ufo);
+    EXPECT_TRUE(h.faces.empty()); // the Normal family sets its face at the orientation stage
+
+    h.menu.click(HomeItem::Numbers);
+    EXPECT_EQ(h.shown(), BoardMenu);
+    EXPECT_EQ(h.menu.background(), HomeGrey);
+    EXPECT_TRUE(h.options().numbers);
+
+    h.menu.click(HomeItem::HorizontalBoard);
+    EXPECT_EQ(h.menu.stage(), HomeStage::OrientationMenu);
+    EXPECT_EQ(h.shown(),
+              (Names{"Image15", "Image18", "Image19", "Image20", "Image21", "Image22", "Image23",
+                     "Image24", "Shape1", "lblLength", "cmdLeft", "cmdRight"}));
+    EXPECT_EQ(h.menu.background(), HomeDarkGrey);
+    EXPECT_TRUE(!h.options().vertical);
+    EXPECT_EQ(h.menu.shownLength(), 26);
+
+    h.menu.click(HomeItem::OrientLeft);
+    EXPECT_EQ(h.menu.stage(), HomeStage::PlayMenu);
+    EXPECT_EQ(h.shown(), (Names{"Image12", "Image15", "lblLength", "cmdLeft", "cmdRight"}));
+    EXPECT_EQ(h.faces, (Names{"SlantLT"}));
+
+    h.menu.click(HomeItem::Play);
+    // Play leaves only itself behind, on a screen that the start hides.
+    EXPECT_EQ(h.shown(), (Names{"Image12"}));
+    EXPECT_EQ(h.led, (Names{"play"}));
+
+    // Whatever was left showing, the next visit starts at the first menu.
+    h.menu.resetHomeToTopMenu();
+    EXPECT_EQ(h.shown(), TopMenu);
+    EXPECT_EQ(h.menu.background(), HomeGrey);
+    EXPECT_EQ(h.led.back(), "front");
+}
+
+TEST(HomeMenu, UfoFamilyWalk) {
+    Home h;
+    h.menu.click(HomeItem::UfoFamily);
+    EXPECT_EQ(h.shown(), ModeMenu);
+    EXPECT_EQ(h.menu.family(), Family::Ufo);
+    EXPECT_TRUE(h.families == std::vector<Family>{Family::Ufo});
+    EXPECT_TRUE(h.options().ufo);
+    // UFO games are always read in the plain face.
+    EXPECT_EQ(h.faces, (Names{"Times New Roman"}));
+
+    h.menu.click(HomeItem::WordsNormal);
+    EXPECT_EQ(h.shown(), BoardMenu);
+
+    // No orientation stage: the board leads straight to Play.
+    h.menu.click(HomeItem::VerticalBoard);
+    EXPECT_EQ(h.menu.stage(), HomeStage::PlayMenu);
+    EXPECT_EQ(h.shown(),
+              (Names{"Image12", "Image15", "Label1", "lblLength", "cmdLeft", "cmdRight"}));
+    EXPECT_EQ(h.menu.background(), HomeDarkGrey);
+    EXPECT_TRUE(h.options().vertical && h.options().ufo && h.options().words);
+
+    h.menu.click(HomeItem::Play);
+    EXPECT_EQ(h.led, (Names{"play"}));
+    EXPECT_EQ(h.faces.size(), 1);
+}
+
+TEST(HomeMenu, OrientationSetsTheFace) {
+    const std::pair<HomeItem, const char*> rows[] = {
+        {HomeItem::OrientPlain, "Times New Roman"}, {HomeItem::OrientLeft, "SlantLT"},
+        {HomeItem::OrientRight, "SlantRT"},         {HomeItem::OrientUp, "SlantUP"},
+        {HomeItem::OrientMixed, "SlantMX"},         {HomeItem::OrientMirror, "SlantMR"}};
+    for (const auto& [picture, face] : rows) {
+        Home h;
+        h.clicks(
+            {HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard, picture});
+        EXPECT_EQ(h.faces, (Names{face}));
+        EXPECT_EQ(h.menu.stage(), HomeStage::PlayMenu) << face;
+    }
+}
+
+TEST(HomeMenu, MaximumCaptionOnlyForWords) {
+    const std::pair<HomeItem, bool> rows[] = {{HomeItem::WordsNormal, true},
+                                              {HomeItem::WordsReverse, true},
+                                              {HomeItem::Numbers, false},
+                                              {HomeItem::Alphabet, false},
+                                              {HomeItem::Extreme, false}};
+    for (const auto& [kind, maximum] : rows) {
+        for (const HomeItem board : {HomeItem::HorizontalBoard, HomeItem::VerticalBoard}) {
+            Home h;
+            h.clicks({HomeItem::UfoFamily, kind, board});
+            EXPECT_EQ(h.menu.visible(HomeItem::MaximumCaption), maximum) << homeItemName(kind);
+            // Play takes the whole Length row away, the caption with it.
+            h.menu.click(HomeItem::Play);
+            EXPECT_FALSE(h.menu.visible(HomeItem::MaximumCaption));
+        }
+    }
+}
+
+TEST(HomeMenu, LengthRowLimits) {
+    Home h;
+    h.clicks({HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard,
+              HomeItem::OrientPlain});
+    EXPECT_EQ(h.menu.shownLength(), 3);
+    // Three is the floor.
+    h.menu.click(HomeItem::LengthDown);
+    EXPECT_EQ(h.menu.shownLength(), 3);
+    EXPECT_EQ(h.options().maxLength, 3);
+
+    // Up to the bound the kind allows (14 for words), each step written to the options.
+    for (int i = 0; i < 11; ++i)
+        h.menu.click(HomeItem::LengthUp);
+    EXPECT_EQ(h.menu.shownLength(), 14);
+    EXPECT_EQ(h.options().maxLength, 14);
+    h.menu.click(HomeItem::LengthUp);
+    EXPECT_EQ(h.menu.shownLength(), 14);
+    EXPECT_EQ(h.options().maxLength, 14);
+
+    h.menu.click(HomeItem::LengthDown);
+    EXPECT_EQ(h.menu.shownLength(), 13);
+    EXPECT_EQ(h.options().maxLength, 13);
+}
+
+TEST(HomeMenu, LengthAboveTheBoundComesDownToIt) {
+    Home h;
+    h.clicks({HomeItem::NormalFamily, HomeItem::Numbers, HomeItem::HorizontalBoard,
+              HomeItem::OrientPlain});
+    EXPECT_EQ(h.menu.shownLength(), 26);
+    // The bound drops under the shown number without the number following (the record is
+    // written past the panel's reactions).
+    h.session.panel().record().maxLengthMax = 20;
+    h.menu.click(HomeItem::LengthUp);
+    EXPECT_EQ(h.menu.shownLength(), 26);
+    h.menu.click(HomeItem::LengthDown);
+    EXPECT_EQ(h.menu.shownLength(), 20); // straight to the bound, not 25
+    EXPECT_EQ(h.options().maxLength, 20);
+}
+
+TEST(HomeMenu, VerticalBoardShowsSixteenFirst) {
+    // Before the board's rules run the number is already what a column holds; then it follows
+    // the rules, which with UFO go on down to 11.
+    struct Row {
+        HomeItem family;
+        int maxLimit;
+        int before;
+        Names lengths;
+    };
+    const Row rows[] = {{HomeItem::NormalFamily, 20, 20, {"16", "16 vertical"}},
+                        {HomeItem::UfoFamily, 26, 21, {"16", "16 vertical", "11 vertical"}}};
+    for (const Row& row : rows) {
+        Home h(row.maxLimit);
+        h.clicks({row.family, HomeItem::Numbers});
+        EXPECT_EQ(h.options().maxLength, row.before);
+        h.lengths.clear();
+        h.menu.click(HomeItem::VerticalBoard);
+        EXPECT_EQ(h.lengths, row.lengths);
+        EXPECT_EQ(h.menu.shownLength(), h.options().maxLength);
+    }
+}
+
+TEST(HomeMenu, LengthFollowsEveryChange) {
+    Home h;
+    // Changes made elsewhere, while the home screen is not showing.
+    h.session.panel().setValue(Control::Numbers, 1);
+    EXPECT_EQ(h.menu.shownLength(), 26);
+    h.session.panel().setValue(Control::MaxLength, 9);
+    EXPECT_EQ(h.menu.shownLength(), 9);
+    h.session.panel().setValue(Control::Ufo, 1);
+    EXPECT_EQ(h.menu.shownLength(), 21);
+}
+
+TEST(HomeMenu, HomeKeepsTheKindAlreadyChosen) {
+    Home h;
+    h.clicks({HomeItem::NormalFamily, HomeItem::Alphabet, HomeItem::Home});
+    EXPECT_EQ(h.shown(), TopMenu);
+    EXPECT_EQ(h.led, (Names{"front"}));
+    EXPECT_TRUE(h.options().alphabet);
+    // A later choice overrides it through the panel's rules.
+    h.clicks({HomeItem::NormalFamily, HomeItem::WordsReverse});
+    EXPECT_TRUE(h.options().words && h.options().reverse && !h.options().alphabet);
+}
+
+TEST(HomeMenu, HowToPlayOpensTheFamilyPage) {
+    for (const auto& [family, page] :
+         {std::pair{HomeItem::NormalFamily, "help 5"}, std::pair{HomeItem::UfoFamily, "help 8"}}) {
+        Home h;
+        h.clicks({family, HomeItem::HowToPlay});
+        EXPECT_EQ(h.led, (Names{page, "hidden"}));
+        EXPECT_FALSE(h.menu.visible(HomeItem::HowToPlay));
+        EXPECT_FALSE(h.menu.onScreen());
+    }
+}
+
+TEST(HomeMenu, LevelsAndCustomLeaveWithThePlainFace) {
+    for (const auto& [picture, screen] :
+         {std::pair{HomeItem::Levels, "levels"}, {HomeItem::Custom, "custom"}}) {
+        Home h;
+        h.menu.click(HomeItem::NormalFamily);
+        const std::string before = script::panelReport(h.session.panel());
+        h.menu.click(picture);
+        EXPECT_EQ(h.faces, (Names{"Times New Roman"}));
+        EXPECT_EQ(h.led, (Names{screen, "hidden"}));
+        EXPECT_EQ(script::panelReport(h.session.panel()), before); // no option changes on the way
+    }
+}
+
+TEST(HomeMenu, QuitEndsTheProgram) {
+    Home h;
+    h.menu.click(HomeItem::Quit);
+    EXPECT_EQ(h.led, (Names{"quit"}));
+}
