@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "platform/displayscreen.h"
+#include "screens/widgets/guarded.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -66,7 +67,7 @@ HorizontalWindow& Application::horizontalWindow() {
         // Start with Vertical set: the game moves to the vertical board.
         connect(horizontal_.get(), &HorizontalWindow::verticalStartRequested, this, [this] {
             showScreen(verticalWindow());
-            verticalWindow().startHandedOver();
+            guarded([this] { verticalWindow().startHandedOver(); });
         });
         // Home: the board has reset itself; the home screen opens on its first menu and the
         // board goes behind it.

@@ -128,6 +128,25 @@ void OptionsPanel::setCheck(Control c, bool on) {
 }
 
 void OptionsPanel::react(Control c) {
+    // Reactions set other controls, whose reactions run before the setter returns. Controls
+    // the panel keeps consistent settle in a few levels; a record written past the reactions
+    // (several kinds at once) can make two reactions undo each other for ever. That chain is
+    // cut and reported as a failure, with the guards cleared so the panel stays usable.
+    if (reactionDepth_ >= MaxReactionDepth) {
+        throw RuleFailure("the options panel's reactions do not settle (" +
+                          std::string(controlName(c)) + ")");
+    }
+    ++reactionDepth_;
+    try {
+        dispatch(c);
+    } catch (...) {
+        if (--reactionDepth_ == 0) kindGuard_ = moveGuard_ = plusGuard_ = false;
+        throw;
+    }
+    --reactionDepth_;
+}
+
+void OptionsPanel::dispatch(Control c) {
     switch (c) {
     case Control::Words:
         wordsClick();

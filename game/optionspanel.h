@@ -220,6 +220,7 @@ class OptionsPanel : public OptionsPort {
     void show(Control c, bool on) { visible_[index(c)] = on; }
     void show(ScreenItem item, bool on);
     void react(Control c);
+    void dispatch(Control c);
     void focusRule();
     void focusStartAlways();
     int ownLimit() const { return options_.ufo ? maxLimit_ - 5 : maxLimit_; }
@@ -249,6 +250,8 @@ class OptionsPanel : public OptionsPort {
     std::array<bool, ControlCount> visible_{};
     std::array<std::string, ControlCount> caption_;
     std::array<std::string, ControlCount> tooltip_;
+    static constexpr int MaxReactionDepth = 64;
+    int reactionDepth_ = 0;
     bool kindGuard_ = false;
     bool moveGuard_ = false;
     bool plusGuard_ = false;

@@ -3,6 +3,7 @@
 #include "homepicturebutton.h"
 #include "screens/shell/panelwidgets.h"
 #include "screens/widgets/fonts.h"
+#include "screens/widgets/guarded.h"
 #include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
 
@@ -106,7 +107,7 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         auto* button = new HomePictureButton(picture, canvas_);
         const HomeItem item = picture.item;
         connect(button, &QAbstractButton::clicked, this, [this, item] {
-            menu_.click(item);
+            guarded([this, item] { menu_.click(item); });
             refresh();
         });
         controls_[item] = button;
@@ -127,7 +128,7 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         auto* arrow = new ArrowButton(direction, canvas_);
         const HomeItem which = item;
         connect(arrow, &QAbstractButton::clicked, this, [this, which] {
-            menu_.click(which);
+            guarded([this, which] { menu_.click(which); });
             refresh();
         });
         controls_[item] = arrow;

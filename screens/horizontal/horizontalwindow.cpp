@@ -5,6 +5,7 @@
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"
+#include "screens/widgets/guarded.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/qtext.h"
@@ -168,7 +169,7 @@ void HorizontalWindow::buildPanel() {
         canvas_->place(box, place.twips);
         const Control c = place.control;
         connect(box, &QAbstractButton::clicked, this, [this, c] {
-            panel_.click(c);
+            guarded([this, c] { panel_.click(c); });
             refresh();
         });
         checks_[c] = box;
@@ -202,10 +203,12 @@ void HorizontalWindow::buildPanel() {
         connect(bar, &QScrollBar::valueChanged, this, [this, bar, c](int value) {
             if (syncing_) return;
             // Dragging the thumb runs the Scroll reaction; arrows and trough clicks a change.
-            if (bar->isSliderDown())
-                panel_.scroll(c, value);
-            else
-                panel_.setValue(c, value);
+            guarded([&] {
+                if (bar->isSliderDown())
+                    panel_.scroll(c, value);
+                else
+                    panel_.setValue(c, value);
+            });
             refresh();
         });
         return bar;
@@ -294,7 +297,7 @@ void HorizontalWindow::exitClick() {
 bool HorizontalWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == ownBox_) {
         ownBox_->setFocus(Qt::MouseFocusReason);
-        panel_.ownClick();
+        guarded([this] { panel_.ownClick(); });
         refresh();
         return true;
     }

@@ -4,6 +4,7 @@
 #include "levelbutton.h"
 
 #include "screens/widgets/fonts.h"
+#include "screens/widgets/guarded.h"
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
@@ -63,7 +64,8 @@ LevelsWindow::LevelsWindow(GameSession& session, QWidget* parent)
     for (int i = 1; i <= LevelCount; ++i) {
         auto* button = new LevelButton(i, canvas_);
         canvas_->place(button, levelTwips(i));
-        connect(button, &QAbstractButton::clicked, this, [this, i] { levelClick(i); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, i] { guarded([this, i] { levelClick(i); }); });
         cmdLevel_[static_cast<std::size_t>(i - 1)] = button;
     }
 
@@ -75,7 +77,8 @@ LevelsWindow::LevelsWindow(GameSession& session, QWidget* parent)
     homeButton_ = new PictureButton(PictureButton::Picture::Home, QStringLiteral("Home"), canvas_);
     homeButton_->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
     canvas_->place(homeButton_, {720, 9960, 1335, 495});
-    connect(homeButton_, &QAbstractButton::clicked, this, &LevelsWindow::homeClick);
+    connect(homeButton_, &QAbstractButton::clicked, this,
+            [this] { guarded([this] { homeClick(); }); });
 
     showFamily(Family::Unchosen);
     resize(canvas_->sizeHint());

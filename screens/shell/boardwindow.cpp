@@ -5,6 +5,7 @@
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"
+#include "screens/widgets/guarded.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/qtext.h"
@@ -32,7 +33,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     board_->setFocusPolicy(Qt::NoFocus);
     canvas_->place(board_, board_->designBounds());
     connect(board_, &BoardView::cellPressed, this, [this](int index, Qt::MouseButton button) {
-        game_.mouseDown(index, button == Qt::RightButton ? 2 : 1);
+        guarded([&] { game_.mouseDown(index, button == Qt::RightButton ? 2 : 1); });
         focusStart();
         refresh();
     });
@@ -48,8 +49,10 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     };
     startButton_ = button(PictureButton::Picture::Play, "Start", layout.start);
     homeButton_ = button(PictureButton::Picture::Home, "Home", layout.home);
-    connect(startButton_, &QAbstractButton::clicked, this, [this] { startClick(); });
-    connect(homeButton_, &QAbstractButton::clicked, this, [this] { homeClick(); });
+    connect(startButton_, &QAbstractButton::clicked, this,
+            [this] { guarded([this] { startClick(); }); });
+    connect(homeButton_, &QAbstractButton::clicked, this,
+            [this] { guarded([this] { homeClick(); }); });
 
     const QString labelStyle =
         QStringLiteral("QLabel { color: #FFFFFF; background-color: %1; }").arg(window.name());
@@ -68,7 +71,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     hint_->setCursor(Qt::PointingHandCursor);
     canvas_->place(hint_, layout.hint);
     connect(hint_, &ClickLabel::clicked, this, [this] {
-        game_.clickHint();
+        guarded([this] { game_.clickHint(); });
         focusStart();
         refresh();
     });
@@ -84,7 +87,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         canvas_->place(token, {left, layout.tokensTop, 375, 345});
         connect(token, &LifeToken::clicked, this, [this, i] {
             focusStart();
-            game_.clickToken(i);
+            guarded([this, i] { game_.clickToken(i); });
             refresh();
         });
         connect(token, &LifeToken::hovered, this, &BoardWindow::focusStart);
@@ -145,11 +148,13 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
     bool consumed = true;
-    if (type == QEvent::KeyPress) {
-        if (!subclassKeyPress(watched, key, consumed)) keyPressed(watched, key, consumed);
-    } else {
-        if (!subclassKeyRelease(watched, key, consumed)) keyReleased(watched, key, consumed);
-    }
+    guarded([&] {
+        if (type == QEvent::KeyPress) {
+            if (!subclassKeyPress(watched, key, consumed)) keyPressed(watched, key, consumed);
+        } else {
+            if (!subclassKeyRelease(watched, key, consumed)) keyReleased(watched, key, consumed);
+        }
+    });
     return consumed;
 }
 

@@ -750,6 +750,26 @@ TEST_F(PanelTest, OwnKeyDownFilter) {
 // ---------------------------------------------------------------------------------------------
 // The games' writes
 
+TEST_F(PanelTest, ReactionsThatNeverSettleFailAndLeaveThePanelUsable) {
+    // Two kinds written past the reactions undo each other's clicks for ever; the chain is
+    // cut, reported as a failure, and the guards are left clear.
+    for (const C kind : {C::Numbers, C::Alphabet, C::Extreme}) {
+        panel.record().alphabet = true;
+        EXPECT_THROW(panel.click(kind), RuleFailure) << controlName(kind);
+        EXPECT_FALSE(panel.kindGuard());
+        EXPECT_FALSE(panel.moveGuard());
+        EXPECT_FALSE(panel.plusGuard());
+        // A player's click afterwards still leaves exactly one kind.
+        panel.record().alphabet = false;
+        panel.click(C::Words);
+        panel.click(C::Numbers);
+        EXPECT_EQ(panel.value(C::Numbers) + panel.value(C::Words) + panel.value(C::Alphabet) +
+                      panel.value(C::Extreme),
+                  1);
+        panel.click(C::Words);
+    }
+}
+
 TEST_F(PanelTest, GameWritesRunTheReactions) {
     OptionsPort& port = panel;
     port.setMaxLengthMax(21);

@@ -62,7 +62,7 @@ void typeInto(QWidget& window, const QString& text) {
 
 } // namespace
 
-class NuvoHomeTest : public QObject {
+class HomeWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void playReachesAHorizontalGame();
@@ -76,7 +76,7 @@ class NuvoHomeTest : public QObject {
     void columnIsCentredAtEverySize();
 };
 
-void NuvoHomeTest::playReachesAHorizontalGame() {
+void HomeWindowTest::playReachesAHorizontalGame() {
     Program p;
     clickPictures(p, {HomeItem::NormalFamily, HomeItem::Numbers, HomeItem::HorizontalBoard,
                       HomeItem::OrientRight});
@@ -105,7 +105,7 @@ void NuvoHomeTest::playReachesAHorizontalGame() {
     QVERIFY(p.sink.shown.empty());
 }
 
-void NuvoHomeTest::playReachesAVerticalGame() {
+void HomeWindowTest::playReachesAVerticalGame() {
     Program p;
     clickPictures(
         p, {HomeItem::UfoFamily, HomeItem::WordsNormal, HomeItem::VerticalBoard, HomeItem::Play});
@@ -124,13 +124,13 @@ void NuvoHomeTest::playReachesAVerticalGame() {
     QCOMPARE(game.state().typedCount, 1);
 }
 
-void NuvoHomeTest::homeOnEachBoardReturnsToTheFirstMenu_data() {
+void HomeWindowTest::homeOnEachBoardReturnsToTheFirstMenu_data() {
     QTest::addColumn<bool>("vertical");
     QTest::newRow("horizontal board, UFO family") << false;
     QTest::newRow("vertical board, Normal family") << true;
 }
 
-void NuvoHomeTest::homeOnEachBoardReturnsToTheFirstMenu() {
+void HomeWindowTest::homeOnEachBoardReturnsToTheFirstMenu() {
     QFETCH(bool, vertical);
     Program p;
     if (vertical)
@@ -163,7 +163,7 @@ void NuvoHomeTest::homeOnEachBoardReturnsToTheFirstMenu() {
     QVERIFY(p.options().extreme);
 }
 
-void NuvoHomeTest::customShowsThePanelInThePlainFace() {
+void HomeWindowTest::customShowsThePanelInThePlainFace() {
     Program p;
     // A game in mirrored letters first.
     clickPictures(p, {HomeItem::NormalFamily, HomeItem::Alphabet, HomeItem::HorizontalBoard,
@@ -181,7 +181,7 @@ void NuvoHomeTest::customShowsThePanelInThePlainFace() {
     QCOMPARE(p.app->verticalWindow().boardView()->face(), CellFace::Plain);
 }
 
-void NuvoHomeTest::picturesForOtherScreensAskForThem() {
+void HomeWindowTest::picturesForOtherScreensAskForThem() {
     Program p;
     QSignalSpy levels(&p.home(), &HomeWindow::levelsRequested);
     QSignalSpy help(&p.home(), &HomeWindow::helpRequested);
@@ -201,7 +201,7 @@ void NuvoHomeTest::picturesForOtherScreensAskForThem() {
     QVERIFY(!p.home().isVisible());
 }
 
-void NuvoHomeTest::columnLeft_data() {
+void HomeWindowTest::columnLeft_data() {
     QTest::addColumn<int>("screen");
     QTest::addColumn<int>("picture");
     QTest::addColumn<int>("left");
@@ -211,14 +211,14 @@ void NuvoHomeTest::columnLeft_data() {
     QTest::newRow("picture half 1500.5 goes to 1500") << 19200 << 3001 << 8100;
 }
 
-void NuvoHomeTest::columnLeft() {
+void HomeWindowTest::columnLeft() {
     QFETCH(int, screen);
     QFETCH(int, picture);
     QFETCH(int, left);
     QCOMPARE(HomeWindow::columnLeft(screen, picture), left);
 }
 
-void NuvoHomeTest::columnIsCentredAtEverySize() {
+void HomeWindowTest::columnIsCentredAtEverySize() {
     Program p;
     HomeWindow& home = p.home();
     clickPictures(p, {HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard});
@@ -246,5 +246,5 @@ void NuvoHomeTest::columnIsCentredAtEverySize() {
     }
 }
 
-QTEST_MAIN(NuvoHomeTest)
+QTEST_MAIN(HomeWindowTest)
 #include "homewindow_qtest.moc"

@@ -77,7 +77,7 @@ Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Move)
 Q_DECLARE_METATYPE(Step)
 
-class Nuvo4WindowTest : public QObject {
+class LevelsWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void levelStartsItsGame_data();
@@ -94,7 +94,7 @@ class Nuvo4WindowTest : public QObject {
 // Every level from a fresh program: the options it leaves and the board its game runs on.
 // Columns: family, level, display limit, Vertical already on before the click, then what the
 // start finds: kind, vertical, move, increment, longest length.
-void Nuvo4WindowTest::levelStartsItsGame_data() {
+void LevelsWindowTest::levelStartsItsGame_data() {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("limit");
@@ -167,7 +167,7 @@ void Nuvo4WindowTest::levelStartsItsGame_data() {
         << 1 << 5 << 26 << true << Numbers << true << NoMove << NoStep << 16;
 }
 
-void Nuvo4WindowTest::levelStartsItsGame() {
+void LevelsWindowTest::levelStartsItsGame() {
     QFETCH(int, family);
     QFETCH(int, level);
     QFETCH(int, limit);
@@ -219,7 +219,7 @@ void Nuvo4WindowTest::levelStartsItsGame() {
 // a recipe's steps ran: level 10 sets 10 digits and then goes vertical (no cut), level 15 goes
 // vertical first (26 cut to 16) and then asks for 16 (no change), level 20 goes vertical
 // before it asks for 10.
-void Nuvo4WindowTest::stepOrderShowsInTheLength_data() {
+void LevelsWindowTest::stepOrderShowsInTheLength_data() {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("level");
     QTest::addColumn<QList<int>>("labels");
@@ -229,7 +229,7 @@ void Nuvo4WindowTest::stepOrderShowsInTheLength_data() {
     QTest::newRow("ufo 4") << 2 << 4 << QList<int>{5};
 }
 
-void Nuvo4WindowTest::stepOrderShowsInTheLength() {
+void LevelsWindowTest::stepOrderShowsInTheLength() {
     QFETCH(int, family);
     QFETCH(int, level);
     QFETCH(QList<int>, labels);
@@ -238,7 +238,7 @@ void Nuvo4WindowTest::stepOrderShowsInTheLength() {
     QCOMPARE(program.lengthLabel, labels);
 }
 
-void Nuvo4WindowTest::hiddenButtonOfUfoFamilyDoesNothing() {
+void LevelsWindowTest::hiddenButtonOfUfoFamilyDoesNothing() {
     Program program(Family::Ufo);
     QVERIFY(program.levels.levelButton(10)->isVisibleTo(&program.levels));
     QVERIFY(!program.levels.levelButton(11)->isVisibleTo(&program.levels));
@@ -251,7 +251,7 @@ void Nuvo4WindowTest::hiddenButtonOfUfoFamilyDoesNothing() {
     QVERIFY(!program.session.vertical().started());
 }
 
-void Nuvo4WindowTest::homeClearsOneGameOptionsBeforeSignalling() {
+void LevelsWindowTest::homeClearsOneGameOptionsBeforeSignalling() {
     Program program(Family::Normal);
     OptionsPanel& panel = program.panel();
     panel.runOptionCommand(OptionCommand::SelectNumbers);
@@ -279,7 +279,7 @@ void Nuvo4WindowTest::homeClearsOneGameOptionsBeforeSignalling() {
     QCOMPARE(program.starts, 0);
 }
 
-void Nuvo4WindowTest::homeWithNothingSetChangesNothing() {
+void LevelsWindowTest::homeWithNothingSetChangesNothing() {
     Program program(Family::Normal);
     program.panel().setValue(Control::MaxLength, 7);
     const std::string before = script::panelReport(program.panel());
@@ -290,7 +290,7 @@ void Nuvo4WindowTest::homeWithNothingSetChangesNothing() {
     QVERIFY(!program.levels.isVisible());
 }
 
-void Nuvo4WindowTest::familyPicksListAndButtons() {
+void LevelsWindowTest::familyPicksListAndButtons() {
     Program program(Family::Normal);
     LevelsWindow& w = program.levels;
     // The buttons showing, as their captions.
@@ -320,7 +320,7 @@ void Nuvo4WindowTest::familyPicksListAndButtons() {
     QCOMPARE(w.ufoList()->toPlainText(), shownText(ufoLevelListText()));
 }
 
-void Nuvo4WindowTest::listTextsAreExact() {
+void LevelsWindowTest::listTextsAreExact() {
     const std::string normal =
         "        1. Words         - Play this mode to know the game.\r\n"
         "        2. Reverse Words - Play this mode to know the game.\r\n"
@@ -388,5 +388,5 @@ void Nuvo4WindowTest::listTextsAreExact() {
     QCOMPARE(ufoLevelListText(), ufo);
 }
 
-QTEST_MAIN(Nuvo4WindowTest)
+QTEST_MAIN(LevelsWindowTest)
 #include "levelswindow_qtest.moc"

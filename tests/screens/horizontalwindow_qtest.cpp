@@ -19,7 +19,7 @@ using lexora::testing::RecordingSink;
 
 } // namespace
 
-class Nuvo1Test : public QObject {
+class HorizontalWindowTest : public QObject {
     Q_OBJECT
 
     RecordingSink sink;
@@ -70,6 +70,21 @@ class Nuvo1Test : public QObject {
                  QStringLiteral("DUET"));
         QVERIFY(b[291].visible);
         QVERIFY(!b[1].visible);
+    }
+
+    void aFailingReactionDropsTheClickAndTheWindowGoesOn() {
+        // Two kinds written past the reactions: a click sets off a chain that never settles.
+        // The click is dropped; the window, the panel and the game go on.
+        panel().record().alphabet = true;
+        click(window->control(Control::Numbers));
+        QVERIFY(window->isVisible());
+        QVERIFY(!panel().kindGuard());
+        panel().record().alphabet = false;
+        click(window->control(Control::Numbers));
+        QCOMPARE(panel().value(Control::Numbers), 1);
+        QCOMPARE(panel().value(Control::Words), 0);
+        click(window->startButton());
+        QCOMPARE(window->startButton()->text(), QStringLiteral("New"));
     }
 
     void wordsGameTypedToAWin() {
@@ -181,5 +196,5 @@ class Nuvo1Test : public QObject {
     }
 };
 
-QTEST_MAIN(Nuvo1Test)
+QTEST_MAIN(HorizontalWindowTest)
 #include "horizontalwindow_qtest.moc"

@@ -17,7 +17,7 @@ namespace {
 using lexora::testing::RecordingSink;
 } // namespace
 
-class Nuvo3Test : public QObject {
+class VerticalWindowTest : public QObject {
     Q_OBJECT
 
     RecordingSink sink;
@@ -140,5 +140,5 @@ class Nuvo3Test : public QObject {
     }
 };
 
-QTEST_MAIN(Nuvo3Test)
+QTEST_MAIN(VerticalWindowTest)
 #include "verticalwindow_qtest.moc"

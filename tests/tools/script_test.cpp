@@ -228,6 +228,16 @@ TEST(ScriptPanel, MalformedPanelLines) {
     }
 }
 
+TEST(Script, KindsThatUndoEachOtherEndTheScriptWithAnError) {
+    for (const char* step : {"click Check2", "command 3", "command 5", "setvalue Check2 1"}) {
+        const auto r = runScriptText(std::string("set alphabet 1\n") + step + "\nshow\n");
+        EXPECT_EQ(r.status, 1) << step;
+        EXPECT_EQ(r.output.rfind("error: line 2: the options panel's reactions do not settle", 0),
+                  0u)
+            << r.output;
+    }
+}
+
 TEST(Script, OwnKeyNames) {
     using namespace lexora;
     const auto keys = script::parseOwnKeys("a{Enter}{Esc}{Backspace}{Delete} ;");
