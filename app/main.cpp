@@ -1,15 +1,21 @@
 // Lexora: the program.
 #include "app/application.h"
+#include "app/commandline.h"
+#include "app/programfiles.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="lexora.startup.info=true"): which word list start-up
+// read, for checking an installed copy.
+Q_LOGGING_CATEGORY(startupLog, "lexora.startup", QtWarningMsg)
 
 // Qt aborts with a long message when there is no display; say it in one line instead.
 bool displayAvailable() {
@@ -47,6 +53,7 @@ class ExitAfterFirstPaint : public QObject {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int status = lexora::answerInfoOptions(argc, argv); status >= 0) return status;
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "lexora: no display to open a window on; to play without a screen "
@@ -56,6 +63,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexora"));
+    QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
+    if (const int status = lexora::rejectUnknownArguments(QApplication::arguments()); status >= 0)
+        return status;
+    QApplication::setWindowIcon(lexora::programIcon());
 
     // One copy at a time: a second one leaves before showing anything.
     lexora::SingleInstance instance;
@@ -65,8 +76,7 @@ int main(int argc, char* argv[]) {
     // decided by the application's start-up, from the display mode.
     lexora::Application::Options options;
     options.seed = lexora::SeededRandom::clockSeed();
-    options.wordFile =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/Words.dic"));
+    options.wordFile = lexora::wordFilePath();
 
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);
@@ -75,5 +85,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet("LEXORA_EXIT_AFTER_FIRST_PAINT"))
         app.installEventFilter(&exitAfterFirstPaint);
     lexoraApp.start();
+    qCInfo(startupLog).noquote() << "word list" << options.wordFile << "with"
+                                 << lexoraApp.session().words().size() << "words";
     return app.exec();
 }
