@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -18,11 +19,15 @@ namespace {
 Q_LOGGING_CATEGORY(startupLog, "lexora.startup", QtWarningMsg)
 
 // Qt aborts with a long message when there is no display; say it in one line instead.
-bool displayAvailable() {
+bool displayAvailable(int argc, char* argv[]) {
     const auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v != nullptr && *v != '\0';
     };
+    // Qt's own -platform option names the display as QT_QPA_PLATFORM does.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -54,7 +59,7 @@ class ExitAfterFirstPaint : public QObject {
 
 int main(int argc, char* argv[]) {
     if (const int status = lexora::answerInfoOptions(argc, argv); status >= 0) return status;
-    if (!displayAvailable()) {
+    if (!displayAvailable(argc, argv)) {
         std::fprintf(stderr,
                      "lexora: no display to open a window on; to play without a screen "
                      "run it under Xvfb: xvfb-run -s '-screen 0 1280x1024x24' %s\n",

@@ -54,12 +54,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Lexora developers <lexora@users.noreply.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: find the hidden word by typing trial lines")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Lexora hides an answer of a chosen length: a dictionary word, its reverse, digits,\n"
-    "letters, a mix, or a word a friend typed in. Every character of a trial line is\n"
-    "coloured green (right place), red (elsewhere in the answer) or grey (absent).\n"
-    "Variants rotate or step the answer between lines, hide the colours behind\n"
-    "counts, and play on a horizontal or a vertical board. Includes 34 ready-made\n"
-    "levels, worked examples, and lexora-script, which replays a game from a script.")
+    "Lexora hides an answer of a chosen length: a dictionary word, its reverse,\n"
+    "digits, letters, a mix, or a word a friend typed in. Every character of a\n"
+    "trial line is coloured green (right place), red (elsewhere in the answer)\n"
+    "or grey (absent). Variants rotate or step the answer between lines, hide the\n"
+    "colours behind counts, and play on a horizontal or a vertical board.\n"
+    "Includes 34 ready-made levels, worked examples, and lexora-script, which\n"
+    "replays a game from a script.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -64,7 +64,7 @@ appstreamcli validate --no-net --pedantic \
 echo "== the Debian package"
 (cd "$build" && cpack -G DEB >"$tmp/cpack.log") || fail "cpack: $(cat "$tmp/cpack.log")"
 deb=$(ls "$build"/package/lexora_"$version"_*.deb)
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 dpkg-deb --contents "$deb"
 echo "package size: $(stat -c %s "$deb") bytes"
 lintian --fail-on error --info "$deb"
