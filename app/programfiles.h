@@ -12,7 +12,7 @@ namespace lexora {
 // neither exists the first is returned: start-up then goes on without a word list.
 QString wordFilePath();
 
-// The windows' icon, the same drawing as the launcher's (built into the program).
+// The windows' icon: the launcher's drawing, painted at the usual icon sizes.
 QIcon programIcon();
 
 } // namespace lexora
