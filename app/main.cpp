@@ -1,22 +1,33 @@
 // Lexora: the program.
 #include "app/application.h"
+#include "app/commandline.h"
+#include "app/programfiles.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
+// Off unless asked for (QT_LOGGING_RULES="lexora.startup.info=true"): which word list start-up
+// read, for checking an installed copy.
+Q_LOGGING_CATEGORY(startupLog, "lexora.startup", QtWarningMsg)
+
 // Qt aborts with a long message when there is no display; say it in one line instead.
-bool displayAvailable() {
+bool displayAvailable(int argc, char* argv[]) {
     const auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v != nullptr && *v != '\0';
     };
+    // Qt's own -platform option names the display as QT_QPA_PLATFORM does.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -47,7 +58,8 @@ class ExitAfterFirstPaint : public QObject {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!displayAvailable()) {
+    if (const int status = lexora::answerInfoOptions(argc, argv); status >= 0) return status;
+    if (!displayAvailable(argc, argv)) {
         std::fprintf(stderr,
                      "lexora: no display to open a window on; to play without a screen "
                      "run it under Xvfb: xvfb-run -s '-screen 0 1280x1024x24' %s\n",
@@ -56,6 +68,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexora"));
+    QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
+    if (const int status = lexora::rejectUnknownArguments(QApplication::arguments()); status >= 0)
+        return status;
+    QApplication::setWindowIcon(lexora::programIcon());
 
     // One copy at a time: a second one leaves before showing anything.
     lexora::SingleInstance instance;
@@ -65,8 +81,7 @@ int main(int argc, char* argv[]) {
     // decided by the application's start-up, from the display mode.
     lexora::Application::Options options;
     options.seed = lexora::SeededRandom::clockSeed();
-    options.wordFile =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/Words.dic"));
+    options.wordFile = lexora::wordFilePath();
 
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);
@@ -75,5 +90,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet("LEXORA_EXIT_AFTER_FIRST_PAINT"))
         app.installEventFilter(&exitAfterFirstPaint);
     lexoraApp.start();
+    qCInfo(startupLog).noquote() << "word list" << options.wordFile << "with"
+                                 << lexoraApp.session().words().size() << "words";
     return app.exec();
 }

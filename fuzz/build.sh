@@ -1,13 +1,16 @@
 #!/bin/sh
-# Builds the word-list fuzzer into build-fuzz/ at the top of the source tree.
-# Run it afterwards with, for example:
+# Builds the word-list fuzzer (the CMake target wordlist_fuzz, which needs clang) into
+# build-fuzz/ at the top of the source tree, with nothing but the rules: no Qt, no test
+# libraries. Run it afterwards with, for example:
+#   mkdir -p build-fuzz/corpus
 #   build-fuzz/wordlist_fuzz -max_total_time=600 -max_len=4096 build-fuzz/corpus fuzz/corpus
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build-fuzz"
-mkdir -p "$out/corpus"
-clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I "$root" \
-    "$root/fuzz/wordlist_fuzz.cpp" "$root/rules/wordlist.cpp" \
-    -o "$out/wordlist_fuzz"
+generator=""
+command -v ninja >/dev/null 2>&1 && generator="-G Ninja"
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$out" $generator -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DLEXORA_GUI=OFF -DBUILD_TESTING=OFF "$@"
+cmake --build "$out" --target wordlist_fuzz
 echo "built $out/wordlist_fuzz"

@@ -9,6 +9,10 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation wamerican wamerican-insane
     xvfb xauth x11-utils xdotool imagemagick openbox
+    # The checks of the test command: formatting, the fuzzer (libFuzzer comes with clang), the
+    # installed files and the Debian package.
+    clang-format clang-14 libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

@@ -1,18 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: once in a Release build, and once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is needed, checks the formatting, builds (warnings are errors) and runs every
+# test in a Release build; installs that build and builds its Debian package and checks both;
+# runs the word-list fuzzer for a minute; then runs every test again under AddressSanitizer
+# (with leak detection) and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+bash scripts/check-format.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXORA_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# Qt and fontconfig keep caches alive until exit; leak reports there are not ours.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+bash packaging/smoke-test.sh build
+
+# The fuzzer's finds go to a scratch folder; the corpus in the tree stays as committed.
+bash fuzz/build.sh -DLEXORA_WERROR=ON
+fuzz_scratch=$(mktemp -d)
+trap 'rm -rf "$fuzz_scratch"' EXIT
+build-fuzz/wordlist_fuzz -max_total_time=60 -max_len=4096 -print_final_stats=1 \
+    "$fuzz_scratch" fuzz/corpus 2>build-fuzz/fuzz.log || {
+    tail -40 build-fuzz/fuzz.log
+    exit 1
+}
+grep -E '^(Done|stat::number_of_executed_units)' build-fuzz/fuzz.log
+
+# Leaks are errors; the suppressions name only leaks inside Qt, fontconfig and the X libraries.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXORA_SANITIZE=ON -DLEXORA_BENCHMARKS=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXORA_SANITIZE=ON \
+    -DLEXORA_BENCHMARKS=OFF -DLEXORA_WERROR=ON
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
