@@ -23,7 +23,7 @@ void WordDrawAllRejected(benchmark::State& state) {
     Silent sink;
     SeededRandom random(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(drawWordAnswer(list, 40, 50, false, random, sink));
+        benchmark::DoNotOptimize(drawWordAnswer(list, 40, 50, false, 26, random, sink));
 }
 BENCHMARK(WordDrawAllRejected)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,10 @@
-// Running out of memory while the word list is read. This program replaces the global
-// operator new with one that can be told to fail the n-th allocation from now, and fails each
-// allocation of a whole load in turn: every one of them must end as a failed read, never as an
-// exception out of the reader, with the list holding a prefix of what a full load gives.
+// What the rules ask of the allocator. This program replaces the global operator new with one
+// that counts allocations and their bytes and can be told to fail the n-th allocation from now:
+// running out of memory while the word list is read must end as a failed read, and a word draw
+// must not copy the entries it rejects.
+#include "rules/answers.h"
+#include "rules/messages.h"
+#include "rules/random.h"
 #include "rules/wordlist.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +22,16 @@ namespace {
 
 // -1: allocations succeed. 0 or more: that many more succeed, then one fails.
 long failAfter = -1;
-// Allocations counted while counting is on.
+// Allocations and their bytes, counted while counting is on.
 long counted = 0;
+std::size_t countedBytes = 0;
 bool counting = false;
 
 void* allocate(std::size_t n) {
-    if (counting) ++counted;
+    if (counting) {
+        ++counted;
+        countedBytes += n;
+    }
     if (failAfter == 0) {
         failAfter = -1;
         throw std::bad_alloc();
@@ -120,6 +127,33 @@ TEST(WordListOutOfMemory, EveryFailedAllocationIsAFailedRead) {
         EXPECT_TRUE(isPrefix(list.entries(), expected));
     }
     fs::remove(path);
+}
+
+struct Silent : lexora::MessageSink {
+    void show(const lexora::Message&) override {}
+};
+
+// An entry of a megabyte drawn 9999 times and rejected each time (too long), then a short word:
+// the draw looks at the entry where it lies and allocates nothing until it takes the word (short
+// enough to live inside the string itself). Copying each candidate made a 100 MB line freeze
+// the game for a minute.
+TEST(WordDraw, RejectedEntriesAreNeverCopied) {
+    WordList list;
+    list.addField(std::string(std::size_t{1} << 20, 'a'));
+    list.addField("games");
+    lexora::ScriptedRandom random;
+    for (int i = 0; i < 9999; ++i)
+        random.push(0.0f);
+    random.push(0.75f);
+    Silent sink;
+    std::string answer;
+    counted = 0;
+    countedBytes = 0;
+    counting = true;
+    answer = lexora::drawWordAnswer(list, 5, 5, false, 26, random, sink);
+    counting = false;
+    EXPECT_EQ(answer, "GAMES");
+    EXPECT_LT(countedBytes, std::size_t{1024}) << counted << " allocations";
 }
 
 } // namespace
