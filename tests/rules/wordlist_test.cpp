@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -381,6 +382,44 @@ TEST(ShippedWordList, IsPlainUpperCaseWords) {
         ASSERT_EQ(entry.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos)
             << entry;
     }
+}
+
+// Words.dic is exactly the source list's whole lines that are all lower-case a-z, upper-cased,
+// in order, one per line: worked out here byte by byte, apart from the build's own script. A
+// line with an accented letter (Düsseldorf, café) is left out whole, never cut into pieces.
+TEST(ShippedWordList, IsTheSourcesLowerCaseLinesUpperCased) {
+    const auto readAll = [](const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_TRUE(in.is_open()) << path;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string source = readAll(LEXORA_WORD_SOURCE);
+    std::string expected;
+    std::size_t dropped = 0;
+    for (std::size_t begin = 0; begin < source.size();) {
+        std::size_t end = source.find('\n', begin);
+        if (end == std::string::npos) end = source.size();
+        const std::string_view line(source.data() + begin, end - begin);
+        const bool plain = !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
+            return c >= 'a' && c <= 'z';
+        });
+        if (plain) {
+            for (const char c : line)
+                expected += static_cast<char>(c - 'a' + 'A');
+            expected += '\n';
+        } else {
+            ++dropped;
+        }
+        begin = end + 1;
+    }
+    ASSERT_GT(expected.size(), 100000u);
+    EXPECT_GT(dropped, 0u); // capitals, apostrophes and accents are in every Debian list
+    const std::string built = readAll(LEXORA_WORDS_DIC);
+    EXPECT_EQ(built.size(), expected.size());
+    EXPECT_TRUE(built == expected)
+        << "first difference at byte "
+        << (std::mismatch(built.begin(), built.end(), expected.begin(), expected.end()).first -
+            built.begin());
 }
 
 } // namespace
