@@ -59,7 +59,10 @@ int main(int argc, char* argv[]) {
 
     // One copy at a time: a second one leaves before showing anything.
     lexora::SingleInstance instance;
-    if (!instance.acquired()) return 0;
+    if (instance.anotherCopyRunning()) return 0;
+    if (!instance.acquired())
+        std::fprintf(stderr, "lexora: %s; starting without the one-copy check\n",
+                     qPrintable(instance.problem()));
 
     // The clock seeds the game's random draws once per run. How many columns fit the screen is
     // decided by the application's start-up, from the display mode.
