@@ -1,5 +1,6 @@
 // Lexora: the program.
 #include "app/application.h"
+#include "platform/sessionbus.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
                      argv[0]);
         return 1;
     }
+    // Before Qt looks for a session bus: never one of its own making.
+    lexora::chooseSessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexora"));
 

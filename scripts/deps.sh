@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation wamerican wamerican-insane
-    xvfb xauth x11-utils xdotool imagemagick openbox
+    xvfb xauth x11-utils xdotool imagemagick openbox dbus-x11
 )
 
 missing=()
