@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/programfiles.h"
+#include "platform/sessionbus.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ int main(int argc, char* argv[]) {
                      argv[0]);
         return 1;
     }
+    // Before Qt looks for a session bus: never one of its own making.
+    lexora::chooseSessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexora"));
     QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
@@ -75,7 +78,10 @@ int main(int argc, char* argv[]) {
 
     // One copy at a time: a second one leaves before showing anything.
     lexora::SingleInstance instance;
-    if (!instance.acquired()) return 0;
+    if (instance.anotherCopyRunning()) return 0;
+    if (!instance.acquired())
+        std::fprintf(stderr, "lexora: %s; starting without the one-copy check\n",
+                     qPrintable(instance.problem()));
 
     // The clock seeds the game's random draws once per run. How many columns fit the screen is
     // decided by the application's start-up, from the display mode.

@@ -1,5 +1,6 @@
 // Hot paths of the rules: the worst word draw, one line check, a whole game.
 #include "rules/answers.h"
+#include "rules/failure.h"
 #include "rules/linegame.h"
 #include "tools/script/scriptrunner.h"
 
@@ -23,9 +24,44 @@ void WordDrawAllRejected(benchmark::State& state) {
     Silent sink;
     SeededRandom random(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(drawWordAnswer(list, 40, 50, false, random, sink));
+        benchmark::DoNotOptimize(drawWordAnswer(list, 40, 50, false, 26, random, sink));
 }
 BENCHMARK(WordDrawAllRejected)->Unit(benchmark::kMicrosecond);
+
+// 10000 rejected draws over a list holding one line of 100 MB beside a word (a list whose line
+// breaks were lost), the long line drawn half the time: each draw that lands on it costs what
+// any other does. The last candidate decides between a kept word and a failed start.
+void WordDrawHundredMegabyteLine(benchmark::State& state) {
+    WordList list;
+    list.addField(std::string(100'000'000, 'a'));
+    list.addField("games");
+    Silent sink;
+    SeededRandom random(1);
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(drawWordAnswer(list, 40, 50, false, 26, random, sink));
+        } catch (const RuleFailure&) {
+        }
+    }
+}
+BENCHMARK(WordDrawHundredMegabyteLine)->Unit(benchmark::kMicrosecond);
+
+// Every entry is the 100 MB line: the draw fails (the start says "Error Loading Word").
+void WordDrawOnlyAHundredMegabyteLine(benchmark::State& state) {
+    WordList list;
+    list.addField(std::string(100'000'000, 'a'));
+    Silent sink;
+    SeededRandom random(1);
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(drawWordAnswer(list, 3, 5, false, 26, random, sink));
+            state.SkipWithError("a 100 MB line was taken as an answer");
+            return;
+        } catch (const RuleFailure&) {
+        }
+    }
+}
+BENCHMARK(WordDrawOnlyAHundredMegabyteLine)->Unit(benchmark::kMicrosecond);
 
 // One 26-character line typed into a fresh game and checked (both passes). The start is part
 // of each iteration: the game's state is only written through its own events.

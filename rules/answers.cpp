@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace lexora {
 
@@ -21,7 +23,7 @@ double product(double n, float r) {
     return n * static_cast<double>(r);
 }
 
-bool allLetters(const std::string& s) {
+bool allLetters(std::string_view s) {
     for (char c : s)
         if (c < 'A' || c > 'Z') return false;
     return true;
@@ -49,22 +51,31 @@ int indexFromLetter(char c) {
 }
 
 std::string drawWordAnswer(const WordList& list, int minLength, int maxLength, bool reverse,
-                           RandomSource& random, MessageSink& messages) {
+                           int longest, RandomSource& random, MessageSink& messages) {
     if (list.empty()) throw RuleFailure("the word list is empty");
-    std::string candidate;
+    const auto canBeAnswer = [longest](std::string_view word) {
+        return static_cast<int>(word.size()) <= longest && allLetters(word);
+    };
+    std::string_view candidate;
     for (int draw = 0; draw < Rejections; ++draw) {
         const auto index = static_cast<std::size_t>(
             intOf(product(static_cast<double>(list.size()), random.next())));
+        // The entry is looked at where it lies: its length first, its letters only when the
+        // length fits, so a huge entry costs no more than a short one.
         candidate = list[std::min(index, list.size() - 1)];
-        const int length = static_cast<int>(candidate.size());
+        const int length = static_cast<int>(std::min<std::size_t>(candidate.size(), INT_MAX));
         const bool fits = minLength > maxLength || (length >= minLength && length <= maxLength);
-        if (fits && allLetters(candidate)) {
-            if (reverse) std::reverse(candidate.begin(), candidate.end());
-            return candidate;
+        if (fits && canBeAnswer(candidate)) {
+            std::string word(candidate);
+            if (reverse) std::reverse(word.begin(), word.end());
+            return word;
         }
     }
     messages.show(msg::ChangeWordLength);
-    return candidate;
+    // A word of the wrong length still makes a game; one that does not fit the answer row or
+    // cannot be typed does not.
+    if (!canBeAnswer(candidate)) throw RuleFailure("no entry of the word list can be an answer");
+    return std::string(candidate);
 }
 
 std::string drawAlphabetAnswer(int maxLength, RandomSource& random) {

@@ -16,11 +16,13 @@ std::string letterFromIndex(int index, const std::string& current = {});
 int indexFromLetter(char c);
 
 // A word of length minLength..maxLength from the list, reversed when asked. Entries that hold
-// anything but A-Z cannot be typed and count as rejected draws. After 10000 rejected draws
-// the player is told to change the length settings and the last candidate is kept as it is.
-// An empty list is a RuleFailure.
+// anything but A-Z cannot be typed, and entries longer than `longest` (the board's answer row)
+// cannot be shown: both count as rejected draws. A draw costs the same whatever the entry's
+// size: nothing is copied until a word is taken. After 10000 rejected draws the player is told
+// to change the length settings and the last candidate is kept as it is, if it can be an
+// answer at all; if it cannot, that is a RuleFailure. An empty list is a RuleFailure.
 std::string drawWordAnswer(const WordList& list, int minLength, int maxLength, bool reverse,
-                           RandomSource& random, MessageSink& messages);
+                           int longest, RandomSource& random, MessageSink& messages);
 // maxLength random letters.
 std::string drawAlphabetAnswer(int maxLength, RandomSource& random);
 // maxLength random letters and digits 1..9.

@@ -44,6 +44,8 @@ struct BoardGeometry {
     constexpr int lineOf(int cell) const { return (cell - 1) / stride; }
     constexpr int positionOf(int cell) const { return (cell - 1) % stride; } // from 0
     constexpr int answerCell(int i) const { return answerBase + i; }         // i from 1
+    // The characters the answer row (column) holds: one line's worth.
+    constexpr int answerRoom() const { return stride; }
     // The last cell the first pass of a check may reach from line start s.
     constexpr int passLimit(int s) const { return vertical ? s + stride - 1 : trialEnd; }
     // The longest own answer this board takes.

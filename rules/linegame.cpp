@@ -69,6 +69,7 @@ BoardGeometry LineGame::geometry() const {
 // Starting a game
 
 LineGame::StartResult LineGame::start() {
+    bool boardCleared = false;
     try {
         hint_.caption = "  Hint ?";
         hint_.tooltip = HintTooltip;
@@ -89,13 +90,21 @@ LineGame::StartResult LineGame::start() {
         newCaption_ = "New";
         started_ = true;
         board_.hideAll(geometry().lastCell);
+        boardCleared = true;
 
         setUpAnswer();
+        // An answer the answer row cannot hold (only a script can ask for one) fails the start
+        // here, before the board shows anything.
+        if (answerLength() > geometry().answerRoom())
+            throw RuleFailure("the answer does not fit the answer row");
         setUpBoard();
         if (!options_.options().allBlank) placeClueLetters();
         markClueLetters();
         return StartResult::Started;
     } catch (const RuleFailure&) {
+        // Once the old game's cells were hidden, a failed set-up leaves no line open and no
+        // answer showing: typing, Esc and the tokens then find nothing to act on.
+        if (boardCleared) board_.hideAll(geometry().lastCell);
         messages_.show(msg::ErrorLoadingWord);
         return StartResult::Failed;
     }
@@ -105,8 +114,8 @@ void LineGame::setUpAnswer() {
     // Each set kind runs in this order; the panel keeps exactly one of them set.
     if (options_.options().words) {
         const GameOptions& o = options_.options();
-        state_.answer =
-            drawWordAnswer(words_, o.minLength, o.maxLength, o.reverse, random_, messages_);
+        state_.answer = drawWordAnswer(words_, o.minLength, o.maxLength, o.reverse,
+                                       geometry().answerRoom(), random_, messages_);
     }
     if (options_.options().alphabet)
         state_.answer = drawAlphabetAnswer(options_.options().maxLength, random_);
@@ -420,7 +429,7 @@ void LineGame::scoreWin() {
 void LineGame::revealAnswer() {
     // The answer row (column) keeps the answer as drawn; moves and steps never rewrite it.
     const BoardGeometry g = geometry();
-    for (int i = 1; i <= answerLength(); ++i) {
+    for (int i = 1; i <= std::min(answerLength(), g.answerRoom()); ++i) {
         Cell& c = board_.at(g.answerCell(i));
         c.visible = true;
         c.letterColour = ColourCorrect;

@@ -1,4 +1,5 @@
 #include "rules/wordlist.h"
+#include "rules/text.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,22 +11,22 @@
 #include <new>
 #include <system_error>
 
+#if defined(__unix__) || defined(__APPLE__)
+#define WORDLIST_POSIX 1
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#define WORDLIST_POSIX 0
+#endif
+
 namespace lexora {
 
 namespace {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string_view trimBlanks(std::string_view s) {
-    std::size_t first = 0;
-    std::size_t last = s.size();
-    while (first < last && isBlank(s[first]))
-        ++first;
-    while (last > first && isBlank(s[last - 1]))
-        --last;
-    return s.substr(first, last - first);
 }
 
 constexpr std::uint64_t everyByte(unsigned char b) {
@@ -186,46 +187,104 @@ class ReadBuffer {
     std::size_t capacity_ = 0;
 };
 
-// Reads the stream to its end into one buffer and scans it. The bytes come straight from the
-// stream buffer, read after read, until a read brings nothing; a stream buffer reports a device
-// error by throwing (file buffers do), which ends the reading with what earlier reads brought,
-// and so does running out of memory for a file too large to hold.
-// A read that fails loses what it had fetched itself, so reads are bounded: a file that fails
-// part way keeps most of what came before. sizeHint, when known, sizes the buffer for the whole
-// file at once; the extra byte lets the last read see the end.
-WordFileStatus readAndScan(std::istream& in, WordList& list, std::size_t sizeHint) {
+// Scans what was read, unless reading was refused. Allocation fails here at the earliest (the
+// list's own room); the list then keeps the fields appended before.
+WordFileStatus scanRead(const ReadBuffer& buffer, WordFileStatus status, WordList& list) {
+    if (status == WordFileStatus::TooLarge || status == WordFileStatus::NotAFile) return status;
+    try {
+        scanFields(buffer.view(), list, status == WordFileStatus::Ok);
+    } catch (...) {
+        return WordFileStatus::ReadError;
+    }
+    return status;
+}
+
+// Reads the stream to its end into one buffer. The bytes come straight from the stream buffer,
+// read after read, until a read brings nothing; a stream buffer reports a device error by
+// throwing (file buffers do), which ends the reading with what earlier reads brought, and so
+// does running out of memory. A read that fails loses what it had fetched itself, so reads are
+// bounded: a stream that fails part way keeps most of what came before.
+WordFileStatus readStream(std::istream& in, ReadBuffer& buffer) {
     constexpr std::size_t maxRead = std::size_t{1} << 20;
     constexpr std::size_t minGrowth = std::size_t{1} << 16;
-    ReadBuffer buffer;
-    bool failed = false;
     const std::istream::sentry ready(in, true);
     std::streambuf* const source = in.rdbuf();
-    if (!ready || source == nullptr) {
-        failed = true;
-    } else {
-        try {
-            buffer.spaceFor(std::max(sizeHint + 1, minGrowth));
-            for (;;) {
-                if (buffer.room() == 0) buffer.spaceFor(minGrowth);
-                const std::size_t want = std::min(buffer.room(), maxRead);
-                const std::streamsize got =
-                    source->sgetn(buffer.spaceFor(want), static_cast<std::streamsize>(want));
-                if (got <= 0) break;
-                buffer.grow(static_cast<std::size_t>(got));
-            }
-        } catch (...) {
-            failed = true;
+    if (!ready || source == nullptr) return WordFileStatus::ReadError;
+    try {
+        buffer.spaceFor(minGrowth);
+        for (;;) {
+            if (buffer.room() == 0) buffer.spaceFor(minGrowth);
+            // One byte past the bound is enough to know the stream is too long.
+            const std::size_t left = MaxWordFileBytes + 1 - buffer.view().size();
+            const std::size_t want = std::min({buffer.room(), maxRead, left});
+            const std::streamsize got =
+                source->sgetn(buffer.spaceFor(want), static_cast<std::streamsize>(want));
+            if (got <= 0) break;
+            buffer.grow(static_cast<std::size_t>(got));
+            if (buffer.view().size() > MaxWordFileBytes) return WordFileStatus::TooLarge;
         }
+    } catch (...) {
+        return WordFileStatus::ReadError;
     }
-    scanFields(buffer.view(), list, !failed);
-    in.setstate(failed ? std::ios::badbit : std::ios::eofbit);
-    return failed ? WordFileStatus::ReadError : WordFileStatus::Ok;
+    return WordFileStatus::Ok;
 }
+
+#if WORDLIST_POSIX
+// Closes a descriptor on every way out.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Reads a regular file with plain system calls. The file is opened without blocking: if a pipe
+// or a device was put in its place after the check, open() returns at once and the type is
+// checked again on what was opened. Its size, known before reading, sizes the buffer once.
+WordFileStatus readFile(const std::filesystem::path& path, ReadBuffer& buffer) {
+    constexpr std::size_t maxRead = std::size_t{1} << 20;
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) return WordFileStatus::Missing;
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return WordFileStatus::ReadError;
+    if (!S_ISREG(info.st_mode)) return WordFileStatus::NotAFile;
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > MaxWordFileBytes)
+        return WordFileStatus::TooLarge;
+    try {
+        // The extra byte lets the last read see the end.
+        buffer.spaceFor(static_cast<std::size_t>(info.st_size) + 1);
+        for (;;) {
+            if (buffer.room() == 0) buffer.spaceFor(std::size_t{1} << 16);
+            const std::size_t left = MaxWordFileBytes + 1 - buffer.view().size();
+            const std::size_t want = std::min({buffer.room(), maxRead, left});
+            const ssize_t got = ::read(file.fd, buffer.spaceFor(want), want);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return WordFileStatus::ReadError;
+            if (got == 0) break;
+            buffer.grow(static_cast<std::size_t>(got));
+            // The file grew while it was read.
+            if (buffer.view().size() > MaxWordFileBytes) return WordFileStatus::TooLarge;
+        }
+    } catch (...) {
+        return WordFileStatus::ReadError;
+    }
+    return WordFileStatus::Ok;
+}
+#else
+WordFileStatus readFile(const std::filesystem::path& path, ReadBuffer& buffer) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > MaxWordFileBytes) return WordFileStatus::TooLarge;
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) return WordFileStatus::Missing;
+    return readStream(in, buffer);
+}
+#endif
 
 } // namespace
 
 void WordList::addField(std::string_view field) {
-    field = trimBlanks(field);
+    field = trimmed(field, SpacesAndTabs);
     if (field.empty()) return;
     // The ends are 32-bit: a list past 4 GiB of letters is treated as memory running out.
     if (field.size() > std::numeric_limits<std::uint32_t>::max() - chars_.size())
@@ -234,7 +293,13 @@ void WordList::addField(std::string_view field) {
     chars_.append(field);
     // ASCII only: bytes of other encodings are kept as they are, whatever the locale.
     copyUpperCase(field, chars_.data() + at);
-    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+    try {
+        ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+    } catch (...) {
+        // Out of memory: the list stays as it was, without the half-added entry's letters.
+        chars_.resize(at);
+        throw;
+    }
 }
 
 std::vector<std::string> WordList::entries() const {
@@ -249,16 +314,30 @@ void parseWordFields(std::string_view text, WordList& list) {
     scanFields(text, list, true);
 }
 
-WordFileStatus readWordList(std::istream& in, WordList& list) {
-    return readAndScan(in, list, 0);
+WordFileStatus readWordList(std::istream& in, WordList& list) noexcept {
+    ReadBuffer buffer;
+    const WordFileStatus status = readStream(in, buffer);
+    try {
+        in.setstate(status == WordFileStatus::Ok ? std::ios::eofbit : std::ios::badbit);
+    } catch (...) {
+        // A stream that throws on its state bits has said it failed; the status says so too.
+    }
+    return scanRead(buffer, status, list);
 }
 
-WordFileStatus loadWordFile(const std::filesystem::path& path, WordList& list) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return WordFileStatus::Missing;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    return readAndScan(in, list, ec ? 0 : static_cast<std::size_t>(size));
+WordFileStatus loadWordFile(const std::filesystem::path& path, WordList& list) noexcept {
+    try {
+        // Only a regular file is opened: opening a named pipe would wait for a writer for
+        // ever. A symbolic link counts as what it leads to; a loop of links leads nowhere.
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(path, ec);
+        if (ec || !std::filesystem::exists(status)) return WordFileStatus::Missing;
+        if (!std::filesystem::is_regular_file(status)) return WordFileStatus::NotAFile;
+        ReadBuffer buffer;
+        return scanRead(buffer, readFile(path, buffer), list);
+    } catch (...) {
+        return WordFileStatus::ReadError;
+    }
 }
 
 } // namespace lexora

@@ -43,12 +43,20 @@ class WordList {
     std::vector<std::uint32_t> ends_;
 };
 
-// How reading a word file ended. What was read before an error stays in the list.
+// How reading a word file ended. What was read before an error stays in the list; a file
+// that is refused adds nothing.
 enum class WordFileStatus {
     Ok,
     Missing,   // the file could not be opened
-    ReadError, // reading stopped part way
+    ReadError, // reading stopped part way (a device error, memory running out)
+    NotAFile,  // a directory, a named pipe, a device...: only a regular file is read
+    TooLarge,  // larger than MaxWordFileBytes
 };
+
+// The largest word list the game reads: 64 MiB, about ten times the largest list Debian ships
+// (wamerican-insane, 6.9 MB, 660 000 words). A larger file is not a word list anyone meant to
+// play with, and reading it would hold start-up for seconds and take its size again in memory.
+inline constexpr std::size_t MaxWordFileBytes = std::size_t{64} << 20;
 
 // Appends every field of the text to the list: fields are separated by commas or line breaks
 // (LF, CR LF or a lone CR); blanks around a field are ignored; a field in double quotes is
@@ -57,10 +65,13 @@ enum class WordFileStatus {
 // each field is trimmed and upper-cased (a-z only); empty fields are skipped.
 void parseWordFields(std::string_view text, WordList& list);
 
-// Reads a stream to its end and parses it as above.
-WordFileStatus readWordList(std::istream& in, WordList& list);
+// Reads a stream to its end and parses it as above. A stream longer than MaxWordFileBytes is
+// refused whole. Never throws: any failure, memory running out included, is a failed read.
+WordFileStatus readWordList(std::istream& in, WordList& list) noexcept;
 
-// Reads a file as above.
-WordFileStatus loadWordFile(const std::filesystem::path& path, WordList& list);
+// Reads a file as above. Only a regular file is opened, and without blocking, so that a named
+// pipe or a device in the list's place cannot hold start-up; a file larger than
+// MaxWordFileBytes is refused unread. Never throws.
+WordFileStatus loadWordFile(const std::filesystem::path& path, WordList& list) noexcept;
 
 } // namespace lexora

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation wamerican wamerican-insane
-    xvfb xauth x11-utils xdotool imagemagick openbox
+    xvfb xauth x11-utils xdotool imagemagick openbox dbus-x11
     # The checks of the test command: formatting, the fuzzer (libFuzzer comes with clang), the
     # installed files and the Debian package.
     clang-format clang-14 libclang-rt-14-dev

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ class StartupTest : public QObject {
     void displayAtStartAndAtEveryWayOut_data();
     void displayAtStartAndAtEveryWayOut();
     void aSecondCopyLeavesWithoutShowingAnything();
+    void aLockThatNamesNoRunningCopyNeverBlocks_data();
+    void aLockThatNamesNoRunningCopyNeverBlocks();
 };
 
 void StartupTest::opensOnTheHomeScreen() {
@@ -223,6 +226,70 @@ void StartupTest::aSecondCopyLeavesWithoutShowingAnything() {
         first.kill();
         first.waitForFinished();
     }
+}
+
+void StartupTest::aLockThatNamesNoRunningCopyNeverBlocks_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("locked"); // the game holds a lock once started
+    QTest::newRow("empty file") << "file" << QByteArray() << true;
+    QTest::newRow("garbage") << "file" << QByteArray("\x7f\x45garbage") << true;
+    QTest::newRow("empty directory") << "dir" << QByteArray() << true;
+    QTest::newRow("directory with a file in it") << "full dir" << QByteArray() << false;
+}
+
+// Such a lock used to make every start leave at once, silently, for good.
+void StartupTest::aLockThatNamesNoRunningCopyNeverBlocks() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, locked);
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QString lock = QDir(runtime.path()).filePath(QStringLiteral("lexora.lock"));
+    if (kind == "file") {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    } else {
+        QVERIFY(QDir().mkdir(lock));
+        if (kind == "full dir")
+            QVERIFY(QFile(lock + QStringLiteral("/keep")).open(QIODevice::WriteOnly));
+    }
+    QTest::qWait(1100); // older than a lock still being written
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("LEXORA_EXIT_AFTER_FIRST_PAINT"));
+
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(LEXORA_EXE), {});
+    QVERIFY(game.waitForStarted());
+    if (locked) {
+        // The lock is taken over: it names the new copy.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(lock).isFile() &&
+                [&] {
+                    QFile file(lock);
+                    return file.open(QIODevice::ReadOnly) &&
+                           file.readLine().trimmed().toLongLong() == game.processId();
+                }(),
+            10000);
+    }
+    QVERIFY(!game.waitForFinished(1000)); // it runs
+    QCOMPARE(game.state(), QProcess::Running);
+    game.terminate();
+    if (!game.waitForFinished(5000)) {
+        game.kill();
+        game.waitForFinished();
+    }
+    // Ours is the only line that says what went wrong, and only when no lock could be taken.
+    QStringList ours;
+    for (const QByteArray& line : game.readAllStandardError().split('\n'))
+        if (line.startsWith("lexora:")) ours << QString::fromUtf8(line);
+    QCOMPARE(ours.size(), locked ? 0 : 1);
+    if (!locked) QVERIFY(ours[0].contains(lock));
 }
 
 QTEST_MAIN(StartupTest)

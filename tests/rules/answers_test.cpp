@@ -120,9 +120,9 @@ TEST(WordAnswer, DrawsUntilTheLengthFits) {
         list.addField(w);
     RecordingSink sink;
     auto r = draws({0.0f, 0.9f, 0.5f});
-    EXPECT_EQ(drawWordAnswer(list, 4, 6, false, r, sink), "GAMES");
+    EXPECT_EQ(drawWordAnswer(list, 4, 6, false, 26, r, sink), "GAMES");
     r = draws({0.5f});
-    EXPECT_EQ(drawWordAnswer(list, 4, 6, true, r, sink), "SEMAG");
+    EXPECT_EQ(drawWordAnswer(list, 4, 6, true, 26, r, sink), "SEMAG");
     EXPECT_TRUE(sink.shown.empty());
 }
 
@@ -131,7 +131,7 @@ TEST(WordAnswer, MinAboveMaxAcceptsTheFirstCandidate) {
     list.addField("AB");
     RecordingSink sink;
     auto r = draws({0.0f});
-    EXPECT_EQ(drawWordAnswer(list, 9, 5, false, r, sink), "AB");
+    EXPECT_EQ(drawWordAnswer(list, 9, 5, false, 26, r, sink), "AB");
 }
 
 TEST(WordAnswer, EntriesThatCannotBeTypedAreRejected) {
@@ -140,7 +140,7 @@ TEST(WordAnswer, EntriesThatCannotBeTypedAreRejected) {
         list.addField(w);
     RecordingSink sink;
     auto r = draws({0.0f, 0.4f, 0.9f});
-    EXPECT_EQ(drawWordAnswer(list, 5, 5, false, r, sink), "HELLO");
+    EXPECT_EQ(drawWordAnswer(list, 5, 5, false, 26, r, sink), "HELLO");
 }
 
 TEST(WordAnswer, TenThousandRejectionsKeepTheLastCandidate) {
@@ -152,17 +152,57 @@ TEST(WordAnswer, TenThousandRejectionsKeepTheLastCandidate) {
     for (int i = 0; i < 9999; ++i)
         r.push(0.0f);
     r.push(0.75f);
-    EXPECT_EQ(drawWordAnswer(list, 5, 9, true, r, sink), "CD"); // not reversed
+    EXPECT_EQ(drawWordAnswer(list, 5, 9, true, 26, r, sink), "CD"); // not reversed
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0], msg::ChangeWordLength);
     EXPECT_EQ(sink.shown[0].title, std::optional<std::string>("Try again "));
+}
+
+// After 10000 rejected draws the last candidate is kept only if it can be an answer at all:
+// one longer than the answer row, or holding anything but A-Z, fails the draw instead.
+TEST(WordAnswer, KeptCandidateThatCannotBeAnAnswerIsAFailure) {
+    const struct {
+        const char* name;
+        std::string entry;
+        int longest;
+    } cases[] = {
+        {"longer than the horizontal answer row", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD", 26},
+        {"longer than the vertical answer column", "ABCDEFGHIJKLMNOPQ", 16},
+        {"not A-Z", "CAF\xc3\xa9", 26},
+        {"a binary field", std::string("\x01\x02\x03\x04", 4), 26},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordList list;
+        list.addField(c.entry);
+        RecordingSink sink;
+        ScriptedRandom r;
+        for (int i = 0; i < 10000; ++i)
+            r.push(0.0f);
+        EXPECT_THROW(drawWordAnswer(list, 3, 5, false, c.longest, r, sink), RuleFailure);
+        EXPECT_EQ(sink.shown, std::vector<Message>{msg::ChangeWordLength});
+        // Min above max accepts the first candidate that can be an answer, and only such one.
+        r = ScriptedRandom();
+        for (int i = 0; i < 10000; ++i)
+            r.push(0.0f);
+        EXPECT_THROW(drawWordAnswer(list, 9, 5, false, c.longest, r, sink), RuleFailure);
+    }
+    // At the row's length it is an answer of the wrong length, kept as it is.
+    WordList list;
+    list.addField("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    RecordingSink sink;
+    ScriptedRandom r;
+    for (int i = 0; i < 10000; ++i)
+        r.push(0.0f);
+    EXPECT_EQ(drawWordAnswer(list, 3, 5, false, 26, r, sink), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(sink.shown, std::vector<Message>{msg::ChangeWordLength});
 }
 
 TEST(WordAnswer, EmptyListIsAFailure) {
     WordList list;
     RecordingSink sink;
     auto r = draws({0.0f});
-    EXPECT_THROW(drawWordAnswer(list, 3, 5, false, r, sink), RuleFailure);
+    EXPECT_THROW(drawWordAnswer(list, 3, 5, false, 26, r, sink), RuleFailure);
 }
 
 TEST(Moves, RotateAndStep) {

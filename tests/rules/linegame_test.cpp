@@ -101,15 +101,86 @@ TEST(Start, EmptyWordListFailsTheStart) {
     EXPECT_EQ(g.sink.shown[0], msg::ErrorLoadingWord);
 }
 
+// Nothing of a game shows after a failed start, and nothing the player does then can reach past
+// the board: Esc used to reveal a 30-letter answer cell by cell up to cell 313 and abort.
+void expectNothingOpenAfterAFailedStart(Game& g) {
+    const int last = g.game.geometry().lastCell;
+    const auto anyVisible = [&] {
+        for (int i = 1; i <= last; ++i)
+            if (g.cell(i).visible) return true;
+        return false;
+    };
+    EXPECT_FALSE(anyVisible());
+    EXPECT_FALSE(g.game.lineOpen());
+    EXPECT_NO_THROW(g.game.keyPress(keys::Esc));
+    EXPECT_NO_THROW(g.type("abcdefghijklmnopqrstuvwxyz0123456789"));
+    EXPECT_NO_THROW(g.game.keyUp(keys::F5));
+    EXPECT_NO_THROW(g.game.mouseDown(1, 2));
+    EXPECT_NO_THROW(g.game.clickToken(9));
+    EXPECT_NO_THROW(g.game.clickHint());
+    EXPECT_FALSE(anyVisible());
+    EXPECT_FALSE(g.game.lineOpen());
+}
+
 TEST(Start, AnswerLongerThanTheBoardFailsInsteadOfOverrunning) {
+    for (const auto kind : {LineGame::Kind::Horizontal, LineGame::Kind::Vertical}) {
+        Game g(kind);
+        g.o().words = false;
+        g.o().alphabet = true;
+        g.o().maxLength = 30; // only a script can ask this; 30 letters fit no answer row
+        for (int i = 0; i < 30; ++i)
+            g.random.push(0.5f);
+        EXPECT_EQ(g.game.start(), LineGame::StartResult::Failed);
+        EXPECT_EQ(g.sink.shown, std::vector<Message>{msg::ErrorLoadingWord});
+        expectNothingOpenAfterAFailedStart(g);
+    }
+}
+
+// Every draw rejected, and the candidate kept cannot be an answer: the start fails before the
+// board shows anything. A game in progress is gone, as with any other start.
+TEST(Start, KeptCandidateThatCannotBeAnAnswerFailsTheStart) {
+    const struct {
+        const char* name;
+        LineGame::Kind kind;
+        std::string entry;
+    } cases[] = {
+        {"longer than the answer row", LineGame::Kind::Horizontal,
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"},
+        {"longer than the answer column", LineGame::Kind::Vertical, "ABCDEFGHIJKLMNOPQ"},
+        {"not A-Z", LineGame::Kind::Horizontal, "CAF\xc3\xa9"},
+        {"a field of a binary file, longer than the board", LineGame::Kind::Horizontal,
+         std::string(400, '\x01')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g(c.kind);
+        g.own("ABC");
+        ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+        g.type("A");
+        g.o().own = false;
+        g.o().words = true;
+        g.words.addField(c.entry);
+        for (int i = 0; i < 10000; ++i)
+            g.random.push(0.0f);
+        EXPECT_EQ(g.game.start(), LineGame::StartResult::Failed);
+        EXPECT_EQ(g.sink.shown,
+                  (std::vector<Message>{msg::ChangeWordLength, msg::ErrorLoadingWord}));
+        expectNothingOpenAfterAFailedStart(g);
+    }
+}
+
+// The case the rules keep: an A-Z word of the wrong length is played with.
+TEST(Start, KeptWordOfTheWrongLengthIsPlayed) {
     Game g;
-    g.o().words = false;
-    g.o().alphabet = true;
-    g.o().maxLength = 30; // only a script can ask this; 30 letters do not fit the answer row
-    for (int i = 0; i < 30; ++i)
-        g.random.push(0.5f);
-    EXPECT_EQ(g.game.start(), LineGame::StartResult::Failed);
-    EXPECT_EQ(g.sink.shown.at(0), msg::ErrorLoadingWord);
+    g.words.addField("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int i = 0; i < 10000; ++i)
+        g.random.push(0.0f);
+    EXPECT_EQ(g.game.start(), LineGame::StartResult::Started);
+    EXPECT_EQ(g.sink.shown, std::vector<Message>{msg::ChangeWordLength});
+    EXPECT_EQ(g.game.state().answer, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_TRUE(g.game.lineOpen());
+    g.game.keyPress(keys::Esc);
+    EXPECT_TRUE(g.cell(312).visible);
 }
 
 TEST(Start, OwnWordIsCutToTheBoardsLimitAndSetsTheLengths) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +16,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using lexora::WordFileStatus;
 using lexora::WordList;
@@ -246,15 +255,89 @@ TEST_F(WordFile, BinaryFileYieldsWellFormedEntries) {
     EXPECT_EQ(list.entries(), Words{std::string(4096, '\0')});
 }
 
-#if defined(__linux__) && defined(__GLIBCXX__)
-// On Linux a directory opens like a file but cannot be read, and libstdc++'s file buffer
-// reports that by throwing: a failure part way, not a missing file.
-TEST_F(WordFile, UnreadableFileIsAReadError) {
-    WordList list;
-    EXPECT_EQ(lexora::loadWordFile(dir_, list), WordFileStatus::ReadError);
-    EXPECT_TRUE(list.empty());
+#if defined(__unix__)
+// Only a regular file is read. A named pipe in the list's place once held start-up for ever in
+// open(), waiting for a writer; if that happens again the test plays the writer, so that it
+// fails instead of hanging.
+TEST_F(WordFile, OnlyARegularFileIsRead) {
+    const fs::path fifo = dir_ / "fifo.dic";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path loop = dir_ / "loop.dic";
+    fs::create_symlink(dir_ / "loop2.dic", loop);
+    fs::create_symlink(loop, dir_ / "loop2.dic");
+    const fs::path link = dir_ / "link.dic";
+    fs::create_symlink(write("target.dic", "linked"), link);
+
+    const struct {
+        const char* name;
+        fs::path path;
+        WordFileStatus expected;
+        Words entries;
+    } cases[] = {
+        {"named pipe", fifo, WordFileStatus::NotAFile, {"KEPT"}},
+        {"directory", dir_, WordFileStatus::NotAFile, {"KEPT"}},
+        {"character device", "/dev/zero", WordFileStatus::NotAFile, {"KEPT"}},
+        {"symbolic link loop", loop, WordFileStatus::Missing, {"KEPT"}},
+        {"symbolic link to a file", link, WordFileStatus::Ok, {"KEPT", "LINKED"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordList list;
+        list.addField("kept");
+        auto loading =
+            std::async(std::launch::async, [&] { return lexora::loadWordFile(c.path, list); });
+        if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int writer = ::open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+            ADD_FAILURE() << "reading blocked";
+        }
+        EXPECT_EQ(loading.get(), c.expected);
+        EXPECT_EQ(list.entries(), c.entries);
+    }
 }
 #endif
+
+// A file past the bound is refused unread, however it got that large (a 2 GB sparse file took
+// half a minute and twice its size in memory); a file at the bound is read.
+TEST_F(WordFile, FileLargerThanTheBoundIsRefusedUnread) {
+    const fs::path path = dir_ / "Sparse.dic";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "word\n";
+    }
+    WordList list;
+    list.addField("kept");
+    for (const std::uintmax_t size :
+         {std::uintmax_t{2} << 30, std::uintmax_t{lexora::MaxWordFileBytes} + 1}) {
+        fs::resize_file(path, size);
+        EXPECT_EQ(lexora::loadWordFile(path, list), WordFileStatus::TooLarge) << size;
+        EXPECT_EQ(list.entries(), Words{"KEPT"});
+    }
+    fs::resize_file(path, lexora::MaxWordFileBytes);
+    EXPECT_EQ(lexora::loadWordFile(path, list), WordFileStatus::Ok);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1], "WORD");
+    EXPECT_EQ(list[2].size(), lexora::MaxWordFileBytes - 5); // the zero bytes after the break
+}
+
+// A stream has no size to check beforehand: one byte past the bound refuses it whole.
+TEST(ReadWordList, StreamLongerThanTheBoundIsRefusedWhole) {
+    std::string text(lexora::MaxWordFileBytes, 'a');
+    for (std::size_t i = 5; i < text.size(); i += 6)
+        text[i] = '\n';
+    {
+        std::istringstream in(text);
+        WordList list;
+        EXPECT_EQ(lexora::readWordList(in, list), WordFileStatus::Ok);
+        EXPECT_EQ(list.size(), lexora::MaxWordFileBytes / 6 + 1);
+    }
+    text += "b";
+    std::istringstream in(text);
+    WordList list;
+    list.addField("kept");
+    EXPECT_EQ(lexora::readWordList(in, list), WordFileStatus::TooLarge);
+    EXPECT_EQ(list.entries(), Words{"KEPT"});
+}
 
 // Far larger than any real list, with every feature of the grammar on each line.
 TEST_F(WordFile, FiftyMegabyteFile) {
@@ -299,6 +382,44 @@ TEST(ShippedWordList, IsPlainUpperCaseWords) {
         ASSERT_EQ(entry.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos)
             << entry;
     }
+}
+
+// Words.dic is exactly the source list's whole lines that are all lower-case a-z, upper-cased,
+// in order, one per line: worked out here byte by byte, apart from the build's own script. A
+// line with an accented letter (Düsseldorf, café) is left out whole, never cut into pieces.
+TEST(ShippedWordList, IsTheSourcesLowerCaseLinesUpperCased) {
+    const auto readAll = [](const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_TRUE(in.is_open()) << path;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string source = readAll(LEXORA_WORD_SOURCE);
+    std::string expected;
+    std::size_t dropped = 0;
+    for (std::size_t begin = 0; begin < source.size();) {
+        std::size_t end = source.find('\n', begin);
+        if (end == std::string::npos) end = source.size();
+        const std::string_view line(source.data() + begin, end - begin);
+        const bool plain = !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
+            return c >= 'a' && c <= 'z';
+        });
+        if (plain) {
+            for (const char c : line)
+                expected += static_cast<char>(c - 'a' + 'A');
+            expected += '\n';
+        } else {
+            ++dropped;
+        }
+        begin = end + 1;
+    }
+    ASSERT_GT(expected.size(), 100000u);
+    EXPECT_GT(dropped, 0u); // capitals, apostrophes and accents are in every Debian list
+    const std::string built = readAll(LEXORA_WORDS_DIC);
+    EXPECT_EQ(built.size(), expected.size());
+    EXPECT_TRUE(built == expected)
+        << "first difference at byte "
+        << (std::mismatch(built.begin(), built.end(), expected.begin(), expected.end()).first -
+            built.begin());
 }
 
 } // namespace

@@ -102,6 +102,30 @@ TEST(Script, MessagesPrintWhenShown) {
                         "message:    Answer Option NOT AVAILABLE  in OWN Word   \n");
 }
 
+// A word list whose only entry cannot be an answer: too long for the answer row (column), or
+// not A-Z. The start fails before the board shows anything, and Esc and typing afterwards find
+// nothing to reveal or fill (Esc used to read past the board and abort the driver).
+TEST(Script, StartWithNoPossibleAnswerFailsAndLeavesNothingOpen) {
+    const struct {
+        const char* setup;
+        int lines;
+    } cases[] = {
+        {"words ABCDEFGHIJKLMNOPQRSTUVWXYZABCD\n", 12},
+        {"board wide\nwords ABCDEFGHIJKLMNOPQ\n", 22},
+        {"board narrow\nwords ABCDEFGHIJKLMNOPQ\n", 22},
+        {"words caf\xc3\xa9\n", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setup);
+        const auto r =
+            runScriptText(std::string(c.setup) + "seed 1\nstart\nkey Esc\ntype abcde\nshow\n");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.output, "message: Change Word length Settings\nmessage: Error Loading Word\n" +
+                                blankLines(c.lines) +
+                                "answer= typedCount=0 score=0 scorePending=YES increment=0\n");
+    }
+}
+
 TEST(Script, SpaceThenStartIsSwallowed) {
     const auto r = runScriptText(
         "set words 0\nset own 1\nset ownWord ABC\nstart\ntype A\nkey Space\nstart\nshow\n");
