@@ -1,0 +1,239 @@
+// A monkey: the whole program offscreen, fed a seeded stream of random but weighted events on
+// whatever screen is in front (pictures, level buttons, the panel's check boxes and scroll
+// bars, board cells with both buttons, hearts, hint, the window buttons, letters, digits and
+// the game's other keys, resizes). After every event the options panel must still be whole
+// (exactly one kind, guards clear, lengths within their ranges) and nothing may have been
+// thrown out of an event handler. Exit and Quit end the program; the monkey starts a new one.
+//
+// LEXORA_MONKEY_SECONDS (default 30) and LEXORA_MONKEY_SEED (default 1) choose the run; a
+// failure prints the seed and every event since the program last started.
+#include "app/application.h"
+#include "screens/widgets/boardview.h"
+#include "tests/platform/recordingdisplay.h"
+#include "tests/support/recordingsink.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace lexora;
+
+namespace {
+
+// Warnings our code logs when it drops an event that threw; any of them fails the run.
+QStringList droppedEvents;
+QtMessageHandler previousHandler = nullptr;
+
+void watchWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QStringLiteral("lexora:"))) droppedEvents << text;
+    // The offscreen platform says so at every window brought to the front; that is noise here.
+    if (text.contains(QStringLiteral("does not support raise()"))) return;
+    if (previousHandler) previousHandler(type, context, text);
+}
+
+int envInt(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+QString describe(const QWidget* w) {
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) name += QLatin1Char('#') + w->objectName();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(b->text());
+    return name;
+}
+
+class Monkey {
+  public:
+    explicit Monkey(unsigned seed) : random_(seed) {}
+
+    // One event; returns its description.
+    QString step() {
+        QWidget* window = frontWindow();
+        if (!window) return QStringLiteral("(no window)");
+        const int roll = pick(100);
+        if (roll < 45) return clickSomething(*window);
+        if (roll < 60) return clickBoard(*window);
+        if (roll < 95) return pressKey(*window);
+        return resize(*window);
+    }
+
+  private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    static QWidget* frontWindow() {
+        if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+            return active;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->isMinimized()) return w;
+        return nullptr;
+    }
+
+    template <typename T> std::vector<T*> shown(QWidget& window) {
+        std::vector<T*> out;
+        for (T* w : window.findChildren<T*>())
+            if (w->isVisible() && w->isEnabled()) out.push_back(w);
+        return out;
+    }
+
+    QString clickSomething(QWidget& window) {
+        std::vector<QWidget*> targets;
+        for (QAbstractButton* b : shown<QAbstractButton>(window))
+            targets.push_back(b);
+        for (QScrollBar* s : shown<QScrollBar>(window))
+            targets.push_back(s);
+        for (QLineEdit* e : shown<QLineEdit>(window))
+            targets.push_back(e);
+        // Labels that act on a click (the hint) are QLabels; give them a chance too.
+        for (QWidget* w : shown<QWidget>(window))
+            if (w->cursor().shape() == Qt::PointingHandCursor) targets.push_back(w);
+        if (targets.empty()) return QStringLiteral("(nothing to click)");
+        QWidget* target = targets[static_cast<std::size_t>(pick(static_cast<int>(targets.size())))];
+        // Leaving the program is one click among many; let games run long enough to matter.
+        if (endsTheProgram(target) && pick(20) != 0) return clickBoard(window);
+        const QPoint at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+        const QString what =
+            QStringLiteral("click %1 at %2,%3").arg(describe(target)).arg(at.x()).arg(at.y());
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        return what;
+    }
+
+    static bool endsTheProgram(const QWidget* w) {
+        const auto* b = qobject_cast<const QAbstractButton*>(w);
+        return b && (b->text() == QStringLiteral("Exit") || b->text() == QStringLiteral("Quit"));
+    }
+
+    QString clickBoard(QWidget& window) {
+        const auto boards = shown<BoardView>(window);
+        if (boards.empty()) return pressKey(window);
+        BoardView* board = boards[static_cast<std::size_t>(pick(static_cast<int>(boards.size())))];
+        const QPoint at(pick(std::max(1, board->width())), pick(std::max(1, board->height())));
+        const Qt::MouseButton button = pick(3) == 0 ? Qt::LeftButton : Qt::RightButton;
+        QTest::mouseClick(board, button, {}, at);
+        return QStringLiteral("%1 board at %2,%3")
+            .arg(button == Qt::LeftButton ? QStringLiteral("left-click")
+                                          : QStringLiteral("right-click"))
+            .arg(at.x())
+            .arg(at.y());
+    }
+
+    QString pressKey(QWidget& window) {
+        static const std::vector<std::pair<Qt::Key, const char*>> specials = {
+            {Qt::Key_Space, "Space"},         {Qt::Key_Escape, "Esc"}, {Qt::Key_F5, "F5"},
+            {Qt::Key_Return, "Enter"},        {Qt::Key_Tab, "Tab"},    {Qt::Key_Left, "Left"},
+            {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},      {Qt::Key_Down, "Down"},
+            {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Shift, "Shift"}};
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        const int roll = pick(10);
+        if (roll < 6) {
+            // Letters (the typing itself) most of the time, digits some of it.
+            const bool digit = pick(3) == 0;
+            const char c =
+                digit ? static_cast<char>('0' + pick(10)) : static_cast<char>('a' + pick(26));
+            QTest::keyClick(target, c);
+            return QStringLiteral("key %1 on %2").arg(QLatin1Char(c)).arg(describe(target));
+        }
+        const auto& [key, name] =
+            specials[static_cast<std::size_t>(pick(static_cast<int>(specials.size())))];
+        QTest::keyClick(target, key);
+        return QStringLiteral("key %1 on %2").arg(QLatin1String(name)).arg(describe(target));
+    }
+
+    QString resize(QWidget& window) {
+        const QSize size(400 + pick(1600), 300 + pick(1000));
+        window.resize(size);
+        return QStringLiteral("resize %1 to %2x%3")
+            .arg(describe(&window))
+            .arg(size.width())
+            .arg(size.height());
+    }
+
+    std::mt19937 random_;
+};
+
+// The panel's invariants; empty when they hold.
+QString panelFault(const OptionsPanel& panel) {
+    const GameOptions& o = panel.options();
+    const int kinds = o.words + o.numbers + o.alphabet + o.extreme + o.own;
+    if (kinds != 1) return QStringLiteral("%1 kinds checked").arg(kinds);
+    if (panel.kindGuard() || panel.moveGuard() || panel.plusGuard())
+        return QStringLiteral("a guard left set");
+    if (o.minLength < 3 || o.minLength > OptionsPanel::MinLengthMax)
+        return QStringLiteral("shortest length %1").arg(o.minLength);
+    if (o.maxLength < 3 || o.maxLength > o.maxLengthMax)
+        return QStringLiteral("longest length %1 of %2").arg(o.maxLength).arg(o.maxLengthMax);
+    return {};
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void randomEventsNeverBreakTheGame();
+};
+
+void MonkeyTest::randomEventsNeverBreakTheGame() {
+    const int seconds = envInt("LEXORA_MONKEY_SECONDS", 30);
+    const unsigned seed = static_cast<unsigned>(envInt("LEXORA_MONKEY_SEED", 1));
+    previousHandler = qInstallMessageHandler(watchWarnings);
+    // A dialog the monkey opens is closed again at once, as a bored player would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
+
+    lexora::testing::RecordingSink sink;
+    lexora::testing::RecordingDisplay display{{1280, 1024, 32}};
+    Monkey monkey(seed);
+    QElapsedTimer clock;
+    clock.start();
+    int events = 0;
+    int restarts = 0;
+    while (clock.elapsed() < seconds * 1000LL) {
+        Application::Options options;
+        options.seed = seed + static_cast<unsigned>(restarts);
+        options.wordFile = QStringLiteral(LEXORA_WORDS_DIC);
+        options.display = &display;
+        auto app = std::make_unique<Application>(options, &sink);
+        app->start();
+        QStringList log;
+        while (!app->quitting() && clock.elapsed() < seconds * 1000LL) {
+            log << monkey.step();
+            ++events;
+            QCoreApplication::processEvents();
+            QString fault = panelFault(app->session().panel());
+            if (fault.isEmpty() && !droppedEvents.isEmpty()) fault = droppedEvents.join(u'\n');
+            if (!fault.isEmpty()) {
+                qInstallMessageHandler(previousHandler);
+                QFAIL(qPrintable(
+                    QStringLiteral("seed %1, program %2: %3\nevents since it started:\n  %4")
+                        .arg(seed)
+                        .arg(restarts + 1)
+                        .arg(fault, log.join(QStringLiteral("\n  ")))));
+            }
+        }
+        app.reset();
+        ++restarts;
+    }
+    qInstallMessageHandler(previousHandler);
+    std::fprintf(stderr, "monkey: seed %u, %d events, %d programs in %lld ms\n", seed, events,
+                 restarts, static_cast<long long>(clock.elapsed()));
+    QVERIFY(events > 0);
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_qtest.moc"
