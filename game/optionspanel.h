@@ -225,6 +225,7 @@ class OptionsPanel : public OptionsPort {
     void focusStartAlways();
     int ownLimit() const { return options_.ufo ? maxLimit_ - 5 : maxLimit_; }
     void writeLengthLabels();
+    void capToColumn(int cap);
     void writeSampleLetters(SampleKind kind);
     void writeSampleColours();
     void showSampleCells();

@@ -83,12 +83,7 @@ void OptionsPanel::fixedKindClick(Control kind) {
         setMaxLengthMax(limit - 5);
     }
     if (options_.vertical) {
-        if (options_.maxLength > VerticalLimit) setMaxLength(VerticalLimit);
-        setMaxLengthMax(VerticalLimit);
-        if (options_.ufo) {
-            if (options_.maxLength > VerticalUfoLimit) setMaxLength(VerticalUfoLimit);
-            setMaxLengthMax(VerticalUfoLimit);
-        }
+        capToColumn(VerticalLimit);
     }
     writeLengthLabels();
     showKindSample(sample);
@@ -105,12 +100,7 @@ void OptionsPanel::ownClickReaction() {
     // On the horizontal board the own word's length is only known at the start of the game,
     // which sets the range itself; the vertical board's columns still cap it here.
     if (options_.vertical) {
-        if (options_.maxLength > VerticalLimit) setMaxLength(VerticalLimit);
-        setMaxLengthMax(VerticalLimit);
-        if (options_.ufo) {
-            if (options_.maxLength > VerticalUfoLimit) setMaxLength(VerticalUfoLimit);
-            setMaxLengthMax(VerticalUfoLimit);
-        }
+        capToColumn(VerticalLimit);
     }
     writeLengthLabels();
     show(Control::Reverse, false);
@@ -127,17 +117,22 @@ void OptionsPanel::ownClickReaction() {
 // ---------------------------------------------------------------------------------------------
 // Board, UFO and the length range
 
+// The longest length comes down to `cap` (a length already below it stays), then the bar's
+// Max follows; beside UFO counts a column holds less again.
+void OptionsPanel::capToColumn(int cap) {
+    if (options_.maxLength > cap) setMaxLength(cap);
+    setMaxLengthMax(cap);
+    if (options_.ufo) {
+        if (options_.maxLength > VerticalUfoLimit) setMaxLength(VerticalUfoLimit);
+        setMaxLengthMax(VerticalUfoLimit);
+    }
+}
+
 void OptionsPanel::applyLengthRules() {
     const int limit = maxLimit_;
     if (options_.vertical) {
         // The vertical board only lowers the range; it never raises a chosen length.
-        const int cap = options_.words ? VerticalWordsLimit : VerticalLimit;
-        if (options_.maxLength > cap) setMaxLength(cap);
-        setMaxLengthMax(cap);
-        if (options_.ufo) {
-            if (options_.maxLength > VerticalUfoLimit) setMaxLength(VerticalUfoLimit);
-            setMaxLengthMax(VerticalUfoLimit);
-        }
+        capToColumn(options_.words ? VerticalWordsLimit : VerticalLimit);
         return;
     }
     setMaxLengthMax(limit);
