@@ -1,7 +1,9 @@
 #include "boardwindow.h"
 
+#include "rules/boardspeech.h"
 #include "screens/shell/keys.h"
 #include "screens/shell/panelwidgets.h"
+#include "screens/widgets/accessible.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"
@@ -12,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace lexora {
@@ -30,6 +33,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     board_ = new BoardView(cells, canvas_);
     board_->setBoard(&game_.board());
     board_->setFocusPolicy(Qt::NoFocus);
+    board_->setLineShape([this] { return lineShape(game_); });
     canvas_->place(board_, board_->designBounds());
     connect(board_, &BoardView::cellPressed, this, [this](int index, Qt::MouseButton button) {
         game_.mouseDown(index, button == Qt::RightButton ? 2 : 1);
@@ -59,6 +63,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     status_->setStyleSheet(labelStyle);
     status_->setFont(statusFont);
     status_->setToolTip(QStringLiteral("   Click here to know unknown increment number   "));
+    setAccessibleRole(status_, QAccessible::StatusBar);
     canvas_->place(status_, layout.status);
 
     hint_ = new ClickLabel(QStringLiteral("  Hint ?"), canvas_);
@@ -66,6 +71,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     hint_->setStyleSheet(labelStyle);
     hint_->setFont(statusFont);
     hint_->setCursor(Qt::PointingHandCursor);
+    setAccessibleRole(hint_, QAccessible::Button);
     canvas_->place(hint_, layout.hint);
     connect(hint_, &ClickLabel::clicked, this, [this] {
         game_.clickHint();
@@ -79,6 +85,9 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         auto* token =
             new LifeToken(five ? LifeToken::Kind::FiveLines : LifeToken::Kind::OneLine, canvas_);
         token->setToolTip(QString::fromLatin1(five ? TooltipFiveLines : TooltipOneLine));
+        setAccessibleRole(token, QAccessible::Button);
+        token->setAccessibleName(five ? QStringLiteral("Five extra lines")
+                                      : QStringLiteral("Extra line"));
         const int left =
             five ? layout.fiveTokensLeft + 360 * (9 - i) : layout.oneTokensLeft + 360 * i;
         canvas_->place(token, {left, layout.tokensTop, 375, 345});
@@ -90,6 +99,14 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         connect(token, &LifeToken::hovered, this, &BoardWindow::focusStart);
         tokens_[static_cast<std::size_t>(i)] = token;
     }
+
+    // Unseen and silent on screen: a screen reader hears each checked line from it.
+    spokenCheck_ = new QWidget(canvas_);
+    spokenCheck_->setObjectName(QStringLiteral("spokenCheck"));
+    spokenCheck_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    spokenCheck_->setAccessibleDescription(QStringLiteral("The last checked line"));
+    setAccessibleRole(spokenCheck_, QAccessible::StatusBar);
+    spokenCheck_->setGeometry(0, 0, 1, 1);
 }
 
 void BoardWindow::finishBuilding() {
@@ -121,6 +138,11 @@ void BoardWindow::refresh() {
     for (int i = 0; i < TokenCount; ++i)
         tokens_[static_cast<std::size_t>(i)]->setVisible(game_.tokenVisible(i));
     startButton_->setText(qs(game_.newCaption()));
+
+    if (game_.checksMade() != checksSaid_) {
+        checksSaid_ = game_.checksMade();
+        announce(spokenCheck_, qs(checkSentence(game_)));
+    }
 }
 
 void BoardWindow::setCellFace(const QString& faceName) {
@@ -144,6 +166,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    if (type == QEvent::KeyPress && buttonKey(watched, key)) return true;
     bool consumed = true;
     if (type == QEvent::KeyPress) {
         if (!subclassKeyPress(watched, key, consumed)) keyPressed(watched, key, consumed);
@@ -151,6 +174,24 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!subclassKeyRelease(watched, key, consumed)) keyReleased(watched, key, consumed);
     }
     return consumed;
+}
+
+bool BoardWindow::buttonKey(QObject* target, QKeyEvent* event) {
+    // A text box keeps its own editing keys.
+    if (qobject_cast<QLineEdit*>(target)) return false;
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((!enter || target != startButton_) && key != Qt::Key_Home) return false;
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    if (event->isAutoRepeat()) return true;
+    // Pressed on purpose, these are not the Space the game keeps for itself: an earlier Space
+    // does not swallow them.
+    game_.forgetSpaceMark();
+    if (enter)
+        startClick();
+    else if (homeButton_->isVisible())
+        homeClick();
+    return true;
 }
 
 void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) {
