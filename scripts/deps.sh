@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation wamerican wamerican-insane
     xvfb xauth x11-utils xdotool imagemagick openbox
+    dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -2,7 +2,6 @@
 
 #include "homepicturebutton.h"
 #include "screens/shell/panelwidgets.h"
-#include "screens/widgets/accessible.h"
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/keyboardnav.h"
 #include "screens/widgets/qtext.h"
@@ -135,9 +134,7 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         controls_[item] = arrow;
     }
 
-    // The title and the Length plate are no buttons; the arrows have no text of their own.
-    setAccessibleRole(controls_.at(HomeItem::OrientationTitle), QAccessible::StaticText);
-    setAccessibleRole(controls_.at(HomeItem::Length), QAccessible::StaticText);
+    // The arrows have no text of their own.
     controls_.at(HomeItem::LengthDown)->setAccessibleName(QStringLiteral("Shorter maximum length"));
     controls_.at(HomeItem::LengthUp)->setAccessibleName(QStringLiteral("Longer maximum length"));
 

@@ -58,20 +58,23 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     const QString labelStyle =
         QStringLiteral("QLabel { color: #FFFFFF; background-color: %1; }").arg(window.name());
     const QFont statusFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
-    status_ = new QLabel(QStringLiteral("Score:    0"), canvas_);
+    // Roles first: a widget's first change already describes it to a listening screen reader.
+    status_ = new QLabel(canvas_);
+    setAccessibleRole(status_, QAccessible::StatusBar);
+    status_->setText(QStringLiteral("Score:    0"));
     status_->setAlignment(Qt::AlignCenter);
     status_->setStyleSheet(labelStyle);
     status_->setFont(statusFont);
     status_->setToolTip(QStringLiteral("   Click here to know unknown increment number   "));
-    setAccessibleRole(status_, QAccessible::StatusBar);
     canvas_->place(status_, layout.status);
 
-    hint_ = new ClickLabel(QStringLiteral("  Hint ?"), canvas_);
+    hint_ = new ClickLabel(canvas_);
+    setAccessibleRole(hint_, QAccessible::Button);
+    hint_->setText(QStringLiteral("  Hint ?"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setStyleSheet(labelStyle);
     hint_->setFont(statusFont);
     hint_->setCursor(Qt::PointingHandCursor);
-    setAccessibleRole(hint_, QAccessible::Button);
     canvas_->place(hint_, layout.hint);
     connect(hint_, &ClickLabel::clicked, this, [this] {
         game_.clickHint();
@@ -84,8 +87,8 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         const bool five = i >= 5;
         auto* token =
             new LifeToken(five ? LifeToken::Kind::FiveLines : LifeToken::Kind::OneLine, canvas_);
-        token->setToolTip(QString::fromLatin1(five ? TooltipFiveLines : TooltipOneLine));
         setAccessibleRole(token, QAccessible::Button);
+        token->setToolTip(QString::fromLatin1(five ? TooltipFiveLines : TooltipOneLine));
         token->setAccessibleName(five ? QStringLiteral("Five extra lines")
                                       : QStringLiteral("Extra line"));
         const int left =
@@ -102,10 +105,10 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
 
     // Unseen and silent on screen: a screen reader hears each checked line from it.
     spokenCheck_ = new QWidget(canvas_);
+    setAccessibleRole(spokenCheck_, QAccessible::StatusBar);
     spokenCheck_->setObjectName(QStringLiteral("spokenCheck"));
     spokenCheck_->setAttribute(Qt::WA_TransparentForMouseEvents);
     spokenCheck_->setAccessibleDescription(QStringLiteral("The last checked line"));
-    setAccessibleRole(spokenCheck_, QAccessible::StatusBar);
     spokenCheck_->setGeometry(0, 0, 1, 1);
 }
 
