@@ -99,10 +99,22 @@ def expect_focus(application, name):
 
 
 def board(application):
-    for node in walk(application):
-        if node.getRoleName() == "table" and node.name == "Board" and showing(node):
-            return node
+    for _ in range(50):
+        for node in walk(application):
+            if node.getRoleName() == "table" and node.name == "Board" and showing(node):
+                return node
+        pump(0.1)
     fail("no board shown")
+
+
+def wait_for_row(application, title):
+    """The board's row called `title`, once it is there (None after a few seconds)."""
+    for _ in range(50):
+        row = lines(application).get(title)
+        if row is not None:
+            return row
+        pump(0.1)
+    return None
 
 
 def lines(application):
@@ -130,7 +142,10 @@ def states(answer, guess):
 
 
 def line_of(application, number):
-    return lines(application)[f"Line {number}"][1]
+    row = wait_for_row(application, f"Line {number}")
+    if row is None:
+        fail(f"no line {number} on the board")
+    return row[1]
 
 
 def fill(application, number, wanted):
@@ -163,7 +178,7 @@ def guess_for(answer, clues):
 
 
 def answer_shown(application):
-    row = lines(application).get("Answer")
+    row = wait_for_row(application, "Answer")
     check(row is not None, "Esc shows the answer row")
     return "".join(cell.split(" ")[0] for cell in row[1])
 
@@ -198,8 +213,7 @@ def main():
     keys("Return")
     expect_focus(application, "Play")
     keys("Return")
-    rows = lines(application)
-    check("Line 1" in rows, "the game's first line is in the board's table")
+    check(wait_for_row(application, "Line 1") is not None, "the game's first line is in the board's table")
 
     keys("Escape")
     answer = answer_shown(application)
