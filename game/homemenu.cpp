@@ -114,6 +114,17 @@ void HomeMenu::resetHomeToTopMenu() {
     if (hooks_.bringToFront) hooks_.bringToFront();
 }
 
+void HomeMenu::backToTopMenu() {
+    const std::optional<HomeStage> now = stage();
+    if (!now || *now == HomeStage::TopMenu) return;
+    show({HomeItem::OrientationTitle, HomeItem::OrientPlain, HomeItem::OrientLeft,
+          HomeItem::OrientRight, HomeItem::OrientUp, HomeItem::OrientMixed, HomeItem::OrientMirror,
+          HomeItem::OrientationFrame, HomeItem::Play, HomeItem::Length, HomeItem::MaximumCaption,
+          HomeItem::LengthValue, HomeItem::LengthDown, HomeItem::LengthUp},
+         false);
+    resetHomeToTopMenu();
+}
+
 void HomeMenu::click(HomeItem item) {
     if (!visible(item)) return;
     switch (item) {

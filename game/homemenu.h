@@ -143,6 +143,10 @@ class HomeMenu {
     // The orientation pictures, the frame and the Length row are left as they are: whichever
     // way the screen was left, they were hidden by then.
     void resetHomeToTopMenu();
+    // Esc in any stage after the first: back to the first menu, as the Home picture does, and
+    // the orientation choice, Play and the Length row (which Home never sees) hidden with it.
+    // The options chosen so far stay. Nothing happens in the first menu.
+    void backToTopMenu();
 
     bool visible(HomeItem item) const { return visible_[index(item)]; }
     std::optional<HomeStage> stage() const;

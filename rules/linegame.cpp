@@ -272,7 +272,7 @@ void LineGame::mouseDown(int cell, int button) {
 
 void LineGame::checkLine() {
     try {
-        checkLineSteps();
+        if (checkLineSteps()) ++checksMade_;
     } catch (const RuleFailure&) {
         messages_.show(msg::ErrorChecking);
     }
@@ -285,7 +285,7 @@ int LineGame::countCorrect(int first, int n) const {
     return count;
 }
 
-void LineGame::checkLineSteps() {
+bool LineGame::checkLineSteps() {
     const BoardGeometry g = geometry();
     const int n = answerLength();
     const std::string& answer = state_.answer;
@@ -299,7 +299,7 @@ void LineGame::checkLineSteps() {
     int last = s - 1;
     for (int c = s; c <= g.passLimit(s) && !board_.at(c).letter.empty(); ++c)
         last = c;
-    if (last < s) return;
+    if (last < s) return false;
 
     // First pass: what each letter can tell from the line as it stands at that moment. T(L)
     // is fixed for the line; K(L), the letters marked red or green, follows every recolouring.
@@ -328,17 +328,18 @@ void LineGame::checkLineSteps() {
     }
 
     const int line = g.lineOf(last);
+    lastCheckedLine_ = line;
     if (g.lastLineEndsGame && line == g.trialLines - 1) {
         state_.checkedLine = g.trialLines;
         correctRepeatedLetters();
         revealAnswer();
         if (countCorrect(g.lineStart(line), n) == n) scoreWin();
-        return;
+        return true;
     }
     if (countCorrect(g.lineStart(line), n) == n) {
         revealAnswer();
         scoreWin();
-        return;
+        return true;
     }
     // Open the next line. In the narrow vertical layout the line after the last trial column
     // is the answer column: its letters, already green, show the answer and the game is lost.
@@ -346,6 +347,7 @@ void LineGame::checkLineSteps() {
         board_.at(g.lineStart(line + 1) + i).visible = true;
     state_.checkedLine = line + 1;
     correctRepeatedLetters();
+    return true;
 }
 
 void LineGame::correctRepeatedLetters() {

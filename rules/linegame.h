@@ -89,6 +89,11 @@ class LineGame {
     void buttonKeyPressed() { state_.lastKey = keys::Space; }
     // Home's first step: true, and the mark cleared, when a key made this click.
     bool swallowHomeClick();
+    // A button pressed on purpose from the keyboard (not the Space the game keeps for itself):
+    // any Space mark still pending no longer applies to its click.
+    void forgetSpaceMark() {
+        if (state_.lastKey == keys::Space) state_.lastKey = 0;
+    }
     // Start-up's share of the board: no score, every cell hidden.
     void resetForStartUp();
 
@@ -106,6 +111,10 @@ class LineGame {
     bool lineOpen() const;
     // Tokens act only while a game is open on screen.
     bool tokensActive() const;
+    // How many lines have been checked on this board so far, and which line (from 0) the
+    // latest check coloured: a screen can tell that a check happened and report it.
+    int checksMade() const { return checksMade_; }
+    int lastCheckedLine() const { return lastCheckedLine_; }
 
     // --- rule steps, public so that each can be exercised alone ---
     void typeCharacter(char c);
@@ -129,7 +138,7 @@ class LineGame {
     void setUpBoard();
     void placeClueLetters();
     void markClueLetters();
-    void checkLineSteps();
+    bool checkLineSteps();
     int countCorrect(int first, int n) const;
 
     Kind kind_;
@@ -146,6 +155,8 @@ class LineGame {
     std::string newCaption_ = "Start";
     std::string windowCaption_;
     bool started_ = false;
+    int checksMade_ = 0;
+    int lastCheckedLine_ = -1;
 };
 
 } // namespace lexora

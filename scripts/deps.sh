@@ -13,6 +13,7 @@ packages=(
     # installed files and the Debian package.
     clang-format clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file lintian
+    dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

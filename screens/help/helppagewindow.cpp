@@ -7,6 +7,7 @@
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"
+#include "screens/widgets/keyboardnav.h"
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/twipcanvas.h"
 
@@ -81,6 +82,12 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
         }
         auto* view = new BoardView(layout, canvas_);
         view->setBoard(board.get());
+        // Read out as the example's lines, top to bottom.
+        view->setLineShape(
+            [columns, last = board->lastIndex(), lines = static_cast<int>(lines.size())] {
+                return LineShape{columns, last, lines, 0};
+            });
+        if (!described.caption.isEmpty()) view->setAccessibleName(described.caption);
         view->setFocusPolicy(Qt::NoFocus);
         canvas_->place(view, view->designBounds());
         boards_.push_back(std::move(board));
@@ -112,10 +119,25 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
         canvas_->place(back_, QRect(QPoint(BackLeft, ButtonTop), ButtonSize));
         connect(back_, &QAbstractButton::clicked, this, &HelpPageWindow::backClick);
     }
+    // The buttons in the order they stand, left to right; Esc is Home.
+    keyboard_ = new KeyboardNavigator(
+        this,
+        [this] {
+            std::vector<QAbstractButton*> order{home_};
+            if (next_) order.push_back(next_);
+            if (back_) order.push_back(back_);
+            return order;
+        },
+        [this] { homeClick(); });
     resize(canvas_->sizeHint());
 }
 
 HelpPageWindow::~HelpPageWindow() = default;
+
+void HelpPageWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    keyboard_->focusFirst();
+}
 
 void HelpPageWindow::nextClick() {
     if (page_.next == 0) return;

@@ -13,6 +13,7 @@ class QAbstractButton;
 namespace lexora {
 
 class Board;
+class KeyboardNavigator;
 class BoardView;
 class PictureButton;
 class TwipCanvas;
@@ -41,6 +42,8 @@ class HelpPageWindow : public QWidget {
     QAbstractButton* backButton() const { return back_; }
     PictureButton* homeButton() const { return home_; }
     TwipCanvas* canvas() const { return canvas_; }
+    // Tab, the arrows, Enter, Space and Esc (Home) on this page.
+    KeyboardNavigator* keyboard() const { return keyboard_; }
     // The cells of example board i, as drawn.
     const Board& board(int i) const { return *boards_.at(static_cast<std::size_t>(i)); }
 
@@ -55,6 +58,7 @@ class HelpPageWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     const HelpPage& page_;
@@ -63,6 +67,7 @@ class HelpPageWindow : public QWidget {
     QAbstractButton* next_ = nullptr;
     QAbstractButton* back_ = nullptr;
     PictureButton* home_ = nullptr;
+    KeyboardNavigator* keyboard_ = nullptr;
 };
 
 } // namespace lexora

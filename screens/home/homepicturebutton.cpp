@@ -1,5 +1,6 @@
 #include "homepicturebutton.h"
 
+#include "screens/widgets/accessible.h"
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/qtext.h"
 
@@ -133,6 +134,10 @@ QColor HomePictureButton::familyColour(PictureFamily family) {
 HomePictureButton::HomePictureButton(const HomePicture& picture, QWidget* parent)
     : HoverButton(parent), item_(picture.item), family_(picture.family),
       sample_(sampleFace(picture.item)) {
+    // The title and the Length plate read as text, not as buttons (set before the first
+    // change, which already describes the picture to a listening screen reader).
+    if (family_ == PictureFamily::Title || family_ == PictureFamily::Length)
+        setAccessibleRole(this, QAccessible::StaticText);
     setText(QString::fromLatin1(picture.text));
     setObjectName(qs(homeItemName(picture.item)));
     setAttribute(Qt::WA_Hover);

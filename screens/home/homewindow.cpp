@@ -4,6 +4,7 @@
 #include "screens/shell/panelwidgets.h"
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/guarded.h"
+#include "screens/widgets/keyboardnav.h"
 #include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
 
@@ -134,6 +135,29 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         controls_[item] = arrow;
     }
 
+    // The arrows have no text of their own.
+    controls_.at(HomeItem::LengthDown)->setAccessibleName(QStringLiteral("Shorter maximum length"));
+    controls_.at(HomeItem::LengthUp)->setAccessibleName(QStringLiteral("Longer maximum length"));
+
+    // The keyboard walks the shown pictures top to bottom, then the Length row's arrows left
+    // to right; Esc after the first menu goes back to it.
+    keyboard_ = new KeyboardNavigator(
+        this,
+        [this] {
+            std::vector<QAbstractButton*> order;
+            for (const HomePicture& picture : HomePictures)
+                if (picture.family != PictureFamily::Title &&
+                    picture.family != PictureFamily::Length)
+                    order.push_back(static_cast<QAbstractButton*>(controls_.at(picture.item)));
+            for (HomeItem arrow : {HomeItem::LengthDown, HomeItem::LengthUp})
+                order.push_back(static_cast<QAbstractButton*>(controls_.at(arrow)));
+            return order;
+        },
+        [this] {
+            menu_.backToTopMenu();
+            refresh();
+        });
+
     HomeMenu::Hooks& hooks = menu_.hooks();
     hooks.setCellFace = [this](const std::string& face) { emit cellFaceChosen(qs(face)); };
     hooks.familyChosen = [this](Family family) { emit familyChosen(family); };
@@ -147,7 +171,11 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
     hooks.hideScreen = [this] { hide(); };
     // Other screens change the length while this one is hidden; the number is current when
     // it shows again.
-    hooks.lengthShown = [this](int length) { lblLength_->setText(QString::number(length)); };
+    hooks.lengthShown = [this](int length) {
+        lblLength_->setText(QString::number(length));
+        controls_.at(HomeItem::Length)
+            ->setAccessibleName(QStringLiteral("Maximum length %1").arg(length));
+    };
 
     layOutHome();
     refresh();
@@ -180,6 +208,13 @@ void HomeWindow::refresh() {
     lblLength_->setText(QString::number(menu_.shownLength()));
     for (const auto& [item, widget] : controls_)
         widget->setVisible(menu_.visible(item));
+    controls_.at(HomeItem::Length)
+        ->setAccessibleName(QStringLiteral("Maximum length %1").arg(menu_.shownLength()));
+    // A new stage: its first picture has the keyboard focus.
+    if (menu_.stage() != focusedStage_) {
+        focusedStage_ = menu_.stage();
+        keyboard_->focusFirst();
+    }
 }
 
 QWidget* HomeWindow::control(HomeItem item) const {
@@ -198,6 +233,9 @@ void HomeWindow::showInFront() {
 void HomeWindow::showEvent(QShowEvent* event) {
     menu_.setOnScreen(true);
     QWidget::showEvent(event);
+    const std::vector<QAbstractButton*> shown = keyboard_->shown();
+    if (std::find(shown.begin(), shown.end(), focusWidget()) == shown.end())
+        keyboard_->focusFirst();
 }
 
 void HomeWindow::hideEvent(QHideEvent* event) {

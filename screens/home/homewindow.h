@@ -5,12 +5,14 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 class QLabel;
 
 namespace lexora {
 
 class ArrowButton;
+class KeyboardNavigator;
 class HomePictureButton;
 class RoundedFrame;
 class TwipCanvas;
@@ -40,6 +42,8 @@ class HomeWindow : public QWidget {
 
     // The control drawing a model item (a picture, the frame, an overlay or an arrow).
     QWidget* control(HomeItem item) const;
+    // Tab, the arrows, Enter, Space and Esc on this screen.
+    KeyboardNavigator* keyboard() const { return keyboard_; }
     TwipCanvas* canvas() const { return canvas_; }
 
     // The screen is designed 1280 pixels wide, as the board screens are; the column is 200
@@ -77,6 +81,8 @@ class HomeWindow : public QWidget {
     QLabel* maximumCaption_ = nullptr;
     QLabel* lblLength_ = nullptr;
     int columnLeft_ = 0;
+    KeyboardNavigator* keyboard_ = nullptr;
+    std::optional<HomeStage> focusedStage_; // the stage whose first picture got the focus
 };
 
 } // namespace lexora

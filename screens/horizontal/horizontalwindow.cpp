@@ -215,8 +215,12 @@ void HorizontalWindow::buildPanel() {
     };
     minLengthBar_ = scrollBar(Control::MinLength, {360, 5400, 255, 1215});
     maxLengthBar_ = scrollBar(Control::MaxLength, {1200, 5400, 255, 1215});
+    // Said by a screen reader for what they set (their object names stay the controls' names).
+    minLengthBar_->setAccessibleName(QStringLiteral("Min word length"));
+    maxLengthBar_->setAccessibleName(QStringLiteral("Max word length"));
 
     ownBox_ = new QLineEdit(canvas_);
+    ownBox_->setAccessibleName(QStringLiteral("Own word or number"));
     ownBox_->setAlignment(Qt::AlignCenter);
     ownBox_->setFont(Fonts::font(QStringLiteral("Times New Roman"), 24));
     ownBox_->setStyleSheet(QStringLiteral("QLineEdit { color: #C0C0C0; background-color: %1; "

@@ -5,6 +5,7 @@
 
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/guarded.h"
+#include "screens/widgets/keyboardnav.h"
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
@@ -80,17 +81,39 @@ LevelsWindow::LevelsWindow(GameSession& session, QWidget* parent)
     connect(homeButton_, &QAbstractButton::clicked, this,
             [this] { guarded([this] { homeClick(); }); });
 
+    // The keyboard takes the levels in their order, then Home; Esc is Home.
+    keyboard_ = new KeyboardNavigator(
+        this,
+        [this] {
+            std::vector<QAbstractButton*> order(cmdLevel_.begin(), cmdLevel_.end());
+            order.push_back(homeButton_);
+            return order;
+        },
+        [this] { homeClick(); });
+
     showFamily(Family::Unchosen);
     resize(canvas_->sizeHint());
+}
+
+void LevelsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    keyboard_->focusFirst();
 }
 
 void LevelsWindow::showFamily(Family family) {
     const bool ufo = family == Family::Ufo;
     normalList_->setVisible(!ufo);
     ufoList_->setVisible(ufo);
-    const int shown = static_cast<int>(levelsOfFamily(family).size());
-    for (int i = 1; i <= LevelCount; ++i)
+    const std::vector<Level>& levels = levelsOfFamily(family);
+    const int shown = static_cast<int>(levels.size());
+    for (int i = 1; i <= LevelCount; ++i) {
         levelButton(i)->setVisible(i <= shown);
+        // Named by its level and its entry in the list beside it, the number left out once.
+        if (i > shown) continue;
+        QString entry = qs(std::string(levels[static_cast<std::size_t>(i - 1)].entry));
+        entry = entry.mid(entry.indexOf(QLatin1Char('.')) + 1).simplified();
+        levelButton(i)->setAccessibleName(QStringLiteral("Level %1: %2").arg(i).arg(entry));
+    }
 }
 
 LevelButton* LevelsWindow::levelButton(int level) const {

@@ -10,6 +10,7 @@ class QPlainTextEdit;
 
 namespace lexora {
 
+class KeyboardNavigator;
 class LevelButton;
 class PictureButton;
 class TwipCanvas;
@@ -39,6 +40,8 @@ class LevelsWindow : public QWidget {
     QPlainTextEdit* ufoList() const { return ufoList_; }       // Text2
     PictureButton* homeButton() const { return homeButton_; }
     TwipCanvas* canvas() const { return canvas_; }
+    // Tab, the arrows, Enter, Space and Esc (Home) on this screen.
+    KeyboardNavigator* keyboard() const { return keyboard_; }
 
     static constexpr int LevelCount = 34;
     static constexpr int DesignWidth = 15360;
@@ -53,6 +56,7 @@ class LevelsWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     GameSession& session_;
@@ -61,6 +65,7 @@ class LevelsWindow : public QWidget {
     QPlainTextEdit* normalList_ = nullptr;
     QPlainTextEdit* ufoList_ = nullptr;
     PictureButton* homeButton_ = nullptr;
+    KeyboardNavigator* keyboard_ = nullptr;
 };
 
 } // namespace lexora

@@ -1,7 +1,9 @@
 #include "boardwindow.h"
 
+#include "rules/boardspeech.h"
 #include "screens/shell/keys.h"
 #include "screens/shell/panelwidgets.h"
+#include "screens/widgets/accessible.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"
@@ -13,6 +15,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace lexora {
@@ -31,6 +34,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     board_ = new BoardView(cells, canvas_);
     board_->setBoard(&game_.board());
     board_->setFocusPolicy(Qt::NoFocus);
+    board_->setLineShape([this] { return lineShape(game_); });
     canvas_->place(board_, board_->designBounds());
     connect(board_, &BoardView::cellPressed, this, [this](int index, Qt::MouseButton button) {
         guarded([&] { game_.mouseDown(index, button == Qt::RightButton ? 2 : 1); });
@@ -57,14 +61,19 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     const QString labelStyle =
         QStringLiteral("QLabel { color: #FFFFFF; background-color: %1; }").arg(window.name());
     const QFont statusFont = Fonts::font(QStringLiteral("MS Sans Serif"), 12);
-    status_ = new QLabel(QStringLiteral("Score:    0"), canvas_);
+    // Roles first: a widget's first change already describes it to a listening screen reader.
+    status_ = new QLabel(canvas_);
+    setAccessibleRole(status_, QAccessible::StatusBar);
+    status_->setText(QStringLiteral("Score:    0"));
     status_->setAlignment(Qt::AlignCenter);
     status_->setStyleSheet(labelStyle);
     status_->setFont(statusFont);
     status_->setToolTip(QStringLiteral("   Click here to know unknown increment number   "));
     canvas_->place(status_, layout.status);
 
-    hint_ = new ClickLabel(QStringLiteral("  Hint ?"), canvas_);
+    hint_ = new ClickLabel(canvas_);
+    setAccessibleRole(hint_, QAccessible::Button);
+    hint_->setText(QStringLiteral("  Hint ?"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setStyleSheet(labelStyle);
     hint_->setFont(statusFont);
@@ -81,7 +90,10 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         const bool five = i >= 5;
         auto* token =
             new LifeToken(five ? LifeToken::Kind::FiveLines : LifeToken::Kind::OneLine, canvas_);
+        setAccessibleRole(token, QAccessible::Button);
         token->setToolTip(QString::fromLatin1(five ? TooltipFiveLines : TooltipOneLine));
+        token->setAccessibleName(five ? QStringLiteral("Five extra lines")
+                                      : QStringLiteral("Extra line"));
         const int left =
             five ? layout.fiveTokensLeft + 360 * (9 - i) : layout.oneTokensLeft + 360 * i;
         canvas_->place(token, {left, layout.tokensTop, 375, 345});
@@ -93,6 +105,14 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         connect(token, &LifeToken::hovered, this, &BoardWindow::focusStart);
         tokens_[static_cast<std::size_t>(i)] = token;
     }
+
+    // Unseen and silent on screen: a screen reader hears each checked line from it.
+    spokenCheck_ = new QWidget(canvas_);
+    setAccessibleRole(spokenCheck_, QAccessible::StatusBar);
+    spokenCheck_->setObjectName(QStringLiteral("spokenCheck"));
+    spokenCheck_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    spokenCheck_->setAccessibleDescription(QStringLiteral("The last checked line"));
+    spokenCheck_->setGeometry(0, 0, 1, 1);
 }
 
 void BoardWindow::finishBuilding() {
@@ -124,6 +144,11 @@ void BoardWindow::refresh() {
     for (int i = 0; i < TokenCount; ++i)
         tokens_[static_cast<std::size_t>(i)]->setVisible(game_.tokenVisible(i));
     startButton_->setText(qs(game_.newCaption()));
+
+    if (game_.checksMade() != checksSaid_) {
+        checksSaid_ = game_.checksMade();
+        announce(spokenCheck_, qs(checkSentence(game_)));
+    }
 }
 
 void BoardWindow::setCellFace(const QString& faceName) {
@@ -147,6 +172,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    if (type == QEvent::KeyPress && buttonKey(watched, key)) return true;
     bool consumed = true;
     guarded([&] {
         if (type == QEvent::KeyPress) {
@@ -156,6 +182,24 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     });
     return consumed;
+}
+
+bool BoardWindow::buttonKey(QObject* target, QKeyEvent* event) {
+    // A text box keeps its own editing keys.
+    if (qobject_cast<QLineEdit*>(target)) return false;
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((!enter || target != startButton_) && key != Qt::Key_Home) return false;
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    if (event->isAutoRepeat()) return true;
+    // Pressed on purpose, these are not the Space the game keeps for itself: an earlier Space
+    // does not swallow them.
+    game_.forgetSpaceMark();
+    if (enter)
+        startClick();
+    else if (homeButton_->isVisible())
+        homeClick();
+    return true;
 }
 
 void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) {

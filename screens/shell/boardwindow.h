@@ -54,6 +54,9 @@ class BoardWindow : public QWidget {
     QLabel* statusLabel() const { return status_; }
     QLabel* hintLabel() const;
     TwipCanvas* canvas() const { return canvas_; }
+    // The status item through which each checked line is said to a screen reader: its
+    // accessible name is the latest sentence.
+    QWidget* spokenCheck() const { return spokenCheck_; }
 
   protected:
     // Call at the end of the subclass's constructor: routes the keys of every child.
@@ -76,8 +79,13 @@ class BoardWindow : public QWidget {
     QLabel* status_ = nullptr;
     ClickLabel* hint_ = nullptr;
     std::array<LifeToken*, TokenCount> tokens_{};
+    QWidget* spokenCheck_ = nullptr;
+    int checksSaid_ = 0; // the game's checks already said through spokenCheck_
 
   private:
+    // The keys that press the board's buttons for a player without a mouse: Enter on Start,
+    // the Home key for Home. True when the key was one of them.
+    bool buttonKey(QObject* target, QKeyEvent* event);
     void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
     void keyReleased(QObject* target, QKeyEvent* event, bool& consumed);
 };

@@ -1,5 +1,6 @@
 #include "boardview.h"
 
+#include "accessible.h"
 #include "fonts.h"
 #include "screens/widgets/qtext.h"
 
@@ -21,6 +22,12 @@ BoardView::BoardView(CellLayout layout, QWidget* parent)
     // Only the shown cells are painted; everything else is the window's own background.
     setAutoFillBackground(false);
     transform_ = TwipTransform::fit(QRectF(designBounds()), QSizeF(size()));
+    installAccessibleFactory();
+}
+
+std::vector<SpokenLine> BoardView::spokenLines() const {
+    if (!board_ || !lineShape_) return {};
+    return lexora::spokenLines(*board_, lineShape_());
 }
 
 QSize BoardView::sizeHint() const {
@@ -86,6 +93,7 @@ void BoardView::refresh() {
         dirty += r.adjusted(-margin, -margin, margin, margin);
     }
     if (!dirty.isEmpty()) update(dirty);
+    notifyBoardChanged(this);
 }
 
 QRect BoardView::cellRect(int index) const {

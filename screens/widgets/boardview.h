@@ -5,6 +5,7 @@
 #include "twips.h"
 
 #include "rules/board.h"
+#include "rules/boardspeech.h"
 
 #include <QFont>
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,12 @@ class BoardView : public QWidget {
     QRect cellRect(int index) const;
 
     QSize sizeHint() const override;
+
+    // How the board is cut into lines, asked afresh each time (the running answer's length
+    // changes with every game). Without it the board has no lines to read out.
+    void setLineShape(std::function<LineShape()> shape) { lineShape_ = std::move(shape); }
+    // The shown lines in words, as a screen reader gets them.
+    std::vector<SpokenLine> spokenLines() const;
 
   signals:
     // A mouse button went down on a shown cell.
@@ -125,6 +133,7 @@ class BoardView : public QWidget {
     QHash<int, SizedFont> fonts_;
     QHash<GlyphKey, Glyph> glyphs_;
     qreal glyphPixelRatio_ = 1;
+    std::function<LineShape()> lineShape_;
 };
 
 } // namespace lexora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+namespace lexora {
+
+// What assistive technology (a screen reader, over AT-SPI on Linux) learns about the game's
+// own widgets. Qt describes its standard widgets itself; these cover the painted ones.
+
+// Gives a widget a role of our choosing (a label that is really a status bar, a painted
+// control that is really a button). Its name is its accessible name if set, else its text
+// (a label's or a button's), with surrounding blanks dropped.
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Says `text` once to a screen reader through `item`: an accessible status item whose name
+// becomes the text, with the name-changed event a screen reader listens for. Saying the same
+// text again is reported again.
+void announce(QWidget* item, const QString& text);
+
+class BoardView;
+// After a board view's board changed: tells a listening screen reader which lines and cells
+// came, went or read differently now. Does nothing while no assistive technology listens.
+void notifyBoardChanged(BoardView* view);
+
+// Registers the game's accessibility factory; safe to call any number of times.
+void installAccessibleFactory();
+
+} // namespace lexora

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs atspi_play.py against the built game with the real accessibility stack: a private X
+# display (Xvfb picks a free number), the AT-SPI bus and registry on the session bus this
+# script is started under (dbus-run-session, see tests/CMakeLists.txt), and its own
+# XDG_RUNTIME_DIR. Every process it starts is ended by its id when it leaves.
+# Usage: run_atspi_test.sh LEXORA_EXECUTABLE
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+lexora="$1"
+
+runtime="$(mktemp -d)"
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${DBUS_SESSION_BUS_ADDRESS}" = "disabled:" ]; then
+    echo "run_atspi_test.sh needs a session bus: start it under dbus-run-session" >&2
+    exit 1
+fi
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$runtime/display" ] && break
+    sleep 0.05
+done
+export DISPLAY=":$(cat "$runtime/display")"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.05
+done
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$lexora" &
+lexora_pid=$!
+pids+=($lexora_pid)
+window=""
+for _ in $(seq 200); do
+    window="$(xdotool search --onlyvisible --name 'Lexora' 2>/dev/null | head -1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.05
+done
+[ -n "$window" ] || { echo "the game showed no window" >&2; exit 1; }
+xdotool windowfocus --sync "$window"
+
+/usr/bin/python3 "$here/atspi_play.py"
+
+# The script ended the game with Quit: it must be gone.
+for _ in $(seq 100); do
+    kill -0 "$lexora_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$lexora_pid" 2>/dev/null; then
+    echo "FAIL: the game did not end on Quit" >&2
+    exit 1
+fi
+echo "the game ended on Quit"
