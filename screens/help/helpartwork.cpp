@@ -86,25 +86,41 @@ void HelpArtwork::paintUnder(QPainter& p, qreal hairline) {
 // The title texts, white on their strips, in the window's pixels so that the type is hinted
 // at the size it is shown. The longest title nearly fills its strip; where the type set at
 // some scale comes out a little wider than the strip, it is narrowed to fit rather than cut.
+PaintedText HelpArtwork::title(std::size_t i, const TwipTransform& t) const {
+    const HelpTitle& title = page_.titles[i];
+    QFont font = Fonts::font(QStringLiteral("Arial"), 0);
+    font.setPixelSize(t.fontPixelSize(title.points));
+    const QFontMetricsF fm(font);
+    const QRectF strip =
+        t.toPixelsF(QRectF(TitleLeft, TitleTops[i], page_.titleWidth, TitleHeight));
+    const qreal advance = fm.horizontalAdvance(title.text);
+    const qreal inset =
+        std::clamp((strip.width() - advance) / 2, 0.0, TitleInset * t.pixelsPerTwip());
+    return {title.text, font, strip.adjusted(inset, 0, 0, 0)};
+}
+
+std::vector<PaintedText> HelpArtwork::paintedTexts() const {
+    std::vector<PaintedText> texts;
+    if (layer_ != Layer::Under) return texts;
+    const TwipTransform t = TwipTransform::fit(QSizeF(DesignWidth, DesignHeight), QSizeF(size()));
+    for (std::size_t i = 0; i < TitleTops.size(); ++i)
+        texts.push_back(title(i, t));
+    return texts;
+}
+
 void HelpArtwork::paintTitles(QPainter& p, const TwipTransform& t) {
     p.setPen(Qt::white);
     for (std::size_t i = 0; i < TitleTops.size(); ++i) {
-        const HelpTitle& title = page_.titles[i];
-        QFont font = Fonts::font(QStringLiteral("Arial"), 0);
-        font.setPixelSize(t.fontPixelSize(title.points));
-        const QFontMetricsF fm(font);
-        const QRectF strip =
-            t.toPixelsF(QRectF(TitleLeft, TitleTops[i], page_.titleWidth, TitleHeight));
-        const qreal advance = fm.horizontalAdvance(title.text);
-        const qreal inset =
-            std::clamp((strip.width() - advance) / 2, 0.0, TitleInset * t.pixelsPerTwip());
-        const qreal room = strip.width() - inset;
-        const qreal baseline = strip.center().y() + (fm.ascent() - fm.descent()) / 2;
+        const PaintedText text = title(i, t);
+        const QFontMetricsF fm(text.font);
+        const qreal advance = fm.horizontalAdvance(text.text);
+        const qreal room = text.box.width();
+        const qreal baseline = text.box.center().y() + (fm.ascent() - fm.descent()) / 2;
         p.save();
-        p.setFont(font);
-        p.translate(strip.left() + inset, baseline);
+        p.setFont(text.font);
+        p.translate(text.box.left(), baseline);
         if (advance > room) p.scale(room / advance, 1);
-        p.drawText(QPointF(0, 0), title.text);
+        p.drawText(QPointF(0, 0), text.text);
         p.restore();
     }
 }
