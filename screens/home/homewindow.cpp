@@ -26,7 +26,8 @@ namespace {
 // Where the Length row's pieces sit, relative to the column's left edge (twips).
 constexpr QRect Shape1Place{0, 2160, 3015, 5055};
 constexpr QRect CmdLeftPlace{-720, 8760, 615, 495};
-constexpr QRect MaximumCaptionPlace{720, 8640, 855, 255};
+// "Maximum" is given the room up to the number's window, which the stand-in face needs.
+constexpr QRect MaximumCaptionPlace{720, 8640, 945, 255};
 constexpr QRect LblLengthPlace{2380, 8640, 645, 600};
 constexpr QRect CmdRightPlace{3120, 8760, 615, 495};
 
@@ -148,7 +149,9 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
     // it shows again.
     hooks.lengthShown = [this](int length) { lblLength_->setText(QString::number(length)); };
 
+    canvas_->setSmallestTextPoints(9.75); // "Maximum"
     layOutHome();
+    canvas_->setFitsText(maximumCaption_);
     refresh();
 }
 

@@ -29,6 +29,9 @@ QString labelStyle(const QColor& text) {
         .arg(text.name(), Window.name());
 }
 
+// The check boxes' captions share one type size.
+constexpr int PanelCaptions = 1;
+
 struct CheckPlace {
     Control control;
     QRect twips;
@@ -112,6 +115,7 @@ HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
         l->setStyleSheet(labelStyle(colour));
         l->setFont(font);
         canvas_->place(l, twips);
+        canvas_->setFitsText(l);
         l->lower();
         board_->lower();
         return l;
@@ -143,6 +147,8 @@ HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
         ownBox_->show();
         ownBox_->setFocus();
     };
+    // The length caption's type is the window's smallest.
+    canvas_->setSmallestTextPoints(9.75);
     finishBuilding();
     refresh();
 }
@@ -166,6 +172,7 @@ void HorizontalWindow::buildPanel() {
         auto* box = new PanelCheckBox(QString(), canvas_);
         box->setFont(checkFont);
         canvas_->place(box, place.twips);
+        canvas_->setFitsText(box, PanelCaptions);
         const Control c = place.control;
         connect(box, &QAbstractButton::clicked, this, [this, c] {
             panel_.click(c);
@@ -190,7 +197,10 @@ void HorizontalWindow::buildPanel() {
     word->setWordWrap(true);
     word->setStyleSheet(labelStyle(White));
     word->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    // Wrapped at the blanks, the caption reads "Min" and "Max" under their bars and "Word
+    // Length" below: two lines, which its box holds at the size that fits its width.
     canvas_->place(word, {240, 6720, 1455, 495});
+    canvas_->setFitsText(word);
     items_[ScreenItem::LengthCaption] = word;
 
     const auto scrollBar = [this](Control c, const QRect& twips) {
@@ -260,6 +270,7 @@ void HorizontalWindow::refresh() {
 
     for (auto& [item, widget] : items_)
         widget->setVisible(panel_.showing(item));
+    canvas_->fitTexts();
 
     BoardWindow::refresh();
     syncing_ = false;

@@ -25,6 +25,8 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     canvas_ = new TwipCanvas(layout.design, this);
     canvas_->setBackground(window);
     box->addWidget(canvas_);
+    // The status line's smaller type, for long captions.
+    canvas_->setSmallestTextPoints(10);
 
     // The board first: every other control lies above it.
     board_ = new BoardView(cells, canvas_);
@@ -60,6 +62,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     status_->setFont(statusFont);
     status_->setToolTip(QStringLiteral("   Click here to know unknown increment number   "));
     canvas_->place(status_, layout.status);
+    canvas_->setFitsText(status_);
 
     hint_ = new ClickLabel(QStringLiteral("  Hint ?"), canvas_);
     hint_->setAlignment(Qt::AlignCenter);
@@ -67,6 +70,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     hint_->setFont(statusFont);
     hint_->setCursor(Qt::PointingHandCursor);
     canvas_->place(hint_, layout.hint);
+    canvas_->setFitsText(hint_);
     connect(hint_, &ClickLabel::clicked, this, [this] {
         game_.clickHint();
         focusStart();

@@ -29,14 +29,8 @@ PaintedText PanelCheckBox::caption() const {
     const qreal side = box.width();
     const QRectF textRect(box.right() + side * 0.3, 0, width() - box.right() - side * 0.3,
                           height());
-    // The stand-in face runs a little wider than the one the layout was drawn for: a caption
-    // that would not fit is drawn just small enough to fit, never cut.
-    QFont f = font();
-    const qreal advance = QFontMetricsF(f).horizontalAdvance(text());
-    if (advance > textRect.width() && advance > 0)
-        f.setPointSizeF(
-            std::max<qreal>(1.0, QFontInfo(font()).pointSizeF() * textRect.width() / advance));
-    return {text(), f, textRect};
+    // The window sets the captions' one type size so that the longest of them fits.
+    return {text(), font(), textRect};
 }
 
 std::vector<PaintedText> PanelCheckBox::paintedTexts() const {

@@ -1,12 +1,20 @@
 #include "twipcanvas.h"
 
 #include "fonts.h"
+#include "paintedtext.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace lexora {
 
@@ -19,12 +27,82 @@ qreal designPoints(const QFont& f) {
     return f.pixelSize() > 0 ? f.pixelSize() * 0.75 : 0;
 }
 
+// Whether a widget's text, set in `font`, stays inside its box. Upright, a single line's ink
+// must stay in; wrapped text needs its whole lines.
+bool textFits(QWidget* w, const QFont& font) {
+    const QFontMetricsF fm(font);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const int m = label->margin();
+        const QRectF box = QRectF(label->contentsRect()).adjusted(m, m, -m, -m);
+        if (label->wordWrap()) {
+            const QRectF need = fm.boundingRect(box, Qt::TextWordWrap, label->text());
+            return need.width() <= box.width() && need.height() <= box.height();
+        }
+        return fm.horizontalAdvance(label->text()) <= box.width() &&
+               fm.tightBoundingRect(label->text()).height() <= box.height();
+    }
+    if (auto* list = qobject_cast<QPlainTextEdit*>(w)) {
+        // The viewport is sized only once the list is on screen; work it out from the list's
+        // own width. A blank's width stays free before the scroll bar.
+        qreal room = list->width() - 2 * list->frameWidth() -
+                     2 * list->document()->documentMargin() - fm.horizontalAdvance(QChar(' '));
+        if (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+            room -= list->verticalScrollBar()->sizeHint().width();
+        for (QTextBlock b = list->document()->begin(); b.isValid(); b = b.next())
+            if (fm.horizontalAdvance(b.text()) > room) return false;
+        return true;
+    }
+    if (auto* painted = dynamic_cast<const PaintsText*>(w)) {
+        // Painted texts are measured in the font the widget has; try it on.
+        const QFont before = w->font();
+        w->setFont(font);
+        bool fits = true;
+        for (const PaintedText& t : painted->paintedTexts())
+            fits = fits && QFontMetricsF(t.font).horizontalAdvance(t.text) <= t.box.width();
+        w->setFont(before);
+        return fits;
+    }
+    return true;
+}
+
+// The largest pixel size, up to the design's, at which the text fits.
+int fittedPixels(QWidget* w, QFont font) {
+    int px = font.pixelSize();
+    while (px > 1) {
+        font.setPixelSize(px);
+        if (textFits(w, font)) break;
+        --px;
+    }
+    return px;
+}
+
 } // namespace
 
 TwipCanvas::TwipCanvas(QSize designTwips, QWidget* parent)
     : QWidget(parent), design_(designTwips), background_(toQColor(ColourWindow)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     transform_ = TwipTransform::fit(QSizeF(design_), QSizeF(size()));
+}
+
+void TwipCanvas::setFitsText(QWidget* child, int group) {
+    Placed* p = find(child);
+    if (!p) return;
+    p->fits = true;
+    p->group = group;
+    apply(*p);
+    fitTexts();
+}
+
+void TwipCanvas::setSmallestTextPoints(qreal points) {
+    smallestPoints_ = points;
+    updateGeometry();
+}
+
+QSize TwipCanvas::minimumSizeHint() const {
+    if (smallestPoints_ <= 0) return QWidget::minimumSizeHint();
+    const qreal scale = SmallestTextPixels / (smallestPoints_ * TwipsPerPoint);
+    return QSize(static_cast<int>(std::ceil(design_.width() * scale)),
+                 static_cast<int>(std::ceil(design_.height() * scale)));
 }
 
 QSize TwipCanvas::sizeHint() const {
@@ -96,6 +174,7 @@ void TwipCanvas::setDesignPointSize(QWidget* child, qreal points) {
     f.setPointSizeF(points);
     p->designFont = f;
     apply(*p);
+    if (p->fits) fitTexts();
 }
 
 void TwipCanvas::apply(Placed& p) const {
@@ -122,7 +201,31 @@ void TwipCanvas::relayout() {
     transform_ = t;
     for (Placed& p : placed_)
         apply(p);
+    fitTexts();
     if (changed) emit scaleChanged(transform_.pixelsPerTwip());
+}
+
+void TwipCanvas::fitTexts() {
+    // Each fitted child at its design size first; then every one (or its group) at the size
+    // that fits.
+    std::map<int, int> groupPixels;
+    std::vector<std::pair<Placed*, int>> sizes;
+    for (Placed& p : placed_) {
+        if (!p.fits || !p.widget || !p.designFont) continue;
+        QFont f = *p.designFont;
+        f.setPixelSize(transform_.fontPixelSize(designPoints(*p.designFont)));
+        const int px = fittedPixels(p.widget, f);
+        sizes.emplace_back(&p, px);
+        if (p.group > 0) {
+            auto [it, fresh] = groupPixels.emplace(p.group, px);
+            if (!fresh) it->second = std::min(it->second, px);
+        }
+    }
+    for (auto [p, px] : sizes) {
+        QFont f = *p->designFont;
+        f.setPixelSize(p->group > 0 ? groupPixels[p->group] : px);
+        if (p->widget->font() != f) p->widget->setFont(f);
+    }
 }
 
 void TwipCanvas::resizeEvent(QResizeEvent* event) {
