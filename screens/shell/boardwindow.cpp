@@ -159,9 +159,12 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) {
     if (target == homeButton_) {
-        // Any key on Home: its next click is the key's, and the typing goes back to Start.
-        game_.buttonKeyPressed();
-        focusStart();
+        // A character typed on Home: its next click is the key's, and the typing goes back to
+        // Start. Other keys (Shift, F5, the arrows) type nothing and leave Home as it is.
+        if (typesCharacter(*event)) {
+            game_.buttonKeyPressed();
+            focusStart();
+        }
         return;
     }
     const int code = gameCharCode(*event);
