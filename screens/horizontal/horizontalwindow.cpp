@@ -48,6 +48,14 @@ constexpr CheckPlace CheckPlaces[] = {
     {Control::Plus, {240, 9000, 855, 300}},          {Control::SuperPlus, {240, 9360, 1575, 300}},
 };
 
+// The length bars stand the other way up from a plain scroll bar: the longest length at the
+// top, so the arrow pointing up raises the number. A position on the bar and the length it
+// stands for mirror each other across the range, so only the drawing and which arrow steps
+// which way change; the values, ranges and steps stay the panel's.
+int lengthOfPosition(const QScrollBar& bar, int position) {
+    return bar.minimum() + bar.maximum() - position;
+}
+
 // The window's own key codes for the own-word box: what its key-down and key-press carry.
 OwnKey ownKeyOf(const QKeyEvent& e) {
     OwnKey key;
@@ -208,9 +216,11 @@ void HorizontalWindow::buildPanel() {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(1);
         bar->setPageStep(1);
+
         canvas_->place(bar, twips);
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar, c](int value) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar, c](int position) {
             if (syncing_) return;
+            const int value = lengthOfPosition(*bar, position);
             // Dragging the thumb runs the Scroll reaction; arrows and trough clicks a change.
             if (bar->isSliderDown())
                 panel_.scroll(c, value);
@@ -253,10 +263,10 @@ void HorizontalWindow::refresh() {
         box->update();
     }
     minLengthBar_->setRange(3, 9);
-    minLengthBar_->setValue(panel_.value(Control::MinLength));
+    minLengthBar_->setValue(lengthOfPosition(*minLengthBar_, panel_.value(Control::MinLength)));
     minLengthBar_->setVisible(panel_.visible(Control::MinLength));
     maxLengthBar_->setRange(3, panel_.maxLengthMax());
-    maxLengthBar_->setValue(panel_.value(Control::MaxLength));
+    maxLengthBar_->setValue(lengthOfPosition(*maxLengthBar_, panel_.value(Control::MaxLength)));
     maxLengthBar_->setVisible(panel_.visible(Control::MaxLength));
     static_cast<QLabel*>(items_[ScreenItem::MinLengthLabel])
         ->setText(qs(panel_.caption(Control::MinLength)));

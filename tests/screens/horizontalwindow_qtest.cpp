@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <vector>
@@ -191,6 +192,18 @@ class Nuvo1Test : public QObject {
         // Home's next click: ignored after a character, obeyed otherwise.
         click(window->homeButton());
         QCOMPARE(window->exitButton()->isVisible(), !typesCharacter);
+    }
+
+    // The length bars' arrow pointing up raises the number, the one pointing down lowers it,
+    // one step a click.
+    void lengthBarArrows() {
+        auto* bar = qobject_cast<QScrollBar*>(window->control(Control::MaxLength));
+        QVERIFY(bar);
+        const int before = panel().value(Control::MaxLength);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+        QCOMPARE(panel().value(Control::MaxLength), before + 1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+        QCOMPARE(panel().value(Control::MaxLength), before);
     }
 
     void lifeTokenAndHome() {
