@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +127,8 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
          {std::pair{HomeItem::LengthDown, ArrowButton::Direction::Left},
           std::pair{HomeItem::LengthUp, ArrowButton::Direction::Right}}) {
         auto* arrow = new ArrowButton(direction, canvas_);
+        // Held down, an arrow steps on as a key does; each step is one click.
+        arrow->setAutoRepeat(true);
         const HomeItem which = item;
         connect(arrow, &QAbstractButton::clicked, this, [this, which] {
             menu_.click(which);
@@ -133,6 +136,10 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         });
         controls_[item] = arrow;
     }
+
+    // The wheel over the Length row steps the length, one click's rule a notch.
+    for (HomeItem item : {HomeItem::Length, HomeItem::LengthDown, HomeItem::LengthUp})
+        controls_.at(item)->installEventFilter(this);
 
     HomeMenu::Hooks& hooks = menu_.hooks();
     hooks.setCellFace = [this](const std::string& face) { emit cellFaceChosen(qs(face)); };
@@ -171,6 +178,17 @@ void HomeWindow::layOutHome() {
     controls_.at(HomeItem::OrientationFrame)->lower();
     maximumCaption_->raise();
     lblLength_->raise();
+}
+
+bool HomeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    wheelAngle_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+    for (; wheelAngle_ >= WheelNotch; wheelAngle_ -= WheelNotch)
+        menu_.click(HomeItem::LengthUp);
+    for (; wheelAngle_ <= -WheelNotch; wheelAngle_ += WheelNotch)
+        menu_.click(HomeItem::LengthDown);
+    refresh();
+    return true;
 }
 
 void HomeWindow::resetHomeToTopMenu() {

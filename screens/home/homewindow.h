@@ -63,6 +63,7 @@ class HomeWindow : public QWidget {
     void quitRequested();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +78,9 @@ class HomeWindow : public QWidget {
     QLabel* maximumCaption_ = nullptr;
     QLabel* lblLength_ = nullptr;
     int columnLeft_ = 0;
+    // The wheel's turn not yet spent on a step; a notch is 120.
+    static constexpr int WheelNotch = 120;
+    int wheelAngle_ = 0;
 };
 
 } // namespace lexora
