@@ -130,6 +130,12 @@ class FitTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // Below its minimum a window stays at the minimum; above it the design scales whole.
         QCOMPARE(window->size(), size.expandedTo(window->minimumSize()));
+        // LEXORA_FIT_SHOTS=folder keeps a picture of every case, for a person to look at.
+        if (const QString shots = qEnvironmentVariable("LEXORA_FIT_SHOTS"); !shots.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2-%3.png")
+                                    .arg(shots, QString::fromLatin1(QTest::currentTestFunction()),
+                                         QString::fromLatin1(QTest::currentDataTag())
+                                             .replace(QLatin1Char(' '), QLatin1Char('_'))));
         const QStringList found = faults(*window);
         QVERIFY2(
             found.isEmpty(),
