@@ -100,7 +100,7 @@ PaintedText HelpArtwork::title(std::size_t i, const TwipTransform& t) const {
     return {title.text, font, room};
 }
 
-std::vector<PaintedText> HelpArtwork::paintedTexts() const {
+std::vector<PaintedText> HelpArtwork::paintedTexts(const QFont*) const {
     std::vector<PaintedText> texts;
     if (layer_ != Layer::Under) return texts;
     const TwipTransform t = TwipTransform::fit(QSizeF(DesignWidth, DesignHeight), QSizeF(size()));

@@ -29,7 +29,7 @@ class HelpArtwork : public QWidget, public PaintsText {
     static constexpr int TitleInset = 120;
 
     // The title lines as painted (only the Under layer has them).
-    std::vector<PaintedText> paintedTexts() const override;
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -181,7 +181,7 @@ PaintedText HomePictureButton::caption(const QRectF& face) const {
             QRectF(middle - room / 2, face.top(), room, face.height())};
 }
 
-std::vector<PaintedText> HomePictureButton::paintedTexts() const {
+std::vector<PaintedText> HomePictureButton::paintedTexts(const QFont*) const {
     return {caption(faceRect())};
 }
 

@@ -31,7 +31,7 @@ class HomePictureButton : public HoverButton, public PaintsText {
     static QRectF lengthWindow(QSizeF picture);
 
     // The picture's lettering as painted: its caption, in the room the face leaves for it.
-    std::vector<PaintedText> paintedTexts() const override;
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,29 +18,29 @@ QSize PanelCheckBox::sizeHint() const {
     return {fm.height() + fm.horizontalAdvance(text()) + fm.height() / 2, fm.height() + 4};
 }
 
-QRectF PanelCheckBox::tickBox() const {
-    const QFontMetricsF fm(font());
+QRectF PanelCheckBox::tickBox(const QFont& font) const {
+    const QFontMetricsF fm(font);
     const qreal side = std::min<qreal>(height() * 0.7, fm.ascent() * 0.95);
     return QRectF(1.5, (height() - side) / 2.0, side, side);
 }
 
-PaintedText PanelCheckBox::caption() const {
-    const QRectF box = tickBox();
+PaintedText PanelCheckBox::caption(const QFont& font) const {
+    const QRectF box = tickBox(font);
     const qreal side = box.width();
     const QRectF textRect(box.right() + side * 0.3, 0, width() - box.right() - side * 0.3,
                           height());
     // The window sets the captions' one type size so that the longest of them fits.
-    return {text(), font(), textRect};
+    return {text(), font, textRect};
 }
 
-std::vector<PaintedText> PanelCheckBox::paintedTexts() const {
-    return {caption()};
+std::vector<PaintedText> PanelCheckBox::paintedTexts(const QFont* assumed) const {
+    return {caption(assumed ? *assumed : font())};
 }
 
 void PanelCheckBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = tickBox();
+    const QRectF box = tickBox(font());
     const qreal side = box.width();
     const qreal pen = std::max<qreal>(1.0, side / 12.0);
 
@@ -58,7 +58,7 @@ void PanelCheckBox::paintEvent(QPaintEvent*) {
         p.drawPath(tick);
     }
     p.setPen(text_);
-    const PaintedText c = caption();
+    const PaintedText c = caption(font());
     p.setFont(c.font);
     p.drawText(c.box, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, c.text);
 }

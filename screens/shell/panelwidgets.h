@@ -20,15 +20,15 @@ class PanelCheckBox : public QAbstractButton, public PaintsText {
         update();
     }
     QSize sizeHint() const override;
-    std::vector<PaintedText> paintedTexts() const override;
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {} // the panel model sets the state
 
   private:
-    QRectF tickBox() const;
-    PaintedText caption() const;
+    QRectF tickBox(const QFont& font) const;
+    PaintedText caption(const QFont& font) const;
 
     QColor text_{0xE0, 0xE0, 0xE0};
 };

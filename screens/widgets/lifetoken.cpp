@@ -74,7 +74,7 @@ PaintedText LifeToken::mark() const {
     return {kind_ == Kind::FiveLines ? QStringLiteral("5") : QStringLiteral("1"), f, box};
 }
 
-std::vector<PaintedText> LifeToken::paintedTexts() const {
+std::vector<PaintedText> LifeToken::paintedTexts(const QFont*) const {
     return {mark()};
 }
 

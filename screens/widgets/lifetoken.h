@@ -27,7 +27,7 @@ class LifeToken : public QWidget, public PaintsText {
 
     QSize sizeHint() const override; // 375 x 345 twips at design scale
     // The number on the heart.
-    std::vector<PaintedText> paintedTexts() const override;
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
 
   signals:
     // The left button was pressed and released over the token.

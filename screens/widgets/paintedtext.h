@@ -20,7 +20,9 @@ struct PaintedText {
 
 class PaintsText {
   public:
-    virtual std::vector<PaintedText> paintedTexts() const = 0;
+    // The texts as painted with the widget's own font, or as they would be with `assumed`
+    // (a layout trying sizes on); a widget that chooses its own type may ignore it.
+    virtual std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const = 0;
 
   protected:
     ~PaintsText() = default;

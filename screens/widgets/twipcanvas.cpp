@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "paintedtext.h"
 
+#include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPaintEvent>
@@ -53,16 +54,20 @@ bool textFits(QWidget* w, const QFont& font) {
         return true;
     }
     if (auto* painted = dynamic_cast<const PaintsText*>(w)) {
-        // Painted texts are measured in the font the widget has; try it on.
-        const QFont before = w->font();
-        w->setFont(font);
-        bool fits = true;
-        for (const PaintedText& t : painted->paintedTexts())
-            fits = fits && QFontMetricsF(t.font).horizontalAdvance(t.text) <= t.box.width();
-        w->setFont(before);
-        return fits;
+        for (const PaintedText& t : painted->paintedTexts(&font))
+            if (QFontMetricsF(t.font).horizontalAdvance(t.text) > t.box.width()) return false;
+        return true;
     }
     return true;
+}
+
+// What a fitted child shows, as far as its fit depends on it.
+QString wordsOf(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    if (auto* list = qobject_cast<const QPlainTextEdit*>(w))
+        return QString::number(list->document()->revision());
+    return {};
 }
 
 // The largest pixel size, up to the design's, at which the text fits.
@@ -142,7 +147,7 @@ void TwipCanvas::place(QWidget* child, const QRect& twips) {
     if (!p) {
         // Drop entries of widgets that have gone, so the list does not grow with dead pointers.
         std::erase_if(placed_, [](const Placed& e) { return e.widget.isNull(); });
-        placed_.push_back(Placed{child, twips, std::nullopt});
+        placed_.push_back(Placed{child, twips, std::nullopt, false, 0, {}, 0});
         p = &placed_.back();
         if (child->testAttribute(Qt::WA_SetFont) && designPoints(child->font()) > 0)
             p->designFont = child->font();
@@ -214,7 +219,14 @@ void TwipCanvas::fitTexts() {
         if (!p.fits || !p.widget || !p.designFont) continue;
         QFont f = *p.designFont;
         f.setPixelSize(transform_.fontPixelSize(designPoints(*p.designFont)));
-        const int px = fittedPixels(p.widget, f);
+        // Measuring is the costly part: it is done again only when the box, the design size
+        // or the words have changed.
+        const FitKey key{p.widget->size(), f.pixelSize(), wordsOf(p.widget)};
+        if (!(key == p.fitKey)) {
+            p.fitKey = key;
+            p.fittedPixels = fittedPixels(p.widget, f);
+        }
+        const int px = p.fittedPixels;
         sizes.emplace_back(&p, px);
         if (p.group > 0) {
             auto [it, fresh] = groupPixels.emplace(p.group, px);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -82,12 +83,20 @@ class TwipCanvas : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    struct FitKey {
+        QSize box;
+        int designPixels = 0;
+        QString words;
+        bool operator==(const FitKey&) const = default;
+    };
     struct Placed {
         QPointer<QWidget> widget;
         QRect twips;
         std::optional<QFont> designFont;
         bool fits = false;
         int group = 0;
+        FitKey fitKey;
+        int fittedPixels = 0;
     };
 
     Placed* find(const QWidget* child);
