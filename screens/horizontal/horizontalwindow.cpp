@@ -37,12 +37,14 @@ struct CheckPlace {
     QRect twips;
 };
 
-// The check boxes where the layout puts them.
+// The check boxes where the layout puts them. "UFO  Nuvo", the widest caption for its box in
+// the stand-in face, reaches 60 twips further right than the layout's box, to its frame's
+// inner edge, so that the captions' common size can be as large as possible.
 constexpr CheckPlace CheckPlaces[] = {
     {Control::Reverse, {360, 795, 1215, 300}},       {Control::Words, {360, 1080, 1335, 375}},
     {Control::Numbers, {360, 1560, 1335, 375}},      {Control::Alphabet, {360, 2040, 1335, 375}},
     {Control::Own, {360, 2520, 855, 300}},           {Control::Extreme, {360, 3000, 1335, 300}},
-    {Control::Ufo, {360, 3480, 1335, 300}},          {Control::Vertical, {360, 4080, 1215, 300}},
+    {Control::Ufo, {360, 3480, 1395, 300}},          {Control::Vertical, {360, 4080, 1215, 300}},
     {Control::AutoIncrement, {360, 4680, 855, 300}}, {Control::AllBlank, {240, 7440, 1455, 375}},
     {Control::MoveLeft, {240, 8160, 1455, 300}},     {Control::MoveRight, {240, 8520, 1575, 300}},
     {Control::Plus, {240, 9000, 855, 300}},          {Control::SuperPlus, {240, 9360, 1575, 300}},
