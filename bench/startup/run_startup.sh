@@ -24,6 +24,8 @@
 #   lexora::loadWordFile minus before, in one process.
 # - Start-up steps: bench_startup_phases takes the game's start-up steps one by one, timed.
 # - Key to repaint: bench_key_repaint (see its header), offscreen.
+# - First open: bench_first_open (see its header), offscreen: from a click on the home screen
+#   to the first painted frame of the screen it opens, the first time and the second.
 #
 # The game's single-instance lock lives in XDG_RUNTIME_DIR; the runs here get a private one, so
 # that a copy of the game someone else is running cannot make a run end early (and the other
@@ -40,7 +42,8 @@ bare=$build/bench/startup/bench_bare_window
 wordmem=$build/bench/startup/bench_wordlist_memory
 phases=$build/bench/startup/bench_startup_phases
 keys=$build/bench/startup/bench_key_repaint
-for f in "$game" "$bare" "$wordmem" "$phases" "$keys"; do
+firstopen=$build/bench/startup/bench_first_open
+for f in "$game" "$bare" "$wordmem" "$phases" "$keys" "$firstopen"; do
     if [[ ! -x $f ]]; then
         echo "missing $f: build it first with  ninja -C $build -j2 startup_benchmarks" >&2
         exit 1
@@ -215,6 +218,13 @@ stop_xvfb
 
 if [[ -z ${SKIP_KEYS:-} ]]; then
     QT_QPA_PLATFORM=offscreen "$keys" 2>/dev/null
+    echo
+fi
+
+if [[ -z ${SKIP_FIRST_OPEN:-} ]]; then
+    echo "Click to the first painted frame of the screen it opens (bench_first_open), offscreen, ms"
+    QT_QPA_PLATFORM=offscreen "$firstopen" 2>/dev/null
+    echo "  target: one frame (16 ms)"
     echo
 fi
 echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -84,28 +84,39 @@ void HelpArtwork::paintUnder(QPainter& p, qreal hairline) {
 }
 
 // The title texts, white on their strips, in the window's pixels so that the type is hinted
-// at the size it is shown. The longest title nearly fills its strip; where the type set at
-// some scale comes out a little wider than the strip, it is narrowed to fit rather than cut.
+// at the size it is shown. Every title keeps its strip's padding at both ends; the longest
+// ones, which the stand-in face sets wider than the strip, are set just small enough to fit.
+PaintedText HelpArtwork::title(std::size_t i, const TwipTransform& t) const {
+    const HelpTitle& title = page_.titles[i];
+    QFont font = Fonts::font(QStringLiteral("Arial"), 0);
+    const QRectF strip =
+        t.toPixelsF(QRectF(TitleLeft, TitleTops[i], page_.titleWidth, TitleHeight));
+    const qreal inset = TitleInset * t.pixelsPerTwip();
+    const QRectF room = strip.adjusted(inset, 0, -inset, 0);
+    for (int px = t.fontPixelSize(title.points);; --px) {
+        font.setPixelSize(px);
+        if (px <= 1 || QFontMetricsF(font).horizontalAdvance(title.text) <= room.width()) break;
+    }
+    return {title.text, font, room};
+}
+
+std::vector<PaintedText> HelpArtwork::paintedTexts(const QFont*) const {
+    std::vector<PaintedText> texts;
+    if (layer_ != Layer::Under) return texts;
+    const TwipTransform t = TwipTransform::fit(QSizeF(DesignWidth, DesignHeight), QSizeF(size()));
+    for (std::size_t i = 0; i < TitleTops.size(); ++i)
+        texts.push_back(title(i, t));
+    return texts;
+}
+
 void HelpArtwork::paintTitles(QPainter& p, const TwipTransform& t) {
     p.setPen(Qt::white);
     for (std::size_t i = 0; i < TitleTops.size(); ++i) {
-        const HelpTitle& title = page_.titles[i];
-        QFont font = Fonts::font(QStringLiteral("Arial"), 0);
-        font.setPixelSize(t.fontPixelSize(title.points));
-        const QFontMetricsF fm(font);
-        const QRectF strip =
-            t.toPixelsF(QRectF(TitleLeft, TitleTops[i], page_.titleWidth, TitleHeight));
-        const qreal advance = fm.horizontalAdvance(title.text);
-        const qreal inset =
-            std::clamp((strip.width() - advance) / 2, 0.0, TitleInset * t.pixelsPerTwip());
-        const qreal room = strip.width() - inset;
-        const qreal baseline = strip.center().y() + (fm.ascent() - fm.descent()) / 2;
-        p.save();
-        p.setFont(font);
-        p.translate(strip.left() + inset, baseline);
-        if (advance > room) p.scale(room / advance, 1);
-        p.drawText(QPointF(0, 0), title.text);
-        p.restore();
+        const PaintedText text = title(i, t);
+        const QFontMetricsF fm(text.font);
+        const qreal baseline = text.box.center().y() + (fm.ascent() - fm.descent()) / 2;
+        p.setFont(text.font);
+        p.drawText(QPointF(text.box.left(), baseline), text.text);
     }
 }
 

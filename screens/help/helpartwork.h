@@ -2,6 +2,8 @@
 
 #include "helppages.h"
 
+#include "screens/widgets/paintedtext.h"
+
 #include <QWidget>
 
 namespace lexora {
@@ -11,7 +13,7 @@ class TwipTransform;
 // The page's drawing around the cells, in two layers: under the cells the title strips and
 // the boards' frames and grid lines; over them the notes' frames, the joins and the arrows, so
 // that a line crossing a cell stays whole. Both cover the whole design and let clicks through.
-class HelpArtwork : public QWidget {
+class HelpArtwork : public QWidget, public PaintsText {
   public:
     enum class Layer { Under, Over };
     HelpArtwork(const HelpPage& page, Layer layer, QWidget* parent);
@@ -26,12 +28,17 @@ class HelpArtwork : public QWidget {
     // Before a title's text, where the strip has room for it.
     static constexpr int TitleInset = 120;
 
+    // The title lines as painted (only the Under layer has them).
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void paintUnder(QPainter& p, qreal hairline);
     void paintTitles(QPainter& p, const TwipTransform& t);
+    // Title i's type and the part of its strip the text is set in, in this widget's pixels.
+    PaintedText title(std::size_t i, const TwipTransform& t) const;
     void paintOver(QPainter& p, qreal hairline);
 
     const HelpPage& page_;

@@ -97,14 +97,20 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
     for (const HelpBoard& described : page_.boards) {
         if (described.caption.isEmpty()) continue;
         const QRect frame = helpFrameRect(described);
-        canvas_->place(textLabel(described.caption, Fonts::font(QStringLiteral("Arial"), 18),
-                                 Qt::AlignCenter, Qt::black, canvas_),
-                       {frame.left(), frame.bottom() + 60, frame.width(), 480});
+        QLabel* caption = textLabel(described.caption, Fonts::font(QStringLiteral("Arial"), 18),
+                                    Qt::AlignCenter, Qt::black, canvas_);
+        canvas_->place(caption, {frame.left(), frame.bottom() + 60, frame.width(), 480});
+        canvas_->setFitsText(caption);
     }
-    for (const HelpNote& note : page_.notes)
-        canvas_->place(textLabel(note.text, Fonts::font(QStringLiteral("Arial"), note.points),
-                                 Qt::AlignLeft | Qt::AlignVCenter, Qt::black, canvas_),
-                       note.twips.adjusted(TextInset, TextInset / 2, -TextInset, -TextInset / 2));
+    for (const HelpNote& note : page_.notes) {
+        QLabel* text = textLabel(note.text, Fonts::font(QStringLiteral("Arial"), note.points),
+                                 Qt::AlignLeft | Qt::AlignVCenter, Qt::black, canvas_);
+        // The text may use the frame's height to its rounded corners' start.
+        canvas_->place(text,
+                       note.twips.adjusted(TextInset, TextInset / 4, -TextInset, -TextInset / 4));
+        canvas_->setFitsText(text);
+    }
+    canvas_->setSmallestTextPoints(12); // the notes
 
     home_ = new PictureButton(PictureButton::Picture::Home, QStringLiteral("Home"), canvas_);
     canvas_->place(home_, QRect(QPoint(HomeLeft, ButtonTop), ButtonSize));

@@ -147,6 +147,49 @@ HomePictureButton::HomePictureButton(const HomePicture& picture, QWidget* parent
         setCursor(Qt::PointingHandCursor);
 }
 
+QRectF HomePictureButton::faceRect() const {
+    // A small margin all round, so neighbouring pictures and the orientation frame stay apart.
+    const qreal w = width(), h = height();
+    return QRectF(w * 0.015, h * 0.045, w * 0.97, h * 0.91);
+}
+
+QRectF HomePictureButton::sampleChip(const QRectF& face) const {
+    const qreal side = face.height() * 0.72;
+    const qreal wide = *sample_ == CellFace::Mixed ? side * 1.55 : side;
+    return QRectF(face.left() + face.height() * 0.30, face.center().y() - side / 2, wide, side);
+}
+
+PaintedText HomePictureButton::caption(const QRectF& face) const {
+    const qreal w = width(), h = height();
+    if (family_ == PictureFamily::Title) {
+        const QFont f = fittedFont(text(), h * 0.44, w * 0.85);
+        return {text(), f, QRectF(w * 0.075, 0, w * 0.85, h * 0.80)};
+    }
+    if (family_ == PictureFamily::Length) {
+        // The plate's own word, left of the number's window.
+        QFont f = Fonts::font(QStringLiteral("Arial"), 0, true);
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(h * 0.36))));
+        const qreal left = w * 0.245;
+        return {text(), f,
+                QRectF(left, face.top(), lengthWindow(size()).left() - left, face.height())};
+    }
+    qreal textLeft = face.left(), textRight = face.right();
+    if (sample_) {
+        const QRectF chip = sampleChip(face);
+        textLeft = chip.right();
+        textRight = face.right() - (chip.right() - face.left());
+    }
+    const qreal pixelSize = h * (family_ == PictureFamily::Play ? 0.46 : 0.40);
+    const qreal room = (textRight - textLeft) * 0.90;
+    const qreal middle = (face.left() + face.right()) / 2;
+    return {text(), fittedFont(text(), pixelSize, room),
+            QRectF(middle - room / 2, face.top(), room, face.height())};
+}
+
+std::vector<PaintedText> HomePictureButton::paintedTexts(const QFont*) const {
+    return {caption(faceRect())};
+}
+
 void HomePictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -154,9 +197,8 @@ void HomePictureButton::paintEvent(QPaintEvent*) {
 
     if (family_ == PictureFamily::Title) return paintTitle(p);
 
-    // A small margin all round, so neighbouring pictures and the orientation frame stay apart.
     const qreal w = width(), h = height();
-    QRectF face(w * 0.015, h * 0.045, w * 0.97, h * 0.91);
+    QRectF face = faceRect();
     const bool down = isDown();
     if (down) face.translate(0, h / DesignHeight);
 
@@ -166,29 +208,18 @@ void HomePictureButton::paintEvent(QPaintEvent*) {
         return paintLengthPlate(p, QRectF(0.5, face.top(), w - 1, face.height()));
 
     paintFace(p, face, pictureColour(item_, family_), hovered(), down);
+    if (sample_) paintSample(p, sampleChip(face));
 
-    qreal textLeft = face.left(), textRight = face.right();
-    if (sample_) {
-        const qreal side = face.height() * 0.72;
-        const qreal wide = *sample_ == CellFace::Mixed ? side * 1.55 : side;
-        const QRectF chip(face.left() + face.height() * 0.30, face.center().y() - side / 2, wide,
-                          side);
-        paintSample(p, chip);
-        textLeft = chip.right();
-        textRight = face.right() - (chip.right() - face.left());
-    }
-
-    const QString caption = text();
-    const qreal pixelSize = h * (family_ == PictureFamily::Play ? 0.46 : 0.40);
-    p.setFont(fittedFont(caption, pixelSize, (textRight - textLeft) * 0.90));
-    drawCentredText(p, caption, QPointF((face.left() + face.right()) / 2, face.center().y()),
+    const PaintedText text = caption(face);
+    p.setFont(text.font);
+    drawCentredText(p, text.text, QPointF((face.left() + face.right()) / 2, face.center().y()),
                     Qt::white, std::max<qreal>(1.0, h / DesignHeight));
 }
 
 void HomePictureButton::paintTitle(QPainter& p) {
     const qreal w = width(), h = height();
     const QColor light = familyColour(PictureFamily::Title);
-    p.setFont(fittedFont(text(), h * 0.44, w * 0.85));
+    p.setFont(caption(faceRect()).font);
     drawCentredText(p, text(), QPointF(w / 2, h * 0.44), light,
                     std::max<qreal>(1.0, h / DesignHeight));
     // A short rule under the title.
@@ -210,13 +241,12 @@ void HomePictureButton::paintLengthPlate(QPainter& p, const QRectF& face) {
 
     // "Maximum" is written over the upper left part for word games and the number over the
     // right end; the plate's own word sits under the one, and the number gets a sunken window.
-    const qreal w = width(), h = height();
-    QFont f = Fonts::font(QStringLiteral("Arial"), 0, true);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(h * 0.36))));
-    p.setFont(f);
-    const QFontMetricsF fm(f);
+    const qreal h = height();
+    const PaintedText word = caption(faceRect());
+    p.setFont(word.font);
+    const QFontMetricsF fm(word.font);
     p.setPen(QColor(0xF4, 0xF6, 0xF8));
-    p.drawText(QPointF(w * 0.245, h * 0.50 + fm.capHeight() * 0.95), text());
+    p.drawText(QPointF(word.box.left(), h * 0.50 + fm.capHeight() * 0.95), word.text);
 
     const QRectF window = lengthWindow(size());
     p.setPen(QPen(QColor(255, 255, 255, 60), std::max<qreal>(1.0, unit)));

@@ -4,6 +4,7 @@
 #include "screens/widgets/cellface.h"
 
 #include "screens/widgets/hoverbutton.h"
+#include "screens/widgets/paintedtext.h"
 #include <QColor>
 
 #include <optional>
@@ -15,7 +16,7 @@ namespace lexora {
 // pixels as on a 4K screen. The orientation pictures also show a sample letter turned the way
 // that choice turns the boards' letters; the Length picture is a plain dark plate that the
 // "Maximum" caption and the number are drawn over; the Orientation title is flat lettering.
-class HomePictureButton : public HoverButton {
+class HomePictureButton : public HoverButton, public PaintsText {
     Q_OBJECT
   public:
     HomePictureButton(const HomePicture& picture, QWidget* parent = nullptr);
@@ -29,10 +30,17 @@ class HomePictureButton : public HoverButton {
     // Where the Length picture shows the number: its sunken window, in the picture's pixels.
     static QRectF lengthWindow(QSizeF picture);
 
+    // The picture's lettering as painted: its caption, in the room the face leaves for it.
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The face (the picture less its margin) and the chip of the sample letter, if any.
+    QRectF faceRect() const;
+    QRectF sampleChip(const QRectF& face) const;
+    PaintedText caption(const QRectF& face) const;
     void paintTitle(QPainter& p);
     void paintLengthPlate(QPainter& p, const QRectF& face);
     void paintSample(QPainter& p, const QRectF& box);

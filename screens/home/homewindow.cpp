@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,8 @@ namespace {
 // Where the Length row's pieces sit, relative to the column's left edge (twips).
 constexpr QRect Shape1Place{0, 2160, 3015, 5055};
 constexpr QRect CmdLeftPlace{-720, 8760, 615, 495};
-constexpr QRect MaximumCaptionPlace{720, 8640, 855, 255};
+// "Maximum" is given the room up to the number's window, which the stand-in face needs.
+constexpr QRect MaximumCaptionPlace{720, 8640, 945, 255};
 constexpr QRect LblLengthPlace{2380, 8640, 645, 600};
 constexpr QRect CmdRightPlace{3120, 8760, 615, 495};
 
@@ -127,6 +129,8 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
          {std::pair{HomeItem::LengthDown, ArrowButton::Direction::Left},
           std::pair{HomeItem::LengthUp, ArrowButton::Direction::Right}}) {
         auto* arrow = new ArrowButton(direction, canvas_);
+        // Held down, an arrow steps on as a key does; each step is one click.
+        arrow->setAutoRepeat(true);
         const HomeItem which = item;
         connect(arrow, &QAbstractButton::clicked, this, [this, which] {
             guarded([this, which] { menu_.click(which); });
@@ -158,6 +162,10 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
             refresh();
         });
 
+    // The wheel over the Length row steps the length, one click's rule a notch.
+    for (HomeItem item : {HomeItem::Length, HomeItem::LengthDown, HomeItem::LengthUp})
+        controls_.at(item)->installEventFilter(this);
+
     HomeMenu::Hooks& hooks = menu_.hooks();
     hooks.setCellFace = [this](const std::string& face) { emit cellFaceChosen(qs(face)); };
     hooks.familyChosen = [this](Family family) { emit familyChosen(family); };
@@ -177,7 +185,9 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
             ->setAccessibleName(QStringLiteral("Maximum length %1").arg(length));
     };
 
+    canvas_->setSmallestTextPoints(9.75); // "Maximum"
     layOutHome();
+    canvas_->setFitsText(maximumCaption_);
     refresh();
 }
 
@@ -197,6 +207,17 @@ void HomeWindow::layOutHome() {
     controls_.at(HomeItem::OrientationFrame)->lower();
     maximumCaption_->raise();
     lblLength_->raise();
+}
+
+bool HomeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    wheelAngle_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+    for (; wheelAngle_ >= WheelNotch; wheelAngle_ -= WheelNotch)
+        menu_.click(HomeItem::LengthUp);
+    for (; wheelAngle_ <= -WheelNotch; wheelAngle_ += WheelNotch)
+        menu_.click(HomeItem::LengthDown);
+    refresh();
+    return true;
 }
 
 void HomeWindow::resetHomeToTopMenu() {

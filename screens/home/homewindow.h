@@ -67,6 +67,7 @@ class HomeWindow : public QWidget {
     void quitRequested();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +84,9 @@ class HomeWindow : public QWidget {
     int columnLeft_ = 0;
     KeyboardNavigator* keyboard_ = nullptr;
     std::optional<HomeStage> focusedStage_; // the stage whose first picture got the focus
+    // The wheel's turn not yet spent on a step; a notch is 120.
+    static constexpr int WheelNotch = 120;
+    int wheelAngle_ = 0;
 };
 
 } // namespace lexora

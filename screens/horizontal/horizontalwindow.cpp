@@ -30,21 +30,34 @@ QString labelStyle(const QColor& text) {
         .arg(text.name(), Window.name());
 }
 
+// The check boxes' captions share one type size.
+constexpr int PanelCaptions = 1;
+
 struct CheckPlace {
     Control control;
     QRect twips;
 };
 
-// The check boxes where the layout puts them.
+// The check boxes where the layout puts them. "UFO  Nuvo", the widest caption for its box in
+// the stand-in face, reaches 60 twips further right than the layout's box, to its frame's
+// inner edge, so that the captions' common size can be as large as possible.
 constexpr CheckPlace CheckPlaces[] = {
     {Control::Reverse, {360, 795, 1215, 300}},       {Control::Words, {360, 1080, 1335, 375}},
     {Control::Numbers, {360, 1560, 1335, 375}},      {Control::Alphabet, {360, 2040, 1335, 375}},
     {Control::Own, {360, 2520, 855, 300}},           {Control::Extreme, {360, 3000, 1335, 300}},
-    {Control::Ufo, {360, 3480, 1335, 300}},          {Control::Vertical, {360, 4080, 1215, 300}},
+    {Control::Ufo, {360, 3480, 1395, 300}},          {Control::Vertical, {360, 4080, 1215, 300}},
     {Control::AutoIncrement, {360, 4680, 855, 300}}, {Control::AllBlank, {240, 7440, 1455, 375}},
     {Control::MoveLeft, {240, 8160, 1455, 300}},     {Control::MoveRight, {240, 8520, 1575, 300}},
     {Control::Plus, {240, 9000, 855, 300}},          {Control::SuperPlus, {240, 9360, 1575, 300}},
 };
+
+// The length bars stand the other way up from a plain scroll bar: the longest length at the
+// top, so the arrow pointing up raises the number. A position on the bar and the length it
+// stands for mirror each other across the range, so only the drawing and which arrow steps
+// which way change; the values, ranges and steps stay the panel's.
+int lengthOfPosition(const QScrollBar& bar, int position) {
+    return bar.minimum() + bar.maximum() - position;
+}
 
 // The window's own key codes for the own-word box: what its key-down and key-press carry.
 OwnKey ownKeyOf(const QKeyEvent& e) {
@@ -113,6 +126,7 @@ HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
         l->setStyleSheet(labelStyle(colour));
         l->setFont(font);
         canvas_->place(l, twips);
+        canvas_->setFitsText(l);
         l->lower();
         board_->lower();
         return l;
@@ -144,6 +158,8 @@ HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
         ownBox_->show();
         ownBox_->setFocus();
     };
+    // The length caption's type is the window's smallest.
+    canvas_->setSmallestTextPoints(9.75);
     finishBuilding();
     refresh();
 }
@@ -167,6 +183,7 @@ void HorizontalWindow::buildPanel() {
         auto* box = new PanelCheckBox(QString(), canvas_);
         box->setFont(checkFont);
         canvas_->place(box, place.twips);
+        canvas_->setFitsText(box, PanelCaptions);
         const Control c = place.control;
         connect(box, &QAbstractButton::clicked, this, [this, c] {
             guarded([this, c] { panel_.click(c); });
@@ -191,7 +208,10 @@ void HorizontalWindow::buildPanel() {
     word->setWordWrap(true);
     word->setStyleSheet(labelStyle(White));
     word->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    // Wrapped at the blanks, the caption reads "Min" and "Max" under their bars and "Word
+    // Length" below: two lines, which its box holds at the size that fits its width.
     canvas_->place(word, {240, 6720, 1455, 495});
+    canvas_->setFitsText(word);
     items_[ScreenItem::LengthCaption] = word;
 
     const auto scrollBar = [this](Control c, const QRect& twips) {
@@ -199,9 +219,11 @@ void HorizontalWindow::buildPanel() {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(1);
         bar->setPageStep(1);
+
         canvas_->place(bar, twips);
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar, c](int value) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar, c](int position) {
             if (syncing_) return;
+            const int value = lengthOfPosition(*bar, position);
             // Dragging the thumb runs the Scroll reaction; arrows and trough clicks a change.
             guarded([&] {
                 if (bar->isSliderDown())
@@ -250,10 +272,10 @@ void HorizontalWindow::refresh() {
         box->update();
     }
     minLengthBar_->setRange(3, 9);
-    minLengthBar_->setValue(panel_.value(Control::MinLength));
+    minLengthBar_->setValue(lengthOfPosition(*minLengthBar_, panel_.value(Control::MinLength)));
     minLengthBar_->setVisible(panel_.visible(Control::MinLength));
     maxLengthBar_->setRange(3, panel_.maxLengthMax());
-    maxLengthBar_->setValue(panel_.value(Control::MaxLength));
+    maxLengthBar_->setValue(lengthOfPosition(*maxLengthBar_, panel_.value(Control::MaxLength)));
     maxLengthBar_->setVisible(panel_.visible(Control::MaxLength));
     static_cast<QLabel*>(items_[ScreenItem::MinLengthLabel])
         ->setText(qs(panel_.caption(Control::MinLength)));
@@ -267,6 +289,7 @@ void HorizontalWindow::refresh() {
 
     for (auto& [item, widget] : items_)
         widget->setVisible(panel_.showing(item));
+    canvas_->fitTexts();
 
     BoardWindow::refresh();
     syncing_ = false;

@@ -74,6 +74,10 @@ LevelsWindow::LevelsWindow(GameSession& session, QWidget* parent)
     ufoList_ = makeList(ufoLevelListText(), false, canvas_);
     canvas_->place(normalList_, ListTwips);
     canvas_->place(ufoList_, ListTwips);
+    // Every entry is read whole: a list whose longest line would not fit is set smaller.
+    canvas_->setFitsText(normalList_);
+    canvas_->setFitsText(ufoList_);
+    canvas_->setSmallestTextPoints(11.5);
 
     homeButton_ = new PictureButton(PictureButton::Picture::Home, QStringLiteral("Home"), canvas_);
     homeButton_->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));

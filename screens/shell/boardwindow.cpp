@@ -29,6 +29,8 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     canvas_ = new TwipCanvas(layout.design, this);
     canvas_->setBackground(window);
     box->addWidget(canvas_);
+    // The status line's smaller type, for long captions.
+    canvas_->setSmallestTextPoints(10);
 
     // The board first: every other control lies above it.
     board_ = new BoardView(cells, canvas_);
@@ -70,6 +72,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     status_->setFont(statusFont);
     status_->setToolTip(QStringLiteral("   Click here to know unknown increment number   "));
     canvas_->place(status_, layout.status);
+    canvas_->setFitsText(status_);
 
     hint_ = new ClickLabel(canvas_);
     setAccessibleRole(hint_, QAccessible::Button);
@@ -79,6 +82,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     hint_->setFont(statusFont);
     hint_->setCursor(Qt::PointingHandCursor);
     canvas_->place(hint_, layout.hint);
+    canvas_->setFitsText(hint_);
     connect(hint_, &ClickLabel::clicked, this, [this] {
         guarded([this] { game_.clickHint(); });
         focusStart();
@@ -204,9 +208,12 @@ bool BoardWindow::buttonKey(QObject* target, QKeyEvent* event) {
 
 void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) {
     if (target == homeButton_) {
-        // Any key on Home: its next click is the key's, and the typing goes back to Start.
-        game_.buttonKeyPressed();
-        focusStart();
+        // A character typed on Home: its next click is the key's, and the typing goes back to
+        // Start. Other keys (Shift, F5, the arrows) type nothing and leave Home as it is.
+        if (typesCharacter(*event)) {
+            game_.buttonKeyPressed();
+            focusStart();
+        }
         return;
     }
     const int code = gameCharCode(*event);

@@ -28,4 +28,19 @@ int gameCharCode(const QKeyEvent& event) {
     return 0;
 }
 
+bool typesCharacter(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Space:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0) != QChar(0x7F);
+}
+
 } // namespace lexora

@@ -12,4 +12,9 @@ int gameKeyCode(const QKeyEvent& event);
 // The character code a pressed key carries for the game: Space 32, Esc 27, 0 otherwise.
 int gameCharCode(const QKeyEvent& event);
 
+// Whether a pressed key types a character (letters, digits, signs, Space, Enter, Esc,
+// Backspace, control characters) as opposed to Shift, the function keys, the arrows and the
+// like, which type nothing.
+bool typesCharacter(const QKeyEvent& event);
+
 } // namespace lexora

@@ -18,12 +18,30 @@ QSize PanelCheckBox::sizeHint() const {
     return {fm.height() + fm.horizontalAdvance(text()) + fm.height() / 2, fm.height() + 4};
 }
 
+QRectF PanelCheckBox::tickBox(const QFont& font) const {
+    const QFontMetricsF fm(font);
+    const qreal side = std::min<qreal>(height() * 0.7, fm.ascent() * 0.95);
+    return QRectF(1.5, (height() - side) / 2.0, side, side);
+}
+
+PaintedText PanelCheckBox::caption(const QFont& font) const {
+    const QRectF box = tickBox(font);
+    const qreal side = box.width();
+    const QRectF textRect(box.right() + side * 0.3, 0, width() - box.right() - side * 0.3,
+                          height());
+    // The window sets the captions' one type size so that the longest of them fits.
+    return {text(), font, textRect};
+}
+
+std::vector<PaintedText> PanelCheckBox::paintedTexts(const QFont* assumed) const {
+    return {caption(assumed ? *assumed : font())};
+}
+
 void PanelCheckBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF fm(font());
-    const qreal side = std::min<qreal>(height() * 0.7, fm.ascent() * 0.95);
-    const QRectF box(1.5, (height() - side) / 2.0, side, side);
+    const QRectF box = tickBox(font());
+    const qreal side = box.width();
     const qreal pen = std::max<qreal>(1.0, side / 12.0);
 
     p.setPen(QPen(QColor(0x20, 0x20, 0x20), pen));
@@ -40,18 +58,9 @@ void PanelCheckBox::paintEvent(QPaintEvent*) {
         p.drawPath(tick);
     }
     p.setPen(text_);
-    const QRectF textRect(box.right() + side * 0.3, 0, width() - box.right() - side * 0.3,
-                          height());
-    // The stand-in face runs a little wider than the one the layout was drawn for: a caption
-    // that would not fit is drawn just small enough to fit, never cut.
-    const qreal advance = fm.horizontalAdvance(text());
-    if (advance > textRect.width() && advance > 0) {
-        QFont narrower = font();
-        narrower.setPointSizeF(
-            std::max<qreal>(1.0, QFontInfo(font()).pointSizeF() * textRect.width() / advance));
-        p.setFont(narrower);
-    }
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
+    const PaintedText c = caption(font());
+    p.setFont(c.font);
+    p.drawText(c.box, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, c.text);
 }
 
 RoundedFrame::RoundedFrame(const QColor& border, QWidget* parent)

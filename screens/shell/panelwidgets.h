@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/widgets/paintedtext.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
@@ -9,7 +11,7 @@ namespace lexora {
 
 // A check box drawn by us, so that its box scales with the window like its caption does.
 // It does not change its own state: the owner decides what a click means and sets it.
-class PanelCheckBox : public QAbstractButton {
+class PanelCheckBox : public QAbstractButton, public PaintsText {
     Q_OBJECT
   public:
     explicit PanelCheckBox(const QString& caption, QWidget* parent = nullptr);
@@ -18,12 +20,16 @@ class PanelCheckBox : public QAbstractButton {
         update();
     }
     QSize sizeHint() const override;
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {} // the panel model sets the state
 
   private:
+    QRectF tickBox(const QFont& font) const;
+    PaintedText caption(const QFont& font) const;
+
     QColor text_{0xE0, 0xE0, 0xE0};
 };
 

@@ -59,14 +59,32 @@ QSize LifeToken::sizeHint() const {
     return QSize(25, 23);
 }
 
+// The heart fills the widget with a small margin, kept as wide as it is high.
+QRectF LifeToken::heartBox() const {
+    const qreal side = std::min(width(), height()) * 0.96;
+    return QRectF((width() - side) / 2, (height() - side) / 2, side, side);
+}
+
+// The number of lines the token buys, in the body of the heart.
+PaintedText LifeToken::mark() const {
+    const QRectF box = heartBox();
+    const qreal side = box.width();
+    QFont f = Fonts::font(QStringLiteral("Arial"), 0, true);
+    f.setPixelSize(std::max(6, static_cast<int>(std::lround(side * 0.6))));
+    return {kind_ == Kind::FiveLines ? QStringLiteral("5") : QStringLiteral("1"), f, box};
+}
+
+std::vector<PaintedText> LifeToken::paintedTexts(const QFont*) const {
+    return {mark()};
+}
+
 void LifeToken::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const Palette pal = paletteOf(kind_);
 
-    // The heart fills the widget with a small margin, kept as wide as it is high.
-    const qreal side = std::min(width(), height()) * 0.96;
-    const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
+    const QRectF box = heartBox();
+    const qreal side = box.width();
     QTransform toBox;
     toBox.translate(box.left(), box.top());
     toBox.scale(box.width(), box.height());
@@ -94,15 +112,13 @@ void LifeToken::paintEvent(QPaintEvent*) {
 
     // The number of lines the token buys, in the body of the heart. Plain hinted type, not an
     // outlined path: at the size of a token an outline only blurs the digit.
-    QFont f = Fonts::font(QStringLiteral("Arial"), 0, true);
-    f.setPixelSize(std::max(6, static_cast<int>(std::lround(side * 0.6))));
-    const QString mark = kind_ == Kind::FiveLines ? QStringLiteral("5") : QStringLiteral("1");
-    const QFontMetricsF fm(f);
-    const QRectF ink = fm.tightBoundingRect(mark);
+    const PaintedText number = mark();
+    const QFontMetricsF fm(number.font);
+    const QRectF ink = fm.tightBoundingRect(number.text);
     const QPointF centre(box.left() + side * 0.5, box.top() + side * 0.45);
-    p.setFont(f);
+    p.setFont(number.font);
     p.setPen(pal.mark);
-    p.drawText(centre - ink.center(), mark);
+    p.drawText(centre - ink.center(), number.text);
 }
 
 void LifeToken::mousePressEvent(QMouseEvent* event) {

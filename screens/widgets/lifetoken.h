@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paintedtext.h"
+
 #include <QWidget>
 
 namespace lexora {
@@ -9,7 +11,7 @@ namespace lexora {
 // never takes the keyboard focus (the game's typing must stay where it is); moving the mouse
 // over it reports hovered(), which the screens use to hand the focus back to their typing
 // target.
-class LifeToken : public QWidget {
+class LifeToken : public QWidget, public PaintsText {
     Q_OBJECT
   public:
     enum class Kind {
@@ -24,6 +26,8 @@ class LifeToken : public QWidget {
     void setKind(Kind kind);
 
     QSize sizeHint() const override; // 375 x 345 twips at design scale
+    // The number on the heart.
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
 
   signals:
     // The left button was pressed and released over the token.
@@ -38,6 +42,9 @@ class LifeToken : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    QRectF heartBox() const;
+    PaintedText mark() const;
+
     Kind kind_;
     bool pressed_ = false;
 };

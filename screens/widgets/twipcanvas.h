@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -48,6 +49,21 @@ class TwipCanvas : public QWidget {
     // do during a game.
     void setDesignPointSize(QWidget* child, qreal points);
 
+    // A placed child whose text must stay whole: its design font is used where the text fits
+    // its box, and a size just small enough to fit where it does not. Children given the same
+    // group number (above 0) share one size, the smallest any of them needs, so that a set of
+    // captions reads as one. Labels (wrapped or not), plain-text lists (every line) and widgets
+    // that paint their own text (PaintsText) are measured.
+    void setFitsText(QWidget* child, int group = 0);
+    // Measures the fitted texts again, after their words changed.
+    void fitTexts();
+
+    // The design's smallest type, in points at design scale: the canvas asks for no less room
+    // than makes that type 9 pixels high, and keeps the design's proportions above it.
+    void setSmallestTextPoints(qreal points);
+    QSize minimumSizeHint() const override;
+    static constexpr int SmallestTextPixels = 9;
+
     // The window's background, also used for the bars around the design.
     void setBackground(const QColor& colour);
     QColor background() const { return background_; }
@@ -67,10 +83,20 @@ class TwipCanvas : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    struct FitKey {
+        QSize box;
+        int designPixels = 0;
+        QString words;
+        bool operator==(const FitKey&) const = default;
+    };
     struct Placed {
         QPointer<QWidget> widget;
         QRect twips;
         std::optional<QFont> designFont;
+        bool fits = false;
+        int group = 0;
+        FitKey fitKey;
+        int fittedPixels = 0;
     };
 
     Placed* find(const QWidget* child);
@@ -82,6 +108,7 @@ class TwipCanvas : public QWidget {
     QColor background_;
     TwipTransform transform_;
     std::vector<Placed> placed_;
+    qreal smallestPoints_ = 0;
 };
 
 } // namespace lexora

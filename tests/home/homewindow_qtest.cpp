@@ -9,10 +9,12 @@
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/recordingsink.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstdlib>
 #include <memory>
@@ -74,7 +76,40 @@ class HomeWindowTest : public QObject {
     void columnLeft_data();
     void columnLeft();
     void columnIsCentredAtEverySize();
+    void lengthArrowsRepeatAndTheWheelSteps();
 };
+
+// Held down, an arrow steps on; a wheel notch over the Length row is one click of an arrow.
+void HomeWindowTest::lengthArrowsRepeatAndTheWheelSteps() {
+    Program p;
+    clickPictures(p, {HomeItem::NormalFamily, HomeItem::Numbers, HomeItem::HorizontalBoard,
+                      HomeItem::OrientPlain});
+    QCOMPARE(p.options().maxLength, 26);
+    auto* down = qobject_cast<QAbstractButton*>(p.home().control(HomeItem::LengthDown));
+    QVERIFY(down && down->autoRepeat());
+    QTest::mousePress(down, Qt::LeftButton, {}, down->rect().center());
+    QTest::qWait(down->autoRepeatDelay() + 4 * down->autoRepeatInterval());
+    QTest::mouseRelease(down, Qt::LeftButton, {}, down->rect().center());
+    const int held = p.options().maxLength;
+    QVERIFY2(held < 25, qPrintable(QString::number(held)));
+    QVERIFY(held >= 3);
+
+    QWidget* plate = p.home().control(HomeItem::Length);
+    const auto wheel = [&](QWidget* w, int angle) {
+        const QPointF at = QRectF(w->rect()).center();
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    wheel(plate, 240); // two notches up
+    QCOMPARE(p.options().maxLength, held + 2);
+    wheel(plate, -60); // half a notch: nothing yet
+    QCOMPARE(p.options().maxLength, held + 2);
+    wheel(p.home().control(HomeItem::LengthUp), -60);
+    QCOMPARE(p.options().maxLength, held + 1);
+    auto* length = static_cast<QLabel*>(p.home().control(HomeItem::LengthValue));
+    QCOMPARE(length->text(), QString::number(held + 1));
+}
 
 void HomeWindowTest::playReachesAHorizontalGame() {
     Program p;
@@ -222,9 +257,11 @@ void HomeWindowTest::columnIsCentredAtEverySize() {
     Program p;
     HomeWindow& home = p.home();
     clickPictures(p, {HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard});
-    for (const QSize size : {QSize(800, 600), QSize(1280, 1024), QSize(3840, 2160)}) {
+    for (const QSize asked : {QSize(800, 600), QSize(1280, 1024), QSize(3840, 2160)}) {
         home.showNormal();
-        home.resize(size);
+        home.resize(asked);
+        // Below its minimum (where "Maximum" would fall under 9 px) the window stays there.
+        const QSize size = asked.expandedTo(home.minimumSize());
         QTest::qWait(1);
         QCOMPARE(home.canvas()->size(), size);
         for (HomeItem item :

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <vector>
@@ -164,6 +165,60 @@ class HorizontalWindowTest : public QObject {
         window->setFocus();
         QTest::keyClicks(window.get(), QStringLiteral("b"));
         QCOMPARE(QString::fromStdString(game().board()[1].letter), QStringLiteral("B"));
+    }
+
+    // Only a key that types a character marks Home's next click and sends the typing back to
+    // Start; Shift, F5, the arrows and the like leave Home focused and its next click working.
+    void keysOnHome_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typesCharacter");
+        QTest::newRow("letter") << int(Qt::Key_A) << QStringLiteral("a") << true;
+        QTest::newRow("digit") << int(Qt::Key_7) << QStringLiteral("7") << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << QStringLiteral(" ") << true;
+        QTest::newRow("esc") << int(Qt::Key_Escape) << QStringLiteral("\x1b") << true;
+        QTest::newRow("enter") << int(Qt::Key_Return) << QStringLiteral("\r") << true;
+        QTest::newRow("shift") << int(Qt::Key_Shift) << QString() << false;
+        QTest::newRow("control") << int(Qt::Key_Control) << QString() << false;
+        QTest::newRow("F5") << int(Qt::Key_F5) << QString() << false;
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << QString() << false;
+        QTest::newRow("down arrow") << int(Qt::Key_Down) << QString() << false;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << QString() << false;
+    }
+    void keysOnHome() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, typesCharacter);
+        click(window->startButton());
+        QVERIFY(window->statusLabel()->isVisible());
+        window->homeButton()->setFocus();
+        QVERIFY(window->homeButton()->hasFocus());
+        const auto k = static_cast<Qt::Key>(key);
+        // A real keyboard's press and release, each reaching whatever has the focus then.
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+        QCOMPARE(game().state().lastKey == 32, typesCharacter);
+        // The key's release always hands the typing back to Start; F5's release on Home does
+        // not reach Start, so the status line stays.
+        QCOMPARE(QApplication::focusWidget(), window->startButton());
+        QVERIFY(window->statusLabel()->isVisible());
+        // Home's next click: ignored after a character, obeyed otherwise.
+        click(window->homeButton());
+        QCOMPARE(window->exitButton()->isVisible(), !typesCharacter);
+    }
+
+    // The length bars' arrow pointing up raises the number, the one pointing down lowers it,
+    // one step a click.
+    void lengthBarArrows() {
+        auto* bar = qobject_cast<QScrollBar*>(window->control(Control::MaxLength));
+        QVERIFY(bar);
+        const int before = panel().value(Control::MaxLength);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+        QCOMPARE(panel().value(Control::MaxLength), before + 1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+        QCOMPARE(panel().value(Control::MaxLength), before);
     }
 
     void lifeTokenAndHome() {

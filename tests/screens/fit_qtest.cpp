@@ -1,0 +1,278 @@
+// Every text of every screen, measured with the real fonts at the window sizes players have:
+// each caption, title, list line and label must fit inside its box, and none may be smaller
+// than 9 pixels. The windows are the program's own, in each state they can show.
+#include "screens/help/helppagewindow.h"
+#include "screens/home/homewindow.h"
+#include "screens/horizontal/horizontalwindow.h"
+#include "screens/levels/levelswindow.h"
+#include "screens/shell/panelwidgets.h"
+#include "screens/vertical/verticalwindow.h"
+#include "screens/widgets/paintedtext.h"
+#include "tests/support/recordingsink.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+
+#include <functional>
+#include <memory>
+
+using namespace lexora;
+
+namespace {
+
+constexpr int SmallestTextPixels = 9;
+// Measured advances and line heights are fractional; a box rounded to whole pixels may be
+// this much short of the exact figure without anything being cut.
+constexpr qreal Slack = 0.5;
+
+const QSize Sizes[] = {{800, 600},  {1024, 768},  {1280, 1024}, {1366, 768},
+                       {1440, 900}, {1920, 1080}, {3840, 2160}, {613, 457}};
+
+int pixelsOf(const QFont& f) {
+    return QFontInfo(f).pixelSize();
+}
+
+QString where(const QWidget* w) {
+    QString name = w->objectName();
+    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+    return name;
+}
+
+// What is wrong with the texts of one window at its present size; empty when all is well.
+QStringList faults(QWidget& window) {
+    QStringList found;
+    const auto fault = [&](const QWidget* w, const QString& text, const QString& what) {
+        found << QStringLiteral("%1 \"%2\": %3").arg(where(w), text.simplified(), what);
+    };
+    const auto checkText = [&](const QWidget* w, const QString& text, const QFont& font,
+                               const QRectF& box, bool wrap) {
+        const int px = pixelsOf(font);
+        if (px < SmallestTextPixels) fault(w, text, QStringLiteral("%1 px type").arg(px));
+        const QFontMetricsF fm(font);
+        if (wrap) {
+            const QRectF need = fm.boundingRect(box, Qt::TextWordWrap, text);
+            if (need.height() > box.height() + Slack || need.width() > box.width() + Slack)
+                fault(w, text,
+                      QStringLiteral("needs %1 x %2, box %3 x %4")
+                          .arg(need.width())
+                          .arg(need.height())
+                          .arg(box.width())
+                          .arg(box.height()));
+        } else {
+            // Blanks take their room as letters do; upright, the letters' ink must stay in.
+            const qreal advance = fm.horizontalAdvance(text);
+            const qreal ink = fm.tightBoundingRect(text).height();
+            if (advance > box.width() + Slack || ink > box.height() + Slack)
+                fault(w, text,
+                      QStringLiteral("needs %1 x %2, box %3 x %4")
+                          .arg(advance)
+                          .arg(ink)
+                          .arg(box.width())
+                          .arg(box.height()));
+        }
+    };
+
+    // The panel's captions read as one set: one type size for all of them.
+    QSet<int> captionSizes;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window)) continue;
+        if (auto* box = qobject_cast<PanelCheckBox*>(w))
+            for (const PaintedText& t : box->paintedTexts())
+                captionSizes.insert(pixelsOf(t.font));
+        if (auto* painted = dynamic_cast<const PaintsText*>(w)) {
+            for (const PaintedText& t : painted->paintedTexts())
+                checkText(w, t.text, t.font, t.box, false);
+        } else if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            const int m = label->margin();
+            const QRectF box = QRectF(label->contentsRect()).adjusted(m, m, -m, -m);
+            checkText(w, label->text(), label->font(), box, label->wordWrap());
+        } else if (auto* list = qobject_cast<QPlainTextEdit*>(w)) {
+            const QFont font = list->document()->defaultFont();
+            const qreal margin = list->document()->documentMargin();
+            const qreal room = list->viewport()->width() - 2 * margin;
+            for (QTextBlock b = list->document()->begin(); b.isValid(); b = b.next())
+                if (!b.text().trimmed().isEmpty())
+                    checkText(w, b.text(), font, QRectF(0, 0, room, list->viewport()->height()),
+                              false);
+        }
+    }
+    if (captionSizes.size() > 1) {
+        QStringList sizes;
+        for (int px : captionSizes)
+            sizes << QString::number(px);
+        found << QStringLiteral("the panel's captions come in sizes %1").arg(sizes.join(u", "));
+    }
+    return found;
+}
+
+} // namespace
+
+class FitTest : public QObject {
+    Q_OBJECT
+
+    lexora::testing::RecordingSink sink;
+    std::unique_ptr<GameSession> session;
+
+    // One screen in one of its states, built fresh.
+    using Build = std::function<std::unique_ptr<QWidget>(GameSession&)>;
+
+    void check(const Build& build) {
+        QFETCH(QSize, size);
+        std::unique_ptr<QWidget> window = build(*session);
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Below its minimum a window stays at the minimum; above it the design scales whole.
+        QCOMPARE(window->size(), size.expandedTo(window->minimumSize()));
+        // LEXORA_FIT_SHOTS=folder keeps a picture of every case, for a person to look at.
+        if (const QString shots = qEnvironmentVariable("LEXORA_FIT_SHOTS"); !shots.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2-%3.png")
+                                    .arg(shots, QString::fromLatin1(QTest::currentTestFunction()),
+                                         QString::fromLatin1(QTest::currentDataTag())
+                                             .replace(QLatin1Char(' '), QLatin1Char('_'))));
+        const QStringList found = faults(*window);
+        QVERIFY2(
+            found.isEmpty(),
+            qPrintable(QStringLiteral("%1 x %2:\n  ").arg(window->width()).arg(window->height()) +
+                       found.join(QStringLiteral("\n  "))));
+    }
+
+    static void sizes() {
+        QTest::addColumn<QSize>("size");
+        for (QSize s : Sizes)
+            QTest::addRow("%dx%d", s.width(), s.height()) << s;
+    }
+
+    static std::unique_ptr<QWidget> home(GameSession& s, std::initializer_list<HomeItem> path) {
+        auto w = std::make_unique<HomeWindow>(s);
+        for (HomeItem item : path)
+            w->menu().click(item);
+        w->refresh();
+        return w;
+    }
+
+    // A game whose status line is long enough to be set in the smaller type.
+    static void longStatus(GameSession& s) {
+        OptionsPanel& p = s.panel();
+        for (OptionCommand c : {OptionCommand::SelectWords, OptionCommand::MoveLeftOn,
+                                OptionCommand::SuperPlusOn, OptionCommand::UfoOn})
+            p.runOptionCommand(c);
+        p.setValue(Control::Reverse, 1);
+    }
+
+  private slots:
+    void init() {
+        session = std::make_unique<GameSession>(sink, 26, 11);
+        for (const char* w : {"GAMES", "PLANT", "CAB", "SUN", "TREE"})
+            session->words().addField(w);
+        session->startUp();
+    }
+    void cleanup() { session.reset(); }
+
+    void homeTopMenu_data() { sizes(); }
+    void homeTopMenu() {
+        check([](GameSession& s) { return home(s, {}); });
+    }
+    void homeModeMenu_data() { sizes(); }
+    void homeModeMenu() {
+        check([](GameSession& s) { return home(s, {HomeItem::NormalFamily}); });
+    }
+    void homeBoardMenu_data() { sizes(); }
+    void homeBoardMenu() {
+        check([](GameSession& s) {
+            return home(s, {HomeItem::NormalFamily, HomeItem::WordsNormal});
+        });
+    }
+    void homeOrientationMenu_data() { sizes(); }
+    void homeOrientationMenu() {
+        check([](GameSession& s) {
+            return home(s,
+                        {HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard});
+        });
+    }
+    void homePlayMenu_data() { sizes(); }
+    void homePlayMenu() {
+        check([](GameSession& s) {
+            return home(s, {HomeItem::NormalFamily, HomeItem::WordsNormal,
+                            HomeItem::HorizontalBoard, HomeItem::OrientPlain});
+        });
+    }
+
+    void horizontalPanel_data() { sizes(); }
+    void horizontalPanel() {
+        check([](GameSession& s) {
+            // Move Right is the panel's longest caption; Own shows the own-word box.
+            s.panel().showIntroSample();
+            auto w = std::make_unique<HorizontalWindow>(s);
+            w->refresh();
+            return w;
+        });
+    }
+    void horizontalBoard_data() { sizes(); }
+    void horizontalBoard() {
+        check([](GameSession& s) {
+            auto w = std::make_unique<HorizontalWindow>(s);
+            longStatus(s);
+            w->startClick();
+            w->refresh();
+            return w;
+        });
+    }
+    void verticalIdle_data() { sizes(); }
+    void verticalIdle() {
+        check([](GameSession& s) {
+            auto w = std::make_unique<VerticalWindow>(s);
+            w->refresh();
+            return w;
+        });
+    }
+    void verticalBoard_data() { sizes(); }
+    void verticalBoard() {
+        check([](GameSession& s) {
+            auto w = std::make_unique<VerticalWindow>(s);
+            longStatus(s);
+            s.panel().runOptionCommand(OptionCommand::VerticalOn);
+            w->startClick();
+            w->refresh();
+            return w;
+        });
+    }
+
+    void levelsNormal_data() { sizes(); }
+    void levelsNormal() {
+        check([](GameSession& s) {
+            auto w = std::make_unique<LevelsWindow>(s);
+            w->showFamily(Family::Normal);
+            return w;
+        });
+    }
+    void levelsUfo_data() { sizes(); }
+    void levelsUfo() {
+        check([](GameSession& s) {
+            auto w = std::make_unique<LevelsWindow>(s);
+            w->showFamily(Family::Ufo);
+            return w;
+        });
+    }
+
+    void helpPages_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("page");
+        for (int page : HelpPageNumbers)
+            for (QSize s : Sizes)
+                QTest::addRow("page %d at %dx%d", page, s.width(), s.height()) << s << page;
+    }
+    void helpPages() {
+        QFETCH(int, page);
+        check([page](GameSession&) { return std::make_unique<HelpPageWindow>(helpPage(page)); });
+    }
+};
+
+QTEST_MAIN(FitTest)
+#include "fit_qtest.moc"
