@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    fonts-liberation wamerican wamerican-insane
+    fonts-liberation wamerican-small wamerican wamerican-insane
     xvfb xauth x11-utils xdotool imagemagick openbox
 )
 

@@ -52,6 +52,9 @@ class BoardWindow : public QWidget {
     PictureButton* homeButton() const { return homeButton_; }
     LifeToken* lifeToken(int i) const { return tokens_.at(static_cast<std::size_t>(i)); }
     QLabel* statusLabel() const { return status_; }
+    // The end-of-game banner and the caption beside the shown answer.
+    QLabel* endBanner() const { return banner_; }
+    QLabel* answerCaption() const { return answerCaption_; }
     QLabel* hintLabel() const;
     TwipCanvas* canvas() const { return canvas_; }
 
@@ -76,8 +79,13 @@ class BoardWindow : public QWidget {
     QLabel* status_ = nullptr;
     ClickLabel* hint_ = nullptr;
     std::array<LifeToken*, TokenCount> tokens_{};
+    QLabel* banner_ = nullptr;
+    QLabel* answerCaption_ = nullptr;
 
   private:
+    void refreshEnding();
+    QRect bannerPlace() const;
+    QRect answerCaptionPlace() const;
     void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
     void keyReleased(QObject* target, QKeyEvent* event, bool& consumed);
 };
