@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 using namespace lexora;
 
@@ -179,7 +180,7 @@ class PaletteTest : public QObject {
     // stored colours untouched. A palette change repaints without any call from outside.
     void viewPaintsThroughThePalette() {
         Board board(312);
-        const auto put = [&](int i, const char* letter, Colour colour) {
+        const auto put = [&](int i, const std::string& letter, Colour colour) {
             Cell& c = board.at(i);
             c.letter = letter;
             c.letterColour = colour;
