@@ -3,6 +3,7 @@
 #include "platform/displayscreen.h"
 #include "screens/widgets/guarded.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -48,6 +49,12 @@ Application::Application(const Options& options, MessageSink* messages)
     connect(home_.get(), &HomeWindow::familyChosen, this, [this](Family family) {
         if (levels_) levels_->showFamily(family);
     });
+
+    connect(home_.get(), &HomeWindow::settingsRequested, this, &Application::openSettings);
+    // The settings key works on every screen.
+    connect(&settingsKey_, &SettingsShortcut::triggered, this, &Application::openSettings);
+    qApp->installEventFilter(&settingsKey_);
+    applyViewSettings(ViewSettings::load());
 
     // Exit, Quit, and closing any window through its frame: one orderly end.
     connect(home_.get(), &HomeWindow::quitRequested, this, &Application::quit);
@@ -163,6 +170,18 @@ void Application::quit() {
         for (int page = 5; page <= 9; ++page)
             if (QWidget* w = help_->page(page)) w->hide();
     emit finished();
+}
+
+void Application::openSettings() {
+    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : front_;
+    SettingsDialog dialog(viewSettings(), over);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const ViewSettings chosen = dialog.chosen();
+    // Not being able to keep them changes nothing for this run: they apply all the same.
+    chosen.save();
+    applyViewSettings(chosen);
+    if (horizontal_) horizontal_->refresh();
+    if (vertical_) vertical_->refresh();
 }
 
 void Application::setCellFace(const QString& faceName) {

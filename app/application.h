@@ -7,6 +7,7 @@
 #include "screens/home/homewindow.h"
 #include "screens/horizontal/horizontalwindow.h"
 #include "screens/levels/levelswindow.h"
+#include "screens/shell/viewsettings.h"
 #include "screens/vertical/verticalwindow.h"
 
 #include <QObject>
@@ -53,6 +54,8 @@ class Application : public QObject {
     LevelsWindow& levels();
     HelpNavigator& help();
     const DisplaySetup& display() const { return display_; }
+    // The settings dialog over the window in front; the choices are kept when accepted.
+    void openSettings();
     bool quitting() const { return quitting_; }
 
   signals:
@@ -74,6 +77,7 @@ class Application : public QObject {
     std::unique_ptr<HelpNavigator> help_;
     bool quitting_ = false;
     QString cellFace_; // the face the home screen chose, for board windows built later
+    SettingsShortcut settingsKey_;
 };
 
 } // namespace lexora

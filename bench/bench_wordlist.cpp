@@ -91,7 +91,7 @@ void loadFile(benchmark::State& state, const std::string& path) {
     state.counters["entries"] = static_cast<double>(entries);
 }
 
-// The list the game ships with (from wamerican, about 1 MB).
+// The list the game ships with (from wamerican-small by default, about 0.4 MB).
 void BM_LoadWords(benchmark::State& state) {
     loadFile(state, LEXORA_WORDS_DIC);
 }

@@ -79,6 +79,8 @@ LineGame::StartResult LineGame::start() {
             state_.lastKey = 0;
             return StartResult::Swallowed;
         }
+        end_ = {};
+        linesChecked_ = 0;
         windowCaption_ = GameCaption;
         showStatusLine();
         status_.visible = true;
@@ -197,6 +199,8 @@ void LineGame::keyPress(int charCode) {
         } else if (board_.at(1).visible) {
             revealAnswer();
             state_.scorePending = false;
+            if (started_ && end_.ending == Ending::None)
+                end_ = {Ending::AnswerShown, linesChecked_, false};
         }
     }
 }
@@ -267,6 +271,24 @@ void LineGame::mouseDown(int cell, int button) {
     }
 }
 
+void LineGame::eraseLastTyped() {
+    if (!started_) return;
+    const BoardGeometry g = geometry();
+    // The open line is the last one shown, as for a check.
+    int s = 0;
+    for (int line = 0; line < g.trialLines; ++line)
+        if (board_.at(g.lineStart(line)).visible) s = g.lineStart(line);
+    if (s == 0) return;
+    const int n = std::min(answerLength(), g.stride);
+    for (int c = s + n - 1; c >= s; --c) {
+        const Cell& cell = board_.at(c);
+        if (cell.visible && !cell.letter.empty() && cell.letterColour == ColourUnchecked) {
+            mouseDown(c, 2);
+            return;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Checking
 
@@ -300,6 +322,7 @@ bool LineGame::checkLineSteps() {
     for (int c = s; c <= g.passLimit(s) && !board_.at(c).letter.empty(); ++c)
         last = c;
     if (last < s) return false;
+    linesChecked_ = add16(linesChecked_, 1);
 
     // First pass: what each letter can tell from the line as it stands at that moment. T(L)
     // is fixed for the line; K(L), the letters marked red or green, follows every recolouring.
@@ -333,12 +356,15 @@ bool LineGame::checkLineSteps() {
         state_.checkedLine = g.trialLines;
         correctRepeatedLetters();
         revealAnswer();
-        if (countCorrect(g.lineStart(line), n) == n) scoreWin();
+        if (countCorrect(g.lineStart(line), n) == n)
+            winGame();
+        else
+            end_ = {Ending::OutOfLines, linesChecked_, false};
         return true;
     }
     if (countCorrect(g.lineStart(line), n) == n) {
         revealAnswer();
-        scoreWin();
+        winGame();
         return true;
     }
     // Open the next line. In the narrow vertical layout the line after the last trial column
@@ -347,7 +373,15 @@ bool LineGame::checkLineSteps() {
         board_.at(g.lineStart(line + 1) + i).visible = true;
     state_.checkedLine = line + 1;
     correctRepeatedLetters();
+    // The narrow layout's answer column has just opened: that is the loss.
+    if (g.narrow() && line + 1 == g.trialLines) end_ = {Ending::OutOfLines, linesChecked_, false};
     return true;
+}
+
+void LineGame::winGame() {
+    const bool scores = state_.scorePending;
+    scoreWin();
+    end_ = {Ending::Won, linesChecked_, scores};
 }
 
 void LineGame::correctRepeatedLetters() {
@@ -531,6 +565,7 @@ void LineGame::home() {
     newCaption_ = "Start";
     tokens_.fill(true);
     started_ = false;
+    end_ = {};
 }
 
 bool LineGame::swallowHomeClick() {
@@ -540,6 +575,7 @@ bool LineGame::swallowHomeClick() {
 }
 
 void LineGame::resetForStartUp() {
+    end_ = {};
     state_.score = 0;
     board_.hideAll(geometry().lastCell);
 }

@@ -47,6 +47,20 @@ inline constexpr int Esc = 27;
 inline constexpr int F5 = 116;
 } // namespace keys
 
+// How the latest game on a board ended, for the screens to say so: set when the game ends,
+// cleared by the next start and by Home.
+enum class Ending {
+    None,        // no game, or the game is still open
+    Won,         // a line matched the answer
+    OutOfLines,  // the last line was checked without a match
+    AnswerShown, // Esc showed the answer; the game no longer scores
+};
+struct GameEnd {
+    Ending ending = Ending::None;
+    int lines = 0;       // lines checked in this game when it ended
+    bool scored = false; // a win that raised the score
+};
+
 inline constexpr int TokenCount = 10;
 inline constexpr const char* TooltipOneLine = "   Lives  -  Extra  1  Line   ";
 inline constexpr const char* TooltipFiveLines = "   Lives  -  Extra  5  Lines   ";
@@ -78,6 +92,9 @@ class LineGame {
     void keyUp(int keyCode);
     // A mouse button pressed on a shown cell; the right button (2) takes back a typed letter.
     void mouseDown(int cell, int button);
+    // Backspace: takes back the last typed, unchecked letter of the open line, exactly as a
+    // right-click on that cell would; with none there it does nothing.
+    void eraseLastTyped();
     // A click on life token 0..9.
     void clickToken(int token);
     // A click on the hint label.
@@ -105,6 +122,8 @@ class LineGame {
     bool tokenVisible(int token) const { return tokens_.at(static_cast<std::size_t>(token)); }
     const std::string& newCaption() const { return newCaption_; }
     const std::string& windowCaption() const { return windowCaption_; }
+    // How the latest game ended; Ending::None while it is open and after Home.
+    const GameEnd& gameEnd() const { return end_; }
     // A game has been set up since the last Home.
     bool started() const { return started_; }
     // Some line has a free place the player can type into.
@@ -140,6 +159,8 @@ class LineGame {
     void markClueLetters();
     bool checkLineSteps();
     int countCorrect(int first, int n) const;
+    // A matched line: the score step, then the ending noted with whether it scored.
+    void winGame();
 
     Kind kind_;
     OptionsPort& options_;
@@ -157,6 +178,8 @@ class LineGame {
     bool started_ = false;
     int checksMade_ = 0;
     int lastCheckedLine_ = -1;
+    int linesChecked_ = 0; // lines checked since the start, lines bought with tokens included
+    GameEnd end_;
 };
 
 } // namespace lexora

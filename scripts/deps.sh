@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    fonts-liberation wamerican wamerican-insane
+    fonts-liberation wamerican-small wamerican wamerican-insane
     xvfb xauth x11-utils xdotool imagemagick openbox dbus-x11
     # The checks of the test command: formatting, the fuzzer (libFuzzer comes with clang), the
     # installed files and the Debian package.

@@ -14,6 +14,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -165,6 +166,14 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
     // The wheel over the Length row steps the length, one click's rule a notch.
     for (HomeItem item : {HomeItem::Length, HomeItem::LengthDown, HomeItem::LengthUp})
         controls_.at(item)->installEventFilter(this);
+
+    // The view settings, out of the menu's way in the top right corner (F2 anywhere as well).
+    auto* settings = new QPushButton(QStringLiteral("Settings (F2)"), canvas_);
+    settings->setObjectName(QStringLiteral("settingsButton"));
+    settings->setFocusPolicy(Qt::TabFocus);
+    canvas_->place(settings, {DesignWidth - 2100, 120, 1980, 420});
+    canvas_->setDesignFont(settings, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    connect(settings, &QAbstractButton::clicked, this, &HomeWindow::settingsRequested);
 
     HomeMenu::Hooks& hooks = menu_.hooks();
     hooks.setCellFace = [this](const std::string& face) { emit cellFaceChosen(qs(face)); };

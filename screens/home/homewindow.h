@@ -63,6 +63,8 @@ class HomeWindow : public QWidget {
     void levelsRequested();
     void customRequested();
     void helpRequested(int page);
+    // The small settings button in the top right corner.
+    void settingsRequested();
     // The window was closed through its frame: the program ends in order.
     void quitRequested();
 

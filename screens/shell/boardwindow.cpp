@@ -4,6 +4,7 @@
 #include "screens/shell/keys.h"
 #include "screens/shell/panelwidgets.h"
 #include "screens/widgets/accessible.h"
+#include "screens/shell/viewsettings.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"
@@ -117,6 +118,27 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     spokenCheck_->setAttribute(Qt::WA_TransparentForMouseEvents);
     spokenCheck_->setAccessibleDescription(QStringLiteral("The last checked line"));
     spokenCheck_->setGeometry(0, 0, 1, 1);
+    // How the game ended, over a part of the board the game leaves empty; nothing to click.
+    banner_ = new QLabel(canvas_);
+    banner_->setObjectName(QStringLiteral("endBanner"));
+    banner_->setAlignment(Qt::AlignCenter);
+    banner_->setWordWrap(true);
+    banner_->setTextFormat(Qt::RichText);
+    banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    banner_->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background-color: #202020; "
+                                          "border: 2px solid #E0E0E0; border-radius: 6px; }"));
+    canvas_->place(banner_, {0, 0, 6000, 1400});
+    canvas_->setDesignFont(banner_, Fonts::font(QStringLiteral("Arial"), 15.75));
+    banner_->hide();
+    // Names the answer row (column) whenever it shows, so that it does not read as a guess.
+    answerCaption_ = new QLabel(QStringLiteral("Answer"), canvas_);
+    answerCaption_->setObjectName(QStringLiteral("answerCaption"));
+    answerCaption_->setAlignment(Qt::AlignCenter);
+    answerCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    answerCaption_->setStyleSheet(labelStyle);
+    canvas_->place(answerCaption_, {0, 0, 1800, 450});
+    canvas_->setDesignFont(answerCaption_, Fonts::font(QStringLiteral("Arial"), 12, true));
+    answerCaption_->hide();
 }
 
 void BoardWindow::finishBuilding() {
@@ -153,6 +175,113 @@ void BoardWindow::refresh() {
         checksSaid_ = game_.checksMade();
         announce(spokenCheck_, qs(checkSentence(game_)));
     }
+    refreshEnding();
+}
+
+namespace {
+
+QString bannerText(const GameEnd& end, bool vertical) {
+    const QString lines =
+        end.lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(end.lines);
+    switch (end.ending) {
+    case Ending::Won:
+        return QStringLiteral("<b>Won in %1</b><br>%2")
+            .arg(lines, end.scored ? QStringLiteral("Scored")
+                                   : QStringLiteral("Not scored: the answer had been shown"));
+    case Ending::OutOfLines:
+        return QStringLiteral("<b>Out of lines</b><br>The answer is in the %1 marked Answer")
+            .arg(vertical ? QStringLiteral("column") : QStringLiteral("row"));
+    case Ending::AnswerShown:
+        return QStringLiteral("<b>Answer shown</b><br>This game no longer scores");
+    case Ending::None:
+        break;
+    }
+    return {};
+}
+
+// The largest of the candidate areas, or an empty rectangle when none is large enough.
+QRect largest(std::initializer_list<QRect> areas, QSize least) {
+    QRect best;
+    for (const QRect& a : areas)
+        if (a.width() >= least.width() && a.height() >= least.height() &&
+            (best.isEmpty() || a.width() * a.height() > best.width() * best.height()))
+            best = a;
+    return best;
+}
+
+} // namespace
+
+void BoardWindow::refreshEnding() {
+    const GameEnd& end = game_.gameEnd();
+    const bool banner = end.ending != Ending::None && viewSettings().endBanner;
+    if (banner) {
+        banner_->setText(bannerText(end, game_.isVertical()));
+        canvas_->place(banner_, bannerPlace());
+        banner_->raise();
+    }
+    banner_->setVisible(banner);
+
+    const BoardGeometry g = game_.geometry();
+    const bool answerShown = game_.started() && !game_.state().answer.empty() &&
+                             game_.board().at(g.answerCell(1)).visible;
+    if (answerShown) canvas_->place(answerCaption_, answerCaptionPlace());
+    answerCaption_->setVisible(answerShown);
+}
+
+QRect BoardWindow::bannerPlace() const {
+    const BoardGeometry g = game_.geometry();
+    const CellLayout& cells = board_->layout();
+    const int n = std::min(static_cast<int>(game_.state().answer.size()), g.stride);
+    // A UFO line has its counts two places after its letters.
+    const int used = std::min(g.stride, n + (session_.panel().options().ufo ? 5 : 0));
+    int lastLine = 0;
+    for (int line = 0; line < g.trialLines; ++line)
+        if (game_.board().at(g.lineStart(line)).visible) lastLine = line;
+    // The trial area: from the first cell to the last line's last place.
+    const QRect first = cells.rect(1);
+    const QRect trial = first.united(cells.rect(g.lineStart(g.trialLines - 1) + g.stride - 1));
+    const int gap = 120;
+    QRect area;
+    if (!g.vertical) {
+        // Right of the lines, or below the last one shown.
+        const int right = cells.rect(used > 0 ? used : 1).right() + gap;
+        const int below = cells.rect(g.lineStart(lastLine)).bottom() + gap;
+        area = largest({QRect(QPoint(right, trial.top()), trial.bottomRight()),
+                        QRect(QPoint(trial.left(), below), trial.bottomRight())},
+                       {3600, 900});
+    } else {
+        // Below the columns' places, or right of the last column shown (before the answer).
+        const int below = cells.rect(used > 0 ? used : 1).bottom() + gap;
+        const int right = cells.rect(g.lineStart(lastLine)).right() + gap;
+        const int answerLeft = cells.rect(g.answerCell(1)).left() - gap;
+        area = largest({QRect(QPoint(trial.left(), below), QPoint(answerLeft, trial.bottom())),
+                        QRect(QPoint(right, trial.top()), QPoint(answerLeft, trial.bottom()))},
+                       {3600, 900});
+    }
+    // With every place in use the banner lies over the middle of the board.
+    if (area.isEmpty()) area = trial;
+    const QSize size(std::min(area.width(), 7200), std::min(area.height(), 1400));
+    return QRect(
+        QPoint(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2), size);
+}
+
+QRect BoardWindow::answerCaptionPlace() const {
+    const BoardGeometry g = game_.geometry();
+    const CellLayout& cells = board_->layout();
+    const int n = std::min(static_cast<int>(game_.state().answer.size()), g.stride);
+    const QRect first = cells.rect(g.answerCell(1));
+    const QRect last = cells.rect(g.answerCell(std::max(n, 1)));
+    const int design = canvas_->designSize().width();
+    const QSize size(1800, 450);
+    if (!g.vertical) {
+        // Right of the answer row, or under its right end where the row reaches the edge.
+        if (last.right() + 120 + size.width() <= design)
+            return QRect(QPoint(last.right() + 120, last.center().y() - size.height() / 2), size);
+        return QRect(QPoint(last.right() - size.width(), last.bottom() + 90), size);
+    }
+    // Under the answer column, kept inside the design.
+    const int left = std::min(first.center().x() - size.width() / 2, design - size.width());
+    return QRect(QPoint(left, last.bottom() + 30), size);
 }
 
 void BoardWindow::setCellFace(const QString& faceName) {
@@ -214,6 +343,11 @@ void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) 
             game_.buttonKeyPressed();
             focusStart();
         }
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        game_.eraseLastTyped();
+        refresh();
         return;
     }
     const int code = gameCharCode(*event);

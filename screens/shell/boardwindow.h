@@ -52,6 +52,9 @@ class BoardWindow : public QWidget {
     PictureButton* homeButton() const { return homeButton_; }
     LifeToken* lifeToken(int i) const { return tokens_.at(static_cast<std::size_t>(i)); }
     QLabel* statusLabel() const { return status_; }
+    // The end-of-game banner and the caption beside the shown answer.
+    QLabel* endBanner() const { return banner_; }
+    QLabel* answerCaption() const { return answerCaption_; }
     QLabel* hintLabel() const;
     TwipCanvas* canvas() const { return canvas_; }
     // The status item through which each checked line is said to a screen reader: its
@@ -86,6 +89,12 @@ class BoardWindow : public QWidget {
     // The keys that press the board's buttons for a player without a mouse: Enter on Start,
     // the Home key for Home. True when the key was one of them.
     bool buttonKey(QObject* target, QKeyEvent* event);
+    QLabel* banner_ = nullptr;
+    QLabel* answerCaption_ = nullptr;
+
+    void refreshEnding();
+    QRect bannerPlace() const;
+    QRect answerCaptionPlace() const;
     void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
     void keyReleased(QObject* target, QKeyEvent* event, bool& consumed);
 };

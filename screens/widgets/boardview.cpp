@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "fonts.h"
+#include "palette.h"
 #include "screens/widgets/qtext.h"
 
 #include <QFontMetricsF>
@@ -23,6 +24,9 @@ BoardView::BoardView(CellLayout layout, QWidget* parent)
     setAutoFillBackground(false);
     transform_ = TwipTransform::fit(QRectF(designBounds()), QSizeF(size()));
     installAccessibleFactory();
+    // Another palette draws every cell anew; the glyphs are keyed by their drawn colour.
+    connect(&PaletteNotifier::instance(), &PaletteNotifier::changed, this,
+            qOverload<>(&QWidget::update));
 }
 
 std::vector<SpokenLine> BoardView::spokenLines() const {
@@ -128,9 +132,9 @@ BoardView::SizedFont& BoardView::sizedFont(int points) {
     return *fonts_.insert(points, sf);
 }
 
-const BoardView::Glyph& BoardView::glyph(const QString& text, int points, Colour colour,
+const BoardView::Glyph& BoardView::glyph(const QString& text, int points, const QColor& colour,
                                          CellFace face) {
-    const GlyphKey key{text, points, colour, face};
+    const GlyphKey key{text, points, colour.rgba(), face};
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return *it;
     // A board shows a few dozen distinct letters at a time; if a long session piles up more
@@ -159,27 +163,38 @@ const BoardView::Glyph& BoardView::glyph(const QString& text, int points, Colour
     p.translate(-bounds.topLeft());
     p.setTransform(turn, true);
     p.setFont(sf.font);
-    p.setPen(toQColor(colour));
+    p.setPen(colour);
     p.drawText(origin, text);
     p.end();
     return *glyphs_.insert(key, std::move(g));
 }
 
 void BoardView::paintCell(QPainter& painter, int index, const Cell& cell, const QRect& r) {
-    painter.fillRect(r, toQColor(cell.backColour));
+    const PaletteChoice palette = currentPalette();
+    painter.fillRect(r, backPaint(palette, cell.backColour));
     if (cell.letter.empty()) return;
     const QString text = qs(cell.letter);
+    const LetterPaint paint = letterPaint(palette, cell.letterColour);
 
     if (index == 0) {
         // The extra label (the legend) is a sentence, not a letter: wrap it inside its box.
         painter.setFont(sizedFont(cell.fontSize).font);
-        painter.setPen(toQColor(cell.letterColour));
+        painter.setPen(paint.colour);
         painter.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }
-    const Glyph& g = glyph(text, cell.fontSize, cell.letterColour, faceForCell(face_, index));
+    const Glyph& g = glyph(text, cell.fontSize, paint.colour, faceForCell(face_, index));
     const QPoint centre(r.left() + r.width() / 2, r.top() + r.height() / 2);
     painter.drawImage(centre + g.offset, g.image);
+    if (paint.underline) {
+        // A bar under the letter, below its baseline and inside the cell, whatever the face.
+        const SizedFont& sf = sizedFont(cell.fontSize);
+        const qreal width = std::min<qreal>(sf.ink.value(text).width() + 4, r.width() * 0.8);
+        const qreal thickness = std::max<qreal>(2, r.height() / 18.0);
+        const qreal top = std::min<qreal>(centre.y() + sf.capHeight / 2 + thickness * 1.5,
+                                          r.bottom() - thickness * 1.5);
+        painter.fillRect(QRectF(centre.x() - width / 2, top, width, thickness), paint.colour);
+    }
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {

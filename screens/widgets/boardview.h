@@ -22,7 +22,8 @@
 namespace lexora {
 
 // One painted widget for a whole board: every shown cell is a filled rectangle of its back
-// colour with its letter centred in its letter colour, at the place the layout gives it. The
+// colour with its letter centred in its letter colour, at the place the layout gives it, both
+// as the current palette draws them (palette.h). The
 // view reads the Board the rules write and never changes it; call refresh() after the rules
 // have run and it repaints the cells that changed.
 //
@@ -103,7 +104,7 @@ class BoardView : public QWidget {
     struct GlyphKey {
         QString text;
         int points = 0;
-        Colour colour = 0;
+        QRgb colour = 0; // as drawn, after the palette
         CellFace face = CellFace::Plain;
         bool operator==(const GlyphKey&) const = default;
         friend size_t qHash(const GlyphKey& k, size_t seed = 0) {
@@ -119,7 +120,7 @@ class BoardView : public QWidget {
     Drawn drawnOf(int index) const;
     void snapshot();
     SizedFont& sizedFont(int points);
-    const Glyph& glyph(const QString& text, int points, Colour colour, CellFace face);
+    const Glyph& glyph(const QString& text, int points, const QColor& colour, CellFace face);
     void dropFontCaches();
     void paintCell(QPainter& painter, int index, const Cell& cell, const QRect& r);
 

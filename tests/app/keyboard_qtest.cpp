@@ -119,7 +119,10 @@ class KeyboardTest : public QObject {
                                       : static_cast<BoardWindow&>(app->horizontalWindow());
         waitActive(board);
         QVERIFY(!app->home().isVisible());
-        QCOMPARE(board.game().state().answer.size(), std::size_t(before + 1));
+        // Words of three letters up to the longest length just chosen.
+        const std::size_t length = board.game().state().answer.size();
+        QVERIFY2(length >= 3 && length <= std::size_t(before + 1),
+                 qPrintable(QString::number(length)));
         typeAnswer(board);
         QCOMPARE(board.game().checksMade(), 1);
         const QString said = board.spokenCheck()->accessibleName();

@@ -576,4 +576,159 @@ TEST(Vertical, MoveDownAndTheStatusLineWords) {
     EXPECT_EQ(g.cell(337).letter, "A");
 }
 
+// How each game ended, as the screens read it: every way a game ends on each board layout,
+// and the end gone again at the next start and at Home.
+TEST(Ending, EachWayAGameEndsOnEachBoard) {
+    struct Case {
+        const char* name;
+        LineGame::Kind kind;
+        int maxLimit;
+        int wrongLines; // lines typed wrong before the last step
+        bool esc;       // Esc after the wrong lines
+        bool win;       // then the answer typed
+        Ending ending;
+        int lines;
+        bool scored;
+    };
+    const Case cases[] = {
+        {"horizontal win on line 3", LineGame::Kind::Horizontal, 26, 2, false, true, Ending::Won, 3,
+         true},
+        {"horizontal loss", LineGame::Kind::Horizontal, 26, 11, false, false, Ending::OutOfLines,
+         11, false},
+        {"horizontal loss on the last line's win", LineGame::Kind::Horizontal, 26, 10, false, true,
+         Ending::Won, 11, true},
+        {"horizontal Esc", LineGame::Kind::Horizontal, 26, 1, true, false, Ending::AnswerShown, 1,
+         false},
+        {"horizontal win after Esc", LineGame::Kind::Horizontal, 26, 1, true, true, Ending::Won, 2,
+         false},
+        {"wide vertical loss", LineGame::Kind::Vertical, 26, 21, false, false, Ending::OutOfLines,
+         21, false},
+        {"narrow vertical loss", LineGame::Kind::Vertical, 20, 16, false, false, Ending::OutOfLines,
+         16, false},
+        {"narrow vertical win on column 16", LineGame::Kind::Vertical, 20, 15, false, true,
+         Ending::Won, 16, true},
+        {"narrow vertical Esc before typing", LineGame::Kind::Vertical, 20, 0, true, false,
+         Ending::AnswerShown, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g(c.kind, c.maxLimit);
+        g.own("ABC");
+        ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+        // Esc shows no own word: the game plays on as a word game with the same answer.
+        g.o().own = false;
+        g.o().words = true;
+        for (int i = 0; i < c.wrongLines; ++i) {
+            EXPECT_EQ(g.game.gameEnd().ending, Ending::None) << i;
+            g.type("CAB");
+        }
+        if (c.esc) g.game.keyPress(keys::Esc);
+        if (c.win) g.type("ABC");
+        EXPECT_EQ(g.game.gameEnd().ending, c.ending);
+        EXPECT_EQ(g.game.gameEnd().lines, c.lines);
+        EXPECT_EQ(g.game.gameEnd().scored, c.scored);
+        EXPECT_EQ(g.game.state().score, c.scored ? 1 : 0);
+        g.game.keyPress(keys::Esc); // Esc after the end changes nothing
+        EXPECT_EQ(g.game.gameEnd().ending, c.ending);
+
+        g.own("ABC");
+        ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+        EXPECT_EQ(g.game.gameEnd().ending, Ending::None);
+        g.type("ABC");
+        EXPECT_EQ(g.game.gameEnd().ending, Ending::Won);
+        EXPECT_EQ(g.game.gameEnd().lines, 1);
+        g.game.home();
+        EXPECT_EQ(g.game.gameEnd().ending, Ending::None);
+    }
+}
+
+TEST(Ending, TokenLinesCountAndEscBeforeAnyGameEndsNothing) {
+    Game g;
+    g.o().words = true;
+    g.game.keyPress(keys::Esc);
+    EXPECT_EQ(g.game.gameEnd().ending, Ending::None);
+    g.own("ABC");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    for (int i = 0; i < 10; ++i)
+        g.type("CAB");
+    g.game.clickToken(0); // one more line on the board
+    g.type("CAB");
+    EXPECT_EQ(g.game.gameEnd().ending, Ending::None);
+    g.type("ABC");
+    EXPECT_EQ(g.game.gameEnd().ending, Ending::Won);
+    EXPECT_EQ(g.game.gameEnd().lines, 12);
+}
+
+// Backspace takes back what a right-click on the open line's last typed letter would.
+TEST(Backspace, TakesBackTheLastTypedUncheckedLetterOfTheOpenLine) {
+    struct Case {
+        const char* name;
+        LineGame::Kind kind;
+        bool clues;        // clue letters on line 1 (answer ABCDE, clues at 1 and 4)
+        const char* typed; // typed before the Backspaces
+        int backspaces;
+        const char* line0; // line 1 afterwards
+        const char* line1; // line 2 afterwards
+        int typedCount;
+    };
+    const Case cases[] = {
+        {"nothing typed", LineGame::Kind::Horizontal, false, "", 1, "", "", 0},
+        {"one of two", LineGame::Kind::Horizontal, false, "XY", 1, "X", "", 1},
+        {"more than typed", LineGame::Kind::Horizontal, false, "XY", 5, "", "", 0},
+        {"after a check", LineGame::Kind::Horizontal, false, "VWXYZ", 2, "VWXYZ", "", 0},
+        {"after a check, on the next line", LineGame::Kind::Horizontal, false, "VWXYZQR", 1,
+         "VWXYZ", "Q", 1},
+        {"vertical", LineGame::Kind::Vertical, false, "XYZ", 2, "X", "", 1},
+        {"clue letters stay", LineGame::Kind::Horizontal, true, "XY", 3, "A..D", "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g(c.kind);
+        if (c.clues) {
+            g.words.addField("ABCDE");
+            g.o().minLength = 5;
+            g.o().maxLength = 5;
+            g.o().allBlank = false;
+            g.random.push(0.0f); // the word
+            g.random.push(0.0f); // the clue pattern
+        } else {
+            g.own("ABCDE");
+        }
+        ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+        g.type(c.typed);
+        for (int i = 0; i < c.backspaces; ++i)
+            g.game.eraseLastTyped();
+        std::string line0;
+        for (int i = 0; i < 5; ++i) {
+            const std::string& l = g.cell(g.game.geometry().lineStart(0) + i).letter;
+            line0 += l.empty() ? "." : l;
+        }
+        while (!line0.empty() && line0.back() == '.')
+            line0.pop_back();
+        EXPECT_EQ(line0, c.line0);
+        EXPECT_EQ(g.line(1, 5), c.line1);
+        EXPECT_EQ(g.game.state().typedCount, c.typedCount);
+    }
+}
+
+TEST(Backspace, MatchesARightClickAndDoesNothingWithoutAGame) {
+    Game g;
+    g.game.eraseLastTyped(); // before any game
+    g.own("ABCDE");
+    ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+    g.type("XYZ");
+    g.game.mouseDown(2, 2);  // a hole in the middle
+    g.game.eraseLastTyped(); // the last typed letter goes, the hole stays
+    EXPECT_EQ(g.cell(1).letter, "X");
+    EXPECT_EQ(g.cell(2).letter, "");
+    EXPECT_EQ(g.cell(3).letter, "");
+    EXPECT_EQ(g.game.state().typedCount, 1);
+    g.type("PQRS"); // refills from the first free place, as after right-clicks
+    EXPECT_EQ(g.game.state().checkedLine, 1);
+    EXPECT_EQ(g.line(0, 5), "XPQRS");
+    g.game.home();
+    g.game.eraseLastTyped();
+    EXPECT_EQ(g.game.state().typedCount, 0);
+}
+
 } // namespace

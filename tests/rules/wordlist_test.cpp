@@ -371,11 +371,12 @@ TEST_F(WordFile, FiftyMegabyteFile) {
     }
 }
 
-// The list the game ships with, made from Debian's wamerican at build time.
+// The list the game ships with, made at build time from Debian's wamerican-small (or, by
+// choice, the larger wamerican).
 TEST(ShippedWordList, IsPlainUpperCaseWords) {
     WordList list;
     ASSERT_EQ(lexora::loadWordFile(LEXORA_WORDS_DIC, list), WordFileStatus::Ok);
-    EXPECT_GT(list.size(), 50000u);
+    EXPECT_GT(list.size(), 35000u);
     EXPECT_LT(list.size(), 80000u);
     for (const auto& entry : list.entries()) {
         ASSERT_FALSE(entry.empty());
@@ -420,6 +421,22 @@ TEST(ShippedWordList, IsTheSourcesLowerCaseLinesUpperCased) {
         << "first difference at byte "
         << (std::mismatch(built.begin(), built.end(), expected.begin(), expected.end()).first -
             built.begin());
+}
+
+// By default the answers come from the common words: wamerican-small holds about 40 000 plain
+// entries (wamerican 64 000), and none of the rare words players met in the larger list.
+TEST(ShippedWordList, DefaultIsTheCommonWords) {
+    if (std::string_view(LEXORA_WORD_SOURCE).find("-small") == std::string_view::npos)
+        GTEST_SKIP() << "built with another list: " << LEXORA_WORD_SOURCE;
+    WordList list;
+    ASSERT_EQ(lexora::loadWordFile(LEXORA_WORDS_DIC, list), WordFileStatus::Ok);
+    EXPECT_GT(list.size(), 38000u);
+    EXPECT_LT(list.size(), 42000u);
+    const std::vector<std::string> entries = list.entries();
+    for (const char* rare : {"LIRE", "COTILLIONS"})
+        EXPECT_EQ(std::find(entries.begin(), entries.end(), rare), entries.end()) << rare;
+    for (const char* common : {"HOUSE", "GAMES", "TABLE"})
+        EXPECT_NE(std::find(entries.begin(), entries.end(), common), entries.end()) << common;
 }
 
 } // namespace

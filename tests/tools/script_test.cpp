@@ -133,6 +133,20 @@ TEST(Script, SpaceThenStartIsSwallowed) {
     EXPECT_EQ(r.output.substr(0, 7), "Ak.k.k\n"); // A typed, nothing restarted
 }
 
+// Backspace takes back what erase on the open line's last typed letter would, and prints
+// nothing; the game's output is the same as with the erase.
+TEST(Script, BackspaceIsEraseOnTheLastTypedLetter) {
+    const std::string start = "set words 0\nset own 1\nset ownWord ABCD\nstart\n";
+    const auto withKey =
+        runScriptText(start + "key Backspace\ntype XYZ\nkey Backspace\nkey Backspace\nshow\n"
+                              "type QRS\nkey Backspace\nshow\n");
+    const auto withErase =
+        runScriptText(start + "type XYZ\nerase 3\nerase 2\nshow\ntype QRS\nshow\n");
+    EXPECT_EQ(withKey.status, 0);
+    EXPECT_EQ(withKey.output, withErase.output);
+    EXPECT_EQ(withKey.output.substr(0, 9), "Xk.k.k.k\n");
+}
+
 TEST(Script, Errors) {
     struct Case {
         const char* script;

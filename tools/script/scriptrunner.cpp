@@ -359,6 +359,8 @@ class Session {
             game().keyPress(keys::Space);
         else if (name == "F5")
             game().keyUp(keys::F5);
+        else if (name == "Backspace")
+            game().eraseLastTyped(); // prints nothing, like erase
         else
             throw ScriptError{"unknown key " + name};
     }

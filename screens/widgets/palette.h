@@ -1,0 +1,55 @@
+#pragma once
+
+#include "rules/colours.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace lexora {
+
+// The colours a board is drawn in. The game stores and compares its own colour values; a
+// palette only changes how those values look on screen, so everything the rules read back
+// stays as it was whichever palette is chosen.
+enum class PaletteChoice {
+    Classic,      // the stored colours as they are
+    HighContrast, // white cells; every letter state at 4.5 : 1 or more against both shades
+    ColourBlind,  // blue and orange in place of green and red, and wrong-place underlined
+};
+
+inline constexpr std::array<PaletteChoice, 3> AllPalettes = {
+    PaletteChoice::Classic, PaletteChoice::HighContrast, PaletteChoice::ColourBlind};
+
+// How a letter of a given stored colour is drawn.
+struct LetterPaint {
+    QColor colour;
+    bool underline = false; // a cue that does not depend on seeing colour
+};
+
+// The drawn colour of a cell's back and of a letter, under a palette.
+QColor backPaint(PaletteChoice palette, Colour stored);
+LetterPaint letterPaint(PaletteChoice palette, Colour stored);
+
+// The palette every board of the program is drawn in (Classic until changed).
+PaletteChoice currentPalette();
+// Changes it and tells every view (PaletteNotifier::changed) so they repaint.
+void setCurrentPalette(PaletteChoice palette);
+
+// The key kept in the settings file, the name shown to the player, and back.
+QString paletteKey(PaletteChoice palette);
+QString paletteTitle(PaletteChoice palette);
+std::optional<PaletteChoice> paletteFromKey(const QString& key);
+
+// Announces a change of the current palette.
+class PaletteNotifier : public QObject {
+    Q_OBJECT
+  public:
+    static PaletteNotifier& instance();
+  signals:
+    void changed();
+};
+
+} // namespace lexora

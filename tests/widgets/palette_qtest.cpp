@@ -1,0 +1,237 @@
+// The board palettes: contrast of every letter state against both cell shades, red-green
+// colour blindness through simulation matrices, and what a board view paints under each.
+#include "rules/board.h"
+#include "screens/widgets/boardview.h"
+#include "screens/widgets/palette.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+using namespace lexora;
+
+Q_DECLARE_METATYPE(lexora::PaletteChoice)
+
+namespace {
+
+using Vec = std::array<double, 3>;
+using Matrix = std::array<Vec, 3>;
+
+double linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+Vec linearOf(const QColor& c) {
+    return {linear(c.red()), linear(c.green()), linear(c.blue())};
+}
+double luminance(const Vec& v) {
+    return 0.2126 * v[0] + 0.7152 * v[1] + 0.0722 * v[2];
+}
+// The usual contrast ratio of two colours: (lighter + 0.05) / (darker + 0.05).
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(linearOf(a)), lb = luminance(linearOf(b));
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Machado, Oliveira and Fernandes (2009), severity 1, on linear RGB.
+constexpr Matrix Protanopia = {{{0.152286, 1.052583, -0.204868},
+                                {0.114503, 0.786281, 0.099216},
+                                {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix Deuteranopia = {{{0.367322, 0.860646, -0.227968},
+                                  {0.280085, 0.672501, 0.047413},
+                                  {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix Normal = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+Vec simulate(const Matrix& m, const Vec& v) {
+    Vec out{};
+    for (int i = 0; i < 3; ++i)
+        out[i] = std::clamp(m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2], 0.0, 1.0);
+    return out;
+}
+// CIE L*a*b* of a linear sRGB colour (D65).
+Vec lab(const Vec& v) {
+    const double x = (0.4124 * v[0] + 0.3576 * v[1] + 0.1805 * v[2]) / 0.95047;
+    const double y = 0.2126 * v[0] + 0.7152 * v[1] + 0.0722 * v[2];
+    const double z = (0.0193 * v[0] + 0.1192 * v[1] + 0.9505 * v[2]) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+// How far apart two colours look (CIE 1976 delta E) to a viewer the matrix stands for.
+double difference(const Matrix& m, const QColor& a, const QColor& b) {
+    const Vec p = lab(simulate(m, linearOf(a))), q = lab(simulate(m, linearOf(b)));
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+// Colours this far apart are told apart at a glance; classic green and red under
+// deuteranopia are 7 apart.
+constexpr double Distinct = 40;
+
+struct State {
+    const char* name;
+    Colour stored; // 0 for the grey a check gives: the other grey than the cell's
+};
+constexpr State States[] = {
+    {"unchecked", ColourUnchecked},    {"correct", ColourCorrect},
+    {"wrong place", ColourWrongPlace}, {"absent", 0xFFFFFFFF},
+    {"UFO letter", ColourUfoLetter},
+};
+Colour storedOn(const State& s, Colour back) {
+    if (s.stored != 0xFFFFFFFF) return s.stored;
+    return back == ColourGreyDark ? ColourGreyLight : ColourGreyDark;
+}
+
+} // namespace
+
+class PaletteTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() { setCurrentPalette(PaletteChoice::Classic); }
+
+    // Every palette x state x cell shade, measured here; the figures are printed as a table.
+    void contrastOfEveryLetterState_data() {
+        QTest::addColumn<PaletteChoice>("palette");
+        QTest::addColumn<double>("least"); // the ratio every state must reach; 0 for none
+        QTest::newRow("classic") << PaletteChoice::Classic << 0.0;
+        QTest::newRow("high contrast") << PaletteChoice::HighContrast << 4.5;
+        // Board letters are large type, for which 3 : 1 is the usual floor; only the absent
+        // grey, which stays in the background by design, goes below it on the darker shade.
+        QTest::newRow("colour-blind safe") << PaletteChoice::ColourBlind << 2.7;
+    }
+    void contrastOfEveryLetterState() {
+        QFETCH(PaletteChoice, palette);
+        QFETCH(double, least);
+        QString table;
+        for (const State& s : States) {
+            table += QStringLiteral("\n  %1").arg(QString::fromLatin1(s.name), -12);
+            for (Colour back : {ColourGreyDark, ColourGreyLight}) {
+                const double ratio = contrast(letterPaint(palette, storedOn(s, back)).colour,
+                                              backPaint(palette, back));
+                table += QStringLiteral("  on %1: %2 : 1")
+                             .arg(backPaint(palette, back).name())
+                             .arg(ratio, 5, 'f', 2);
+                QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1 on %2: %3")
+                                                        .arg(QString::fromLatin1(s.name))
+                                                        .arg(back, 6, 16)
+                                                        .arg(ratio)));
+            }
+        }
+        qInfo().noquote() << paletteTitle(palette) << table;
+        // The two cell shades still differ, so the cells stay apart.
+        QVERIFY(contrast(backPaint(palette, ColourGreyDark), backPaint(palette, ColourGreyLight)) >
+                1.2);
+    }
+
+    void classicColoursAreTheStoredOnes() {
+        for (Colour c : {ColourUnchecked, ColourCorrect, ColourWrongPlace, ColourGreyDark,
+                         ColourGreyLight, ColourUfoLetter}) {
+            QCOMPARE(letterPaint(PaletteChoice::Classic, c).colour,
+                     QColor(redOf(c), greenOf(c), blueOf(c)));
+            QVERIFY(!letterPaint(PaletteChoice::Classic, c).underline);
+        }
+        QCOMPARE(backPaint(PaletteChoice::Classic, ColourGreyDark), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    // Correct, wrong place and absent as a red-green colour-blind player sees them.
+    void statesStayApartUnderRedGreenColourBlindness_data() {
+        QTest::addColumn<PaletteChoice>("palette");
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("classic") << PaletteChoice::Classic << false;
+        QTest::newRow("high contrast") << PaletteChoice::HighContrast << true;
+        QTest::newRow("colour-blind safe") << PaletteChoice::ColourBlind << true;
+    }
+    void statesStayApartUnderRedGreenColourBlindness() {
+        QFETCH(PaletteChoice, palette);
+        QFETCH(bool, apart);
+        const QColor correct = letterPaint(palette, ColourCorrect).colour;
+        const QColor wrong = letterPaint(palette, ColourWrongPlace).colour;
+        const QColor absent = letterPaint(palette, ColourGreyLight).colour;
+        QVERIFY(difference(Normal, correct, wrong) > Distinct);
+        bool allApart = true;
+        for (const auto& [name, m] :
+             {std::pair{"deuteranopia", Deuteranopia}, std::pair{"protanopia", Protanopia}}) {
+            const double cw = difference(m, correct, wrong);
+            qInfo("%s, %s: correct/wrong place %.1f, correct/absent %.1f, wrong/absent %.1f",
+                  qPrintable(paletteTitle(palette)), name, cw, difference(m, correct, absent),
+                  difference(m, wrong, absent));
+            allApart = allApart && cw > Distinct && difference(m, correct, absent) > Distinct &&
+                       difference(m, wrong, absent) > Distinct;
+        }
+        QCOMPARE(allApart, apart);
+    }
+
+    // Without any colour at all: the colour-blind palette underlines wrong-place letters only.
+    void wrongPlaceHasAShapeCue() {
+        for (Colour c :
+             {ColourUnchecked, ColourCorrect, ColourGreyDark, ColourGreyLight, ColourUfoLetter})
+            QVERIFY(!letterPaint(PaletteChoice::ColourBlind, c).underline);
+        QVERIFY(letterPaint(PaletteChoice::ColourBlind, ColourWrongPlace).underline);
+    }
+
+    void keysRoundTripAndUnknownKeysGiveNothing() {
+        for (PaletteChoice p : AllPalettes)
+            QCOMPARE(paletteFromKey(paletteKey(p)), std::optional<PaletteChoice>(p));
+        QCOMPARE(paletteFromKey(QStringLiteral("neon")), std::optional<PaletteChoice>());
+        QCOMPARE(paletteFromKey(QString()), std::optional<PaletteChoice>());
+    }
+
+    // What the view paints: the mapped back, the mapped letter, the underline; the board's
+    // stored colours untouched. A palette change repaints without any call from outside.
+    void viewPaintsThroughThePalette() {
+        Board board(312);
+        const auto put = [&](int i, const std::string& letter, Colour colour) {
+            Cell& c = board.at(i);
+            c.letter = letter;
+            c.letterColour = colour;
+            c.backColour = backColourOf(i);
+            c.visible = true;
+        };
+        put(1, "T", ColourWrongPlace); // light cell; no wide stroke in its lower half
+        put(2, "E", ColourCorrect);    // dark cell
+        QWidget window;
+        auto* view = new BoardView(CellLayout::horizontal(), &window);
+        view->setBoard(&board);
+        const QRect b = view->designBounds();
+        view->setGeometry(0, 0, b.width() / 15, b.height() / 15);
+        window.resize(view->size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto count = [&](const QImage& image, const QRect& r, const QColor& colour) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += image.pixelColor(x, y).rgb() == colour.rgb();
+            return n;
+        };
+        for (PaletteChoice p : AllPalettes) {
+            setCurrentPalette(p);
+            QTest::qWait(0);
+            const QImage image = view->grab().toImage();
+            const QRect cell1 = view->cellRect(1), cell2 = view->cellRect(2);
+            QCOMPARE(image.pixelColor(cell1.topLeft() + QPoint(2, 2)).rgb(),
+                     backPaint(p, ColourGreyLight).rgb());
+            QCOMPARE(image.pixelColor(cell2.topLeft() + QPoint(2, 2)).rgb(),
+                     backPaint(p, ColourGreyDark).rgb());
+            QVERIFY(count(image, cell1, letterPaint(p, ColourWrongPlace).colour) > 20);
+            QVERIFY(count(image, cell2, letterPaint(p, ColourCorrect).colour) > 20);
+            // In the lower half of the cell a T has only its stem: a row wider than that is
+            // an underline.
+            const auto widestRow = [&](const QRect& r, const QColor& colour) {
+                int widest = 0;
+                for (int y = r.center().y(); y <= r.bottom(); ++y)
+                    widest =
+                        std::max(widest, count(image, QRect(r.left(), y, r.width(), 1), colour));
+                return widest;
+            };
+            QCOMPARE(widestRow(cell1, letterPaint(p, ColourWrongPlace).colour) > cell1.width() / 3,
+                     p == PaletteChoice::ColourBlind);
+        }
+        QCOMPARE(board.at(1).letterColour, ColourWrongPlace);
+        QCOMPARE(board.at(1).backColour, ColourGreyLight);
+    }
+};
+
+QTEST_MAIN(PaletteTest)
+#include "palette_qtest.moc"
