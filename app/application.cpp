@@ -192,8 +192,15 @@ void Application::setCellFace(const QString& faceName) {
 
 void Application::showScreen(QWidget& window) {
     front_ = &window;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.resize(screen->availableGeometry().size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        // A window's minimum keeps its smallest text readable; on a screen smaller than that
+        // minimum (800 x 600) the whole window on screen matters more, so it may go below.
+        const QSize least = window.minimumSizeHint();
+        if (least.width() > room.width() || least.height() > room.height())
+            window.setMinimumSize(least.scaled(room, Qt::KeepAspectRatio));
+        window.resize(room);
+    }
     window.showMaximized();
     window.raise();
     window.activateWindow();

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +100,11 @@ void StartupTest::opensOnTheHomeScreen() {
     QVERIFY(p.sink.shown.empty());
     // Hidden, the board window must not take the focus from the home screen.
     QVERIFY(!p.app->session().panel().windowOnScreen());
+    // The offscreen screen (800 pixels wide) is narrower than the home screen's readable
+    // minimum: the window still fits on it, whole.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(home.minimumSizeHint().width() > room.width(), "the case needs a small screen");
+    QVERIFY(home.width() <= room.width() && home.height() <= room.height());
 }
 
 void StartupTest::withoutAWordListTheHomeScreenStillWorks_data() {
