@@ -1,7 +1,7 @@
 // The board in words: what a screen reader is told about each line and each check.
 #include "rules/boardspeech.h"
 #include "rules/linegame.h"
-#include "tests/support/recordingsink.h"
+#include "tests/support/linegamefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,11 @@ namespace {
 
 using lexora::testing::RecordingSink;
 
-struct Game {
+struct Game : lexora::testing::LineGameFixture {
     Game(LineGame::Kind kind, int maxLimit, const std::string& answer, bool ufo)
-        : options(maxLimit), game(kind, options, sink, random, words) {
-        GameOptions& o = options.record();
-        o.allBlank = true;
-        o.words = false;
-        o.own = true;
-        o.ownWord = answer;
-        o.ufo = ufo;
+        : LineGameFixture(kind, maxLimit) {
+        own(answer);
+        o().ufo = ufo;
     }
     // Types the lines one after the other; returns the sentence after each check.
     std::vector<std::string> play(const std::vector<std::string>& lines) {
@@ -35,11 +31,6 @@ struct Game {
         }
         return said;
     }
-    RecordingSink sink;
-    ScriptedRandom random;
-    WordList words;
-    RecordOptions options;
-    LineGame game;
 };
 
 std::vector<std::string> repeat(const std::string& line, int times) {

@@ -1,5 +1,6 @@
 // Colouring a completed line: both passes, the UFO counts, and the same rules on a column.
 #include "rules/linegame.h"
+#include "tests/support/linegamefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,55 +10,18 @@ using namespace lexora;
 
 namespace {
 
-struct NoMessages : MessageSink {
-    void show(const Message& m) override { ADD_FAILURE() << "unexpected message: " << m.text; }
-};
-
-// A game whose answer is set directly and whose line 1 is typed key by key.
-struct Fixture {
-    explicit Fixture(LineGame::Kind kind, int maxLimit = 26)
-        : options(maxLimit), game(kind, options, sink, random, words) {
-        options.record().allBlank = true;
-        options.record().words = false;
-        options.record().own = true;
-    }
+// A game whose answer is its own word and whose line 1 is typed key by key; a check shows no
+// message.
+struct Fixture : lexora::testing::LineGameFixture {
+    explicit Fixture(LineGame::Kind kind, int maxLimit = 26) : LineGameFixture(kind, maxLimit) {}
+    ~Fixture() { EXPECT_TRUE(sink.shown.empty()) << "unexpected message: " << sink.shown[0].text; }
     // Starts an own game with `answer` and types `line` into line 1.
     void play(const std::string& answer, const std::string& line) {
-        options.record().ownWord = answer;
+        own(answer);
         ASSERT_EQ(game.start(), LineGame::StartResult::Started);
         for (char c : line)
             game.keyUp(c);
     }
-    // The state letter of each cell of line `line` (from 0): G green, R red, g grey, U ufo.
-    std::string colours(int line, int n) const {
-        const BoardGeometry g = game.geometry();
-        std::string out;
-        for (int i = 0; i < n; ++i) {
-            switch (game.board()[g.lineStart(line) + i].letterColour) {
-            case ColourCorrect:
-                out += 'G';
-                break;
-            case ColourWrongPlace:
-                out += 'R';
-                break;
-            case ColourGreyDark:
-            case ColourGreyLight:
-                out += 'g';
-                break;
-            case ColourUfoLetter:
-                out += 'U';
-                break;
-            default:
-                out += '?';
-            }
-        }
-        return out;
-    }
-    NoMessages sink;
-    ScriptedRandom random;
-    WordList words;
-    RecordOptions options;
-    LineGame game;
 };
 
 struct CheckCase {

@@ -1,7 +1,7 @@
 // Starting, typing, Esc, tokens, hint and score on both boards.
 #include "rules/linegame.h"
 #include "rules/start.h"
-#include "tests/support/recordingsink.h"
+#include "tests/support/linegamefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,33 +13,8 @@ namespace {
 
 using lexora::testing::RecordingSink;
 
-struct Game {
-    explicit Game(LineGame::Kind kind = LineGame::Kind::Horizontal, int maxLimit = 26)
-        : options(maxLimit), game(kind, options, sink, random, words) {
-        o().allBlank = true;
-    }
-    GameOptions& o() { return options.record(); }
-    void own(const std::string& word) {
-        o().words = false;
-        o().own = true;
-        o().ownWord = word;
-    }
-    void type(const std::string& keys) {
-        for (char c : keys)
-            game.keyUp(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    }
-    std::string line(int line, int n) const {
-        std::string s;
-        for (int i = 0; i < n; ++i)
-            s += game.board()[game.geometry().lineStart(line) + i].letter;
-        return s;
-    }
-    const Cell& cell(int i) const { return game.board()[i]; }
-    RecordingSink sink;
-    ScriptedRandom random;
-    WordList words;
-    RecordOptions options;
-    LineGame game;
+struct Game : lexora::testing::LineGameFixture {
+    using LineGameFixture::LineGameFixture;
 };
 
 TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
