@@ -8,7 +8,7 @@
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
-#include "tests/support/recordingsink.h"
+#include "tests/support/appfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,9 +26,8 @@ using lexora::testing::RecordingSink;
 class KeyboardTest : public QObject {
     Q_OBJECT
 
-    RecordingSink sink;
-    testing::RecordingDisplay display{{1280, 1024, 32}};
-    std::unique_ptr<Application> app;
+    std::unique_ptr<testing::AppFixture> program;
+    Application* app = nullptr;
 
     // Keys go where the player's keys go: to the focused widget of the active window.
     static QWidget* target() {
@@ -65,15 +64,12 @@ class KeyboardTest : public QObject {
 
   private slots:
     void init() {
-        Application::Options options;
-        options.seed = 7;
-        options.wordFile = QStringLiteral(LEXORA_WORDS_DIC);
-        options.display = &display;
-        app = std::make_unique<Application>(options, &sink);
+        program = std::make_unique<testing::AppFixture>(7);
+        app = program->app.get();
         app->start();
         waitActive(app->home());
     }
-    void cleanup() { app.reset(); }
+    void cleanup() { program.reset(); }
 
     void toAGameAndBack_data() {
         QTest::addColumn<bool>("ufo");

@@ -3,7 +3,7 @@
 #include "screens/levels/levelbutton.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
-#include "tests/support/recordingsink.h"
+#include "tests/support/appfixture.h"
 
 #include <QTest>
 
@@ -19,9 +19,8 @@ using lexora::testing::RecordingSink;
 class NavigationTest : public QObject {
     Q_OBJECT
 
-    RecordingSink sink;
-    testing::RecordingDisplay display{{1280, 1024, 32}};
-    std::unique_ptr<Application> app;
+    std::unique_ptr<testing::AppFixture> program;
+    Application* app = nullptr;
 
     void click(QWidget* w) {
         QVERIFY(w && w->isVisible());
@@ -32,14 +31,11 @@ class NavigationTest : public QObject {
 
   private slots:
     void init() {
-        Application::Options options;
-        options.seed = 3;
-        options.wordFile = QStringLiteral(LEXORA_WORDS_DIC);
-        options.display = &display;
-        app = std::make_unique<Application>(options, &sink);
+        program = std::make_unique<testing::AppFixture>(3);
+        app = program->app.get();
         app->start();
     }
-    void cleanup() { app.reset(); }
+    void cleanup() { program.reset(); }
 
     void aLevelStartsItsGameAndHomeComesBack() {
         click(HomeItem::NormalFamily); // Normal Nuvo

@@ -7,7 +7,7 @@
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/twipcanvas.h"
 #include "tests/platform/recordingdisplay.h"
-#include "tests/support/recordingsink.h"
+#include "tests/support/appfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,21 +28,10 @@ namespace {
 using lexora::testing::RecordingSink;
 
 // The program started as main() starts it, on a recorded display.
-struct Program {
-    Program() : display({1280, 1024, 32}) {
-        Application::Options options;
-        options.seed = 17;
-        options.wordFile = QStringLiteral(LEXORA_WORDS_DIC);
-        options.display = &display;
-        app = std::make_unique<Application>(options, &sink);
-        app->start();
-    }
+struct Program : lexora::testing::AppFixture {
+    Program() : AppFixture(17) { app->start(); }
     HomeWindow& home() { return app->home(); }
     const GameOptions& options() { return app->session().panel().options(); }
-
-    RecordingSink sink;
-    RecordingDisplay display;
-    std::unique_ptr<Application> app;
 };
 
 void click(QWidget* w) {
