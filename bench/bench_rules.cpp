@@ -84,6 +84,24 @@ void CheckLine26(benchmark::State& state) {
 }
 BENCHMARK(CheckLine26)->Unit(benchmark::kNanosecond);
 
+// The start alone that CheckLine26 pays each iteration: the difference is the typing and the
+// check.
+void StartOwn26(benchmark::State& state) {
+    RecordOptions options;
+    options.record().words = false;
+    options.record().own = true;
+    options.record().ownWord = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    Silent sink;
+    ScriptedRandom random;
+    WordList words;
+    LineGame game(LineGame::Kind::Horizontal, options, sink, random, words);
+    for (auto _ : state) {
+        game.start();
+        benchmark::DoNotOptimize(game.board()[1].visible);
+    }
+}
+BENCHMARK(StartOwn26)->Unit(benchmark::kNanosecond);
+
 // A whole game replayed by the script driver: start, eleven lines, the board printed.
 void WholeScriptedGame(benchmark::State& state) {
     std::string script =
