@@ -48,7 +48,7 @@ Promise promiseOf(const std::string& entry, int maxLimit) {
     return p;
 }
 
-void expectReached(const std::string& entry, int maxLimit, Family family) {
+void expectReached(int number, int maxLimit, Family family) {
     lexora::testing::RecordingSink sink;
     GameSession session(sink, maxLimit, 1);
     OptionsPanel& panel = session.panel();
@@ -61,10 +61,7 @@ void expectReached(const std::string& entry, int maxLimit, Family family) {
         atStart = panel.options();
         ++starts;
     };
-    const auto& table = levelsOfFamily(family);
-    int number = 0;
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].entry == entry) number = static_cast<int>(i) + 1;
+    const std::string entry(levelsOfFamily(family)[static_cast<std::size_t>(number - 1)].entry);
     ASSERT_TRUE(session.playLevel(number));
     ASSERT_EQ(starts, 1) << entry;
 
@@ -86,10 +83,9 @@ void expectReached(const std::string& entry, int maxLimit, Family family) {
 
 TEST(Levels, EveryRecipeReachesWhatItsEntryPromises) {
     for (const int maxLimit : {26, 20}) {
-        for (const Level& level : normalLevels())
-            expectReached(std::string(level.entry), maxLimit, Family::Normal);
-        for (const Level& level : ufoLevels())
-            expectReached(std::string(level.entry), maxLimit, Family::Ufo);
+        for (const Family family : {Family::Normal, Family::Ufo})
+            for (std::size_t i = 0; i < levelsOfFamily(family).size(); ++i)
+                expectReached(static_cast<int>(i) + 1, maxLimit, family);
     }
 }
 
