@@ -31,8 +31,18 @@ constexpr int SmallestTextPixels = 9;
 // this much short of the exact figure without anything being cut.
 constexpr qreal Slack = 0.5;
 
-const QSize Sizes[] = {{800, 600},  {1024, 768},  {1280, 1024}, {1366, 768},
-                       {1440, 900}, {1920, 1080}, {3840, 2160}, {613, 457}};
+// Screens players have, and the room a maximised window gets on the smallest of them under a
+// window manager's title bar. A window must take each of these sizes whole: its readable
+// minimum may not be larger.
+const QSize Sizes[] = {{800, 600},  {800, 570},   {1024, 768},  {1280, 1024}, {1366, 768},
+                       {1440, 900}, {1920, 1080}, {2560, 1080}, {3840, 2160}, {613, 457}};
+// Smaller than any screen: a window stays at its minimum.
+const QSize BelowEveryScreen(613, 457);
+
+// The columns the display allows a non-word answer, as start-up decides them.
+int maxLimitFor(QSize screen) {
+    return screen.width() == 800 || screen.width() == 1024 ? 20 : 26;
+}
 
 int pixelsOf(const QFont& f) {
     return QFontInfo(f).pixelSize();
@@ -124,12 +134,15 @@ class FitTest : public QObject {
 
     void check(const Build& build) {
         QFETCH(QSize, size);
+        session->panel().setMaxLimit(maxLimitFor(size));
         std::unique_ptr<QWidget> window = build(*session);
         window->resize(size);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        // Below its minimum a window stays at the minimum; above it the design scales whole.
-        QCOMPARE(window->size(), size.expandedTo(window->minimumSize()));
+        // On every screen the window takes the room it is given and the design scales whole;
+        // below every screen it stays at its minimum.
+        QCOMPARE(window->size(),
+                 size == BelowEveryScreen ? size.expandedTo(window->minimumSize()) : size);
         // LEXORA_FIT_SHOTS=folder keeps a picture of every case, for a person to look at.
         if (const QString shots = qEnvironmentVariable("LEXORA_FIT_SHOTS"); !shots.isEmpty())
             window->grab().save(QStringLiteral("%1/%2-%3.png")
