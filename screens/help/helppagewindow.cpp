@@ -28,7 +28,8 @@ const QSize ButtonSize(1335, 495);
 constexpr int HomeLeft = 5520;
 constexpr int NextLeft = 12000;
 constexpr int BackLeft = 13680;
-constexpr int ReturnLeft = 720; // left of Home, where no page has anything
+// Between the left board's caption (page 5) and Home.
+constexpr int ReturnLeft = 3960;
 // The example letters are Times New Roman 26.25 pt; a board cell's size is whole points, and
 // at the design scale 26 and 26.25 points come to the same 35 pixels.
 constexpr int CellPoints = 26;
@@ -137,7 +138,7 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
     }
     return_ = new PageButton(PageButton::Direction::Backward, QStringLiteral("Return"), canvas_);
     return_->setObjectName(QStringLiteral("returnButton"));
-    canvas_->place(return_, QRect(QPoint(ReturnLeft, ButtonTop), QSize(1815, 495)));
+    canvas_->place(return_, QRect(QPoint(ReturnLeft, ButtonTop), QSize(1455, 495)));
     return_->hide();
     connect(return_, &QAbstractButton::clicked, this, &HelpPageWindow::returnClick);
     // The buttons in the order they stand, left to right; Esc is Home, or Return when shown.

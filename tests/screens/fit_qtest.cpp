@@ -8,6 +8,7 @@
 #include "screens/shell/panelwidgets.h"
 #include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/paintedtext.h"
+#include "screens/widgets/palette.h"
 #include "tests/support/recordingsink.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -186,11 +188,35 @@ class FitTest : public QObject {
             session->words().addField(w);
         session->startUp();
     }
-    void cleanup() { session.reset(); }
+    void cleanup() {
+        session.reset();
+        setCurrentPalette(PaletteChoice::Classic);
+    }
 
     void homeTopMenu_data() { sizes(); }
     void homeTopMenu() {
         check([](GameSession& s) { return home(s, {}); });
+    }
+    // Whatever the screen's shape, the settings button keeps to the window's top right corner:
+    // as far from the top as from the right, both a small part of the height.
+    void homeSettingsInTheCorner_data() { sizes(); }
+    void homeSettingsInTheCorner() {
+        QFETCH(QSize, size);
+        HomeWindow w(*session);
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* button = w.findChild<QWidget*>(QStringLiteral("settingsButton"));
+        QVERIFY(button && button->isVisible());
+        const QRect r(button->mapTo(&w, QPoint(0, 0)), button->size());
+        const int top = r.top();
+        const int right = w.width() - 1 - r.right();
+        QVERIFY2(std::abs(top - right) <= 2 && top <= w.height() / 30,
+                 qPrintable(QStringLiteral("%1 px from the top, %2 px from the right of %3 x %4")
+                                .arg(top)
+                                .arg(right)
+                                .arg(w.width())
+                                .arg(w.height())));
     }
     void homeModeMenu_data() { sizes(); }
     void homeModeMenu() {
@@ -217,15 +243,31 @@ class FitTest : public QObject {
         });
     }
 
+    static std::unique_ptr<QWidget> panel(GameSession& s) {
+        // Move Right is the panel's longest caption; Own shows the own-word box.
+        s.panel().showIntroSample();
+        auto w = std::make_unique<HorizontalWindow>(s);
+        w->refresh();
+        return w;
+    }
     void horizontalPanel_data() { sizes(); }
-    void horizontalPanel() {
-        check([](GameSession& s) {
-            // Move Right is the panel's longest caption; Own shows the own-word box.
-            s.panel().showIntroSample();
-            auto w = std::make_unique<HorizontalWindow>(s);
-            w->refresh();
-            return w;
-        });
+    void horizontalPanel() { check(panel); }
+    // The blue and orange wordings of the legend and the help notes fit as the classic ones do.
+    void blueAndOrangeTexts_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("page"); // 0: the options panel
+        for (int page : {0, 5, 6, 9})
+            for (QSize s : Sizes)
+                QTest::addRow("%d at %dx%d", page, s.width(), s.height()) << s << page;
+    }
+    void blueAndOrangeTexts() {
+        QFETCH(int, page);
+        setCurrentPalette(PaletteChoice::HighContrast);
+        if (page == 0)
+            check(panel);
+        else
+            check(
+                [page](GameSession&) { return std::make_unique<HelpPageWindow>(helpPage(page)); });
     }
     void horizontalBoard_data() { sizes(); }
     void horizontalBoard() {
