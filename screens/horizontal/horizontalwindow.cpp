@@ -104,9 +104,12 @@ OwnKey ownKeyOf(const QKeyEvent& e) {
 
 } // namespace
 
-BoardWindow::Layout horizontalLayout() {
+BoardWindow::Layout horizontalLayout(int maxLimit) {
     BoardWindow::Layout l;
-    l.design = {HorizontalWindow::DesignWidth, HorizontalWindow::DesignHeight};
+    // Built at the width refresh() keeps, so that nothing is laid out twice.
+    l.design = {maxLimit <= HorizontalWindow::NarrowColumns ? HorizontalWindow::NarrowDesignWidth
+                                                            : HorizontalWindow::DesignWidth,
+                HorizontalWindow::DesignHeight};
     l.start = {240, 10200, 1335, 495};
     l.home = {1800, 10200, 1335, 495};
     l.status = {3240, 10200, 6615, 495};
@@ -118,8 +121,8 @@ BoardWindow::Layout horizontalLayout() {
 }
 
 HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
-    : BoardWindow(session, session.horizontal(), CellLayout::horizontal(), horizontalLayout(),
-                  parent),
+    : BoardWindow(session, session.horizontal(), CellLayout::horizontal(),
+                  horizontalLayout(session.panel().maxLimit()), parent),
       panel_(session.panel()) {
     setObjectName(QStringLiteral("Nuvo1"));
     setWindowTitle(QStringLiteral("Lexora"));

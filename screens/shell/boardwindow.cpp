@@ -367,11 +367,17 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const int k = key->key();
-    if (type == QEvent::KeyRelease &&
-        (k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta))
+    const bool modifier =
+        k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta;
+    if (type == QEvent::KeyRelease && modifier && tabChord_) {
         // Letting go of Shift after Shift+Tab has reached Home or Exit is part of the walk,
         // not a key released on that button (which hands the focus back to Start).
+        tabChord_ = false;
         return true;
+    }
+    if (type == QEvent::KeyPress && !modifier)
+        tabChord_ =
+            (k == Qt::Key_Tab || k == Qt::Key_Backtab) && key->modifiers() != Qt::NoModifier;
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         // Tab walks the controls; only its press moves, and its release, which lands on the
         // control just reached, is no key typed there.

@@ -107,6 +107,7 @@ class BoardWindow : public QWidget {
     void updateRing();
     FocusRing* ring_ = nullptr;
     bool walking_ = false;
+    bool tabChord_ = false; // Tab was pressed with Shift (or another modifier) still held
 
     // The keys that press the board's buttons for a player without a mouse: Enter on Start,
     // the Home key for Home. True when the key was one of them.

@@ -191,9 +191,7 @@ class SettingsTest : public QObject {
             QCOMPARE(currentPalette(), p);
             const QStringList texts = shownTexts();
             for (const PaletteWording& w : paletteWordings()) {
-                const QString expected = p == PaletteChoice::Classic        ? w.classic
-                                         : p == PaletteChoice::HighContrast ? w.highContrast
-                                                                            : w.colourBlind;
+                const QString expected = p == PaletteChoice::Classic ? w.classic : w.blueAndOrange;
                 QVERIFY2(texts.contains(expected), qPrintable(expected));
             }
             if (p != PaletteChoice::Classic)

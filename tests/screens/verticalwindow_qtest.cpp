@@ -1,5 +1,6 @@
 // The vertical board reached from the horizontal window's Start, played from the keyboard.
 #include "screens/horizontal/horizontalwindow.h"
+#include "screens/shell/panelwidgets.h"
 #include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
