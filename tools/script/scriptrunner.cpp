@@ -228,10 +228,12 @@ class Session {
             panel_.setMax(max);
         } else if (cmd == "command") {
             need(1);
-            if (session_.runOptionCommand(parseInt(args[1])) == Screen::Quit) {
+            const Screen to = session_.runOptionCommand(parseInt(args[1]));
+            if (to == Screen::Quit) {
                 out_ << "exit\n";
                 return false;
             }
+            arrive(to);
         } else if (cmd == "owntype") {
             const std::string text = rtrim(restAfter(line, 1));
             if (text.empty()) throw ScriptError{"nothing to type"};
@@ -337,8 +339,16 @@ class Session {
         }
     }
 
-    // Start on the horizontal window's button.
-    void start() { session_.pressStart(); }
+    // Where a route went: the screen in front from now on.
+    void arrive(Screen to) {
+        if (to != Screen::Same) front_ = to;
+    }
+
+    // Start on the horizontal window's button; a refused start leaves that window in front.
+    void start() {
+        const Screen to = session_.pressStart();
+        front_ = to == Screen::Same ? Screen::Horizontal : to;
+    }
 
     // A level button on the levels screen of that family: its recipe, then the start, on the
     // board the options choose.
@@ -353,15 +363,17 @@ class Session {
         // cannot be pressed.
         const int level = parseInt(number);
         if (level < 1 || level > 34) throw ScriptError{"no level button " + number};
-        session_.playLevel(level);
+        arrive(session_.playLevel(level));
     }
 
-    // The Home button of the board the commands act on.
+    // The Home button of the board in front: the horizontal window (with its panel or its
+    // game) until a start reaches the vertical board; none once Home has gone to the home
+    // screen, until the next start.
     void home() {
-        if (&game() == &session_.vertical())
-            session_.homeFromVertical();
-        else
-            session_.homeFromHorizontal();
+        if (front_ == Screen::Vertical)
+            arrive(session_.homeFromVertical());
+        else if (front_ == Screen::Horizontal)
+            arrive(session_.homeFromHorizontal());
     }
 
     void typeKey(char c) {
@@ -423,6 +435,7 @@ class Session {
     std::ostream& out_;
     PrintingSink sink_;
     ScriptRandom* random_; // owned by the session
+    Screen front_ = Screen::Horizontal;
     GameSession session_;
     OptionsPanel& panel_;
 };
