@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "platform/displayscreen.h"
-#include "screens/widgets/guarded.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -76,8 +75,9 @@ void Application::go(Screen to) {
         home_->hide();
         return;
     case Screen::Vertical:
-        // The game is on the vertical board already; the horizontal window, which holds the
-        // options it was started with, stays behind.
+        // The game is on the vertical board already. The horizontal window, whose panel holds
+        // the options it was started with, is drawn up to date and leaves the screen (it was
+        // in front only when its own Start handed the game over).
         if (horizontal_) horizontal_->refresh();
         verticalWindow().refresh();
         showScreen(verticalWindow());
