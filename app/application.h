@@ -61,6 +61,9 @@ class Application : public QObject {
     // F1: How to Play for the game in hand, over the screen in front; Return (or Esc, or F1
     // again) brings that screen back as it was, a board with its game.
     void openHelpFromKey();
+    // Brings forward the screen a route of the session says play goes to (the home screen
+    // on its first menu, a board, or the end), and puts the one it left behind.
+    void go(lexora::Screen to);
 
   signals:
     void finished();
