@@ -353,7 +353,9 @@ class KeyboardTest : public QObject {
     void theHintByKeyboard() {
         OptionsPanel& panel = app->session().panel();
         panel.runOptionCommand(OptionCommand::PlusOn);
-        panel.runOptionCommand(OptionCommand::ShowBoardAndStart);
+        // Normal Nuvo, Words Normal, Horizontal Board, the plain letters, Play.
+        keys({Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return,
+              Qt::Key_Return});
         HorizontalWindow& w = app->horizontalWindow();
         waitActive(w);
         QVERIFY(w.hintLabel()->isVisible());
