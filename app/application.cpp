@@ -230,9 +230,8 @@ void Application::start() {
 }
 
 void Application::watchForFirstFrame() {
-    firstFrameWatch_ = std::make_unique<FirstFrameWatch>(*home_, [this] {
-        emit firstFrameShown();
-    });
+    firstFrameWatch_ =
+        std::make_unique<FirstFrameWatch>(*home_, [this] { emit firstFrameShown(); });
 }
 
 void Application::addNotice(const QString& forPlayer, const QString& forStandardError) {
@@ -245,8 +244,7 @@ void Application::bringToFront() {
     if (quitting_) return;
     QWidget* window = front_ && front_->isVisible() ? front_ : home_.get();
     if (window->isMinimized())
-        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) |
-                               Qt::WindowActive);
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
     window->activateWindow();

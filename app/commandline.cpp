@@ -77,10 +77,12 @@ int rejectUnusablePlatform(int argc, char* argv[]) {
                                 std::strcmp(argv[i], "--platformpluginpath") == 0;
         if (!platform && !pluginPath) continue;
         if (i + 1 >= argc || argv[i + 1][0] == '\0')
-            return usageError(QStringLiteral("option '%1' needs a value")
-                                  .arg(QString::fromLocal8Bit(argv[i])));
-        if (platform) asked = argv[i + 1];
-        else folders << QString::fromLocal8Bit(argv[i + 1]);
+            return usageError(
+                QStringLiteral("option '%1' needs a value").arg(QString::fromLocal8Bit(argv[i])));
+        if (platform)
+            asked = argv[i + 1];
+        else
+            folders << QString::fromLocal8Bit(argv[i + 1]);
         ++i;
     }
     if (!asked) return -1;

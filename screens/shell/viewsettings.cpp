@@ -57,7 +57,9 @@ struct IniText {
         return ini;
     }
 
-    static QStringView keyOf(QStringView entry) { return entry.left(entry.indexOf(u'=')).trimmed(); }
+    static QStringView keyOf(QStringView entry) {
+        return entry.left(entry.indexOf(u'=')).trimmed();
+    }
 
     Section& section(const QString& name) {
         for (Section& s : sections)
@@ -72,7 +74,8 @@ struct IniText {
         for (const Section& s : sections)
             if (s.name == sectionName)
                 for (const QString& entry : s.entries)
-                    if (keyOf(entry) == key) found = entry.sliced(entry.indexOf(u'=') + 1).trimmed();
+                    if (keyOf(entry) == key)
+                        found = entry.sliced(entry.indexOf(u'=') + 1).trimmed();
         if (found.size() >= 2 && found.startsWith(u'"') && found.endsWith(u'"'))
             found = found.sliced(1, found.size() - 2);
         return found;
@@ -88,7 +91,7 @@ struct IniText {
         QString out;
         for (const Section& s : sections) {
             if (s.entries.isEmpty()) continue;
-            if (!s.name.isEmpty()) out += u'[' + s.name + u"]\n";
+            if (!s.name.isEmpty()) out += QLatin1Char('[') + s.name + QStringLiteral("]\n");
             for (const QString& entry : s.entries)
                 out += entry + u'\n';
             out += u'\n';
@@ -117,16 +120,15 @@ FileRead readSettingsFile(const QString& file) {
     }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
-        read.problem = QStringLiteral("the settings file %1 cannot be read: %2")
-                           .arg(file, f.errorString());
+        read.problem =
+            QStringLiteral("the settings file %1 cannot be read: %2").arg(file, f.errorString());
         return read;
     }
     // The size is judged before anything is read: a huge file costs nothing.
     if (f.size() > SettingsLoad::MaxBytes) {
         read.damaged = true;
-        read.problem = QStringLiteral("the settings file %1 is too large (%2 bytes)")
-                           .arg(file)
-                           .arg(f.size());
+        read.problem =
+            QStringLiteral("the settings file %1 is too large (%2 bytes)").arg(file).arg(f.size());
         return read;
     }
     read.ini = IniText::parse(f.read(SettingsLoad::MaxBytes + 1));

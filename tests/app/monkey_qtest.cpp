@@ -2,9 +2,10 @@
 // whatever screen is in front (pictures, level buttons, the panel's check boxes and scroll
 // bars, board cells with both buttons, hearts, hint, the window buttons, letters, digits and
 // the game's other keys, the settings dialog answered at random, resizes down to 1 x 1,
-// minimising, maximising, and closing a window as the window manager does). After every event the options panel must still be whole
-// (exactly one kind, guards clear, lengths within their ranges) and nothing may have been
-// thrown out of an event handler. Exit and Quit end the program; the monkey starts a new one.
+// minimising, maximising, and closing a window as the window manager does). After every event the
+// options panel must still be whole (exactly one kind, guards clear, lengths within their ranges)
+// and nothing may have been thrown out of an event handler. Exit and Quit end the program; the
+// monkey starts a new one.
 //
 // LEXORA_MONKEY_SECONDS (default 30) and LEXORA_MONKEY_SEED (default 1) choose the run; a
 // failure prints the seed and every event since the program last started.
@@ -20,11 +21,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <memory>
@@ -83,9 +84,15 @@ class Monkey {
         dialog.paletteBox()->setCurrentIndex(pick(dialog.paletteBox()->count()));
         if (pick(2) == 0) QTest::mouseClick(dialog.bannerBox(), Qt::LeftButton);
         switch (pick(3)) {
-        case 0: dialog.accept(); return QStringLiteral("settings OK");
-        case 1: dialog.reject(); return QStringLiteral("settings Cancel");
-        default: closeFromFrame(dialog); return QStringLiteral("settings closed");
+        case 0:
+            dialog.accept();
+            return QStringLiteral("settings OK");
+        case 1:
+            dialog.reject();
+            return QStringLiteral("settings Cancel");
+        default:
+            closeFromFrame(dialog);
+            return QStringLiteral("settings closed");
         }
     }
 
@@ -115,9 +122,15 @@ class Monkey {
 
     QString windowState(QWidget& window) {
         switch (pick(4)) {
-        case 0: window.showMinimized(); return QStringLiteral("minimise %1").arg(describe(&window));
-        case 1: window.showMaximized(); return QStringLiteral("maximise %1").arg(describe(&window));
-        case 2: window.showNormal(); return QStringLiteral("restore %1").arg(describe(&window));
+        case 0:
+            window.showMinimized();
+            return QStringLiteral("minimise %1").arg(describe(&window));
+        case 1:
+            window.showMaximized();
+            return QStringLiteral("maximise %1").arg(describe(&window));
+        case 2:
+            window.showNormal();
+            return QStringLiteral("restore %1").arg(describe(&window));
         default:
             // Leaving the program is rare, as with Exit and Quit.
             if (pick(10) != 0) return pressKey(window);
@@ -184,9 +197,9 @@ class Monkey {
 
     QString pressKey(QWidget& window) {
         static const std::vector<std::pair<Qt::Key, const char*>> specials = {
-            {Qt::Key_Space, "Space"},         {Qt::Key_Escape, "Esc"}, {Qt::Key_F5, "F5"},
-            {Qt::Key_Return, "Enter"},        {Qt::Key_Tab, "Tab"},    {Qt::Key_Left, "Left"},
-            {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},      {Qt::Key_Down, "Down"},
+            {Qt::Key_Space, "Space"},         {Qt::Key_Escape, "Esc"},   {Qt::Key_F5, "F5"},
+            {Qt::Key_Return, "Enter"},        {Qt::Key_Tab, "Tab"},      {Qt::Key_Left, "Left"},
+            {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},        {Qt::Key_Down, "Down"},
             {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Shift, "Shift"},  {Qt::Key_F2, "F2"},
             {Qt::Key_Home, "Home"},           {Qt::Key_Delete, "Delete"}};
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;

@@ -50,13 +50,13 @@ class SettingsTest : public QObject {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // An entry of QSettings' own variant form nested `depth` lists deep, about 20 bytes a
-    // level: QSettings' reader follows the nesting by recursion.
+    // An entry of QSettings' own variant form (a Qt 4.0 data stream) nested `depth` lists
+    // deep, 17 bytes a level: QSettings' reader follows the nesting by recursion.
     static QByteArray nestedVariant(int depth) {
         QByteArray entry = "deep=@Variant(";
         for (int i = 0; i < depth; ++i)
-            entry += "\\0\\0\\0\\t\\0\\0\\0\\0\\x1"; // a list of one element
-        entry += "\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\n";        // the int 5
+            entry += "\\0\\0\\0\\t\\0\\0\\0\\x1"; // a list of one element
+        entry += "\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"; // the int 5
         return entry;
     }
     // Runs `answer` on the settings dialog as soon as it is open; false if none opened.
@@ -139,7 +139,8 @@ class SettingsTest : public QObject {
         QTest::newRow("a variant nested 50 000 deep (1 MB)")
             << ours + "[other]\n" + nestedVariant(50000) << true;
         QTest::newRow("just over the bound")
-            << ours + "[other]\nfill=" + QByteArray(SettingsLoad::MaxBytes, 'x') + "\n" << true;
+            << ours + "[other]\nfill=" + QByteArray(SettingsLoad::MaxBytes, 'x') + "\n"
+            << true;
         QTest::newRow("not text") << ours + QByteArray("\0\xff\n", 3) << true;
         QTest::newRow("a nested variant within the bound")
             << ours + "[other]\n" + nestedVariant(2000) << false;
@@ -234,12 +235,14 @@ class SettingsTest : public QObject {
             QVERIFY(write(configHome, old));
         } else {
             QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-            if (kind == "folder") QVERIFY(QDir().mkpath(file));
-            else QVERIFY(write(file, old));
+            if (kind == "folder")
+                QVERIFY(QDir().mkpath(file));
+            else
+                QVERIFY(write(file, old));
         }
         if (kind == "read-only")
-            QVERIFY(QFile::setPermissions(QFileInfo(file).path(),
-                                          QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(
+                QFile::setPermissions(QFileInfo(file).path(), QFile::ReadOwner | QFile::ExeOwner));
         const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
         Application::Options options;

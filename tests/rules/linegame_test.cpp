@@ -691,7 +691,7 @@ TEST(Backspace, TakesBackTheLastTypedUncheckedLetterOfTheOpenLine) {
 TEST(Backspace, TakesBackTheLetterTypedLastBeforeTheRightMost) {
     struct Case {
         const char* name;
-        bool token;      // a life token bought one line between the typing and the Backspaces
+        bool token; // a life token bought one line between the typing and the Backspaces
         int backspaces;
         const char* line; // the open line afterwards, '.' for a free place
     };
