@@ -2,8 +2,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 
 #include <cstdio>
+#include <cstring>
 
 namespace lexora {
 
@@ -36,7 +42,69 @@ void print(std::FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
 }
 
+// The platform names (plugin keys) the plugins in these folders provide. Only each plugin's
+// metadata is read; no plugin is loaded.
+QStringList platformKeys(const QStringList& folders) {
+    QStringList keys;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+            for (const auto key : meta.value(QStringLiteral("MetaData"))
+                                      .toObject()
+                                      .value(QStringLiteral("Keys"))
+                                      .toArray())
+                keys << key.toString().toLower();
+        }
+    }
+    return keys;
+}
+
+int usageError(const QString& message) {
+    print(stderr, QStringLiteral("lexora: %1\nTry 'lexora --help'.\n").arg(message));
+    return 2;
+}
+
 } // namespace
+
+int rejectUnusablePlatform(int argc, char* argv[]) {
+    const char* asked = nullptr;
+    QStringList folders;
+    for (int i = 1; i < argc; ++i) {
+        const bool platform =
+            std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
+        const bool pluginPath = std::strcmp(argv[i], "-platformpluginpath") == 0 ||
+                                std::strcmp(argv[i], "--platformpluginpath") == 0;
+        if (!platform && !pluginPath) continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return usageError(
+                QStringLiteral("option '%1' needs a value").arg(QString::fromLocal8Bit(argv[i])));
+        if (platform)
+            asked = argv[i + 1];
+        else
+            folders << QString::fromLocal8Bit(argv[i + 1]);
+        ++i;
+    }
+    if (!asked) return -1;
+    // Where Qt looks for platform plugins.
+    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString& path :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders << path + QStringLiteral("/platforms");
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    folders.removeAll(QString());
+    const QStringList keys = platformKeys(folders);
+    // NAME, NAME:OPTIONS, or a list of them to try in turn separated by ';'.
+    const QString value = QString::fromLocal8Bit(asked);
+    for (const QString& choice : value.split(u';', Qt::SkipEmptyParts))
+        if (keys.contains(choice.section(u':', 0, 0).trimmed().toLower())) return -1;
+    QStringList known = keys;
+    known.removeDuplicates();
+    known.sort();
+    return usageError(QStringLiteral("no platform '%1' (installed: %2)")
+                          .arg(value, known.isEmpty() ? QStringLiteral("none")
+                                                      : known.join(QStringLiteral(", "))));
+}
 
 int answerInfoOptions(int argc, char* argv[]) {
     if (argc <= 1) return -1; // the usual start pays nothing

@@ -12,6 +12,11 @@ namespace lexora {
 // not know are left alone: they may be Qt's, which only QApplication recognises.
 int answerInfoOptions(int argc, char* argv[]);
 
+// Before the application object exists: a -platform option without a name, or naming no
+// platform plugin that is installed, would make Qt abort; it is reported on standard error
+// instead. Returns the exit status (2) or -1 to go on.
+int rejectUnusablePlatform(int argc, char* argv[]);
+
 // After QApplication has taken its own options out of the arguments: anything left over is a
 // mistake, reported on standard error. Returns the exit status (2) or -1 to go on.
 int rejectUnknownArguments(const QStringList& arguments);
