@@ -310,7 +310,7 @@ void HorizontalWindow::startClick() {
 
 void HorizontalWindow::homeClick() {
     // A key pressed on Home marks its next click as the key's own, and that click is ignored.
-    if (game_.swallowHomeClick()) return;
+    if (session_.swallowHomeClick(board())) return;
     session_.homeFromHorizontal();
     refresh();
     focusStart();
@@ -350,7 +350,7 @@ bool HorizontalWindow::subclassKeyRelease(QObject* target, QKeyEvent*, bool&) {
     if (target == ownBox_ && ownBox_->isVisible()) return true;
     if (target == exitButton_) {
         // A key released on Exit hands the typing back to Start and marks the next Home click.
-        game_.buttonKeyPressed();
+        session_.play(board(), Move::space()); // the key's click is its own, as after Space
         focusStart();
         return true;
     }

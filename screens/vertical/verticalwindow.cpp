@@ -49,7 +49,7 @@ void VerticalWindow::startClick() {
 }
 
 void VerticalWindow::homeClick() {
-    if (game_.swallowHomeClick()) return;
+    if (session_.swallowHomeClick(board())) return;
     session_.homeFromVertical();
     refresh();
     // The home screen returns to its first menu, then this window goes behind it.
