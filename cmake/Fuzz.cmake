@@ -12,9 +12,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_link_options(wordlist_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
     set_target_properties(wordlist_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-    # The record's text form needs nothing but its own source.
+    # The record's reader, then its replay through the game layer and the rules.
+    get_target_property(LEXORA_FUZZ_GAME_SOURCES lexora_game SOURCES)
     add_executable(record_fuzz ${CMAKE_SOURCE_DIR}/fuzz/record_fuzz.cpp
-                               ${CMAKE_SOURCE_DIR}/game/record.cpp)
+                               ${LEXORA_FUZZ_GAME_SOURCES} ${LEXORA_FUZZ_RULES_SOURCES})
     target_include_directories(record_fuzz PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_options(record_fuzz PRIVATE
         -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)

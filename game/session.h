@@ -77,6 +77,8 @@ class GameSession {
     // Home's first step on a board: true, and the Space mark cleared, when a key made the
     // click (a move of the game on that board).
     bool swallowHomeClick(LineGame::Kind board);
+    // A recorded game is on its board and has not ended.
+    bool gameOpen() const;
     // The game being played, or the latest one if it ended; none before the first start,
     // after a failed one, and once a game has been left.
     const std::optional<GameRecord>& record() const { return record_; }
@@ -120,7 +122,6 @@ class GameSession {
     // the game being recorded when it is swallowed.
     LineGame::StartResult startOn(LineGame& game);
     void apply(LineGame& game, Move move);
-    bool gameOpen() const;
     void leaveOpenGame(LeftBy by);
     CarriedState carriedOf(const LineGame& game) const;
     void putCarried(LineGame& game, const CarriedState& carried);
