@@ -18,6 +18,15 @@
 
 namespace lexora {
 
+// Where play goes after one of the player's routes: the screen the program brings forward.
+enum class Screen {
+    Same,       // nothing moves: play stays on the screen in front
+    Home,       // the home screen, on its first menu
+    Horizontal, // the horizontal window (its options panel or its board)
+    Vertical,   // the vertical board
+    Quit,       // the orderly end of the program
+};
+
 // Hands out another source's draws, keeping a copy of each while asked to: a start's draws
 // become part of its game's record.
 class CapturingRandom : public RandomSource {
@@ -66,17 +75,52 @@ class GameSession {
     // hidden, then the panel's idle sample on it.
     void startUp();
 
+    // --- the player's routes: each does everything its button does to the game and the
+    // panel, and says where play goes; the program then brings that screen forward ---
+
+    // Start on the horizontal window (its button, or the hidden one Play and a level press):
+    // the own-word checks, then either the horizontal game or, with Vertical set, the
+    // hand-over: the horizontal window leaves the screen and the vertical board starts its
+    // game. A refused start stays where it is (Screen::Same), the own-word box in front.
+    Screen pressStart();
+    // The vertical board's own Start (its New button).
+    LineGame::StartResult startVertical();
+    // Play on the home screen: the horizontal window comes forward and Start is pressed, so
+    // the game starts on the board the options choose (the horizontal window also after a
+    // refused start).
+    Screen playChosenGame();
+    // Level `level` (from 1) of the family's table: its recipe, then playChosenGame(). A
+    // family without such a level does nothing (Screen::Same).
+    Screen playLevel(int level);
+    // Home on the horizontal window: its board, then the panel back to the options screen;
+    // the window leaves the screen. A click that a key on Home already stood for is swallowed
+    // (Screen::Same).
+    Screen homeFromHorizontal();
+    // Home on the vertical board: its board, the horizontal window's idle sample, and the
+    // options of one game cleared. Swallowed as on the horizontal window.
+    Screen homeFromVertical();
+    // Home on the levels screen: the options of one game cleared.
+    Screen homeFromLevels();
+    // Exit on the horizontal window, Quit on the home screen, a window closed by its frame:
+    // an open game is left.
+    Screen quit();
+    // The command channel, as the home and levels screens and the script driver send it (the
+    // code left in mINDEX): showing the board and starting (12) and quitting (13) are routes;
+    // every other code is an option change on the panel.
+    Screen runOptionCommand(int code);
+    Screen runOptionCommand(OptionCommand code) { return runOptionCommand(static_cast<int>(code)); }
+
+    // The board the latest start reached; before any, the one Vertical points at.
+    LineGame& activeGame();
+
     // --- moves and the record ---
     // A move on the board the latest start reached (before any, the one Vertical points at).
     void play(Move move);
     // A move on one board: the windows send each board's input to their own board. Moves on
     // the board of the game being recorded join its record. Start here is the board's own
     // button as a move (only ever swallowed in a recorded game); a game is started through
-    // pressStart() and startVertical(), which begin a new record.
+    // the routes above, which begin a new record.
     void play(LineGame::Kind board, Move move);
-    // Home's first step on a board: true, and the Space mark cleared, when a key made the
-    // click (a move of the game on that board).
-    bool swallowHomeClick(LineGame::Kind board);
     // A recorded game is on its board and has not ended.
     bool gameOpen() const;
     // The game being played, or the latest one if it ended; none before the first start,
@@ -84,35 +128,11 @@ class GameSession {
     const std::optional<GameRecord>& record() const { return record_; }
     // Told of every game's start, moves, end and leaving; null for nobody. Not owned.
     void setObserver(GameObserver* observer) { observer_ = observer; }
-    // The program is quitting: an open game is left.
-    void quit() { leaveOpenGame(LeftBy::Quit); }
     // Puts a recorded game back on its board, exactly where it stood: its options, the board
     // as the game found it, its start with its own draws, then its moves. The observer hears
     // nothing of the replay; an open game is left by New first. Returns why it could not be
     // done (the board is then as Home leaves it), or nothing when the game stands again.
     std::optional<std::string> resume(const GameRecord& record);
-
-    // Start on the horizontal window, however it is pressed (its button, Play, a level): the
-    // own-word checks, then either the horizontal game or the hand-over to the vertical board.
-    // On Vertical the horizontal window has left the screen and nothing is set up yet: the
-    // caller brings the vertical board forward and calls startVertical().
-    StartRoute pressStart();
-    // The vertical board's Start (its own New button, or the hand-over).
-    LineGame::StartResult startVertical();
-
-    // The board the latest start reached; before any, the one Vertical points at.
-    LineGame& activeGame();
-
-    // Home on the horizontal window: its board, then the panel back to the options screen.
-    void homeFromHorizontal();
-    // Home on the vertical board: its board, the horizontal window's idle sample, and the
-    // options of one game cleared.
-    void homeFromVertical();
-    // Home on the levels screen: the options of one game cleared.
-    void homeFromLevels();
-    // Level `level` (from 1) of the family's table: its recipe, then the start. Returns false,
-    // doing nothing, when the family has no such level.
-    bool playLevel(int level);
 
   private:
     LineGame& gameOn(LineGame::Kind board) {
@@ -122,6 +142,9 @@ class GameSession {
     // the game being recorded when it is swallowed.
     LineGame::StartResult startOn(LineGame& game);
     void apply(LineGame& game, Move move);
+    // Home's first step on a board: true, and the Space mark cleared, when a key made the
+    // click (a move of the game on that board).
+    bool swallowHomeClick(LineGame::Kind board);
     void leaveOpenGame(LeftBy by);
     CarriedState carriedOf(const LineGame& game) const;
     void putCarried(LineGame& game, const CarriedState& carried);

@@ -130,7 +130,7 @@ TEST(Replay, RandomGamesReplayToTheSameBoardAndMessages) {
             player.chooseOptions(s);
             const std::size_t firstMessage = sink.shown.size();
             const int before = started.starts;
-            if (s.pressStart() == StartRoute::Vertical) s.startVertical();
+            s.pressStart(); // the vertical board starts its game itself
             if (started.starts == before) continue; // refused or failed: no game
             const int moves = player.below(80);
             for (int m = 0; m < moves; ++m) {
@@ -262,8 +262,7 @@ TEST(Resume, PutsAnOpenGameBackWhereItStoodAndPlaysOn) {
     o.minLength = 5;
     o.maxLength = 8;
     s.panel().setMaxLimit(20);
-    ASSERT_EQ(s.pressStart(), StartRoute::Vertical);
-    s.startVertical();
+    ASSERT_EQ(s.pressStart(), Screen::Vertical);
     for (const Move m : {Move::type('A'), Move::type('B'), Move::erase(2), Move::token(6),
                          Move::hint(), Move::f5(), Move::type('C')})
         s.play(m);
