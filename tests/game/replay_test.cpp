@@ -130,7 +130,7 @@ TEST(Replay, RandomGamesReplayToTheSameBoardAndMessages) {
             player.chooseOptions(s);
             const std::size_t firstMessage = sink.shown.size();
             const int before = started.starts;
-            s.pressStart(); // the vertical board starts its game itself
+            s.pressStart();                         // the vertical board starts its game itself
             if (started.starts == before) continue; // refused or failed: no game
             const int moves = player.below(80);
             for (int m = 0; m < moves; ++m) {
