@@ -272,6 +272,8 @@ void Application::bringToFront() {
 void Application::quit() {
     if (quitting_) return;
     quitting_ = true;
+    // A game still open is left, so that whoever keeps the games hears of it.
+    if (session_) session_->quit();
     display_.restoreDisplay();
     display_.taskBarVisible(true);
     // No file is open by now: the word list was read and closed at start-up.
