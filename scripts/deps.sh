@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite
     libgtest-dev libbenchmark-dev
     fonts-liberation wamerican-small wamerican wamerican-insane
     xvfb xauth x11-utils xdotool imagemagick openbox dbus-x11
