@@ -10,7 +10,9 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 
 namespace lexora {
 
@@ -66,7 +68,6 @@ const QStringList& migrationTo(int version) {
         QStringLiteral("CREATE TABLE games ("
                        " id INTEGER PRIMARY KEY,"
                        " game_id TEXT NOT NULL,"
-                       " record TEXT NOT NULL,"
                        " family TEXT NOT NULL,"
                        " kind TEXT NOT NULL,"
                        " board TEXT NOT NULL,"
@@ -82,7 +83,13 @@ const QStringList& migrationTo(int version) {
                        " ended_utc TEXT NOT NULL,"
                        " ended_local TEXT NOT NULL,"
                        " daily_date TEXT,"
-                       " practice INTEGER NOT NULL DEFAULT 0)"),
+                       " practice INTEGER NOT NULL DEFAULT 0,"
+                       // Last, so that reading the other columns never walks a long record.
+                       " record TEXT NOT NULL)"),
+        // Everything the statistics read, in the order the games ended: they read this small
+        // index instead of the table with its records.
+        QStringLiteral("CREATE INDEX games_for_statistics ON games (id, family, kind, board,"
+                       " result, practice, length, lines_used, daily_date)"),
         QStringLiteral("CREATE INDEX games_by_daily_date ON games (daily_date)"
                        " WHERE daily_date IS NOT NULL"),
         QStringLiteral("CREATE TABLE game_in_progress ("
@@ -241,9 +248,12 @@ History::State History::openFile(bool secondTry) {
     if (!db_->exec(sqlText("PRAGMA journal_mode=WAL"), &error, &mode))
         return fail(QStringLiteral("the history %1 cannot be written: %2")
                         .arg(path_, reasonOf(sqliteCode(error), error)));
-    // Each commit reaches the disk before the game goes on: a checked line survives a power
-    // cut, not only a killed program.
-    db_->exec(sqlText("PRAGMA synchronous=FULL"));
+    // A checked line is committed to the system before the game goes on, so a killed program
+    // loses nothing; waiting for the disk as well (5 ms and more on a slow one) would put a
+    // checked line over its millisecond, so only a finished game waits for it (recordGame()),
+    // taking every line saved before it along. A power cut may lose the lines since then,
+    // never the file.
+    db_->exec(sqlText("PRAGMA synchronous=NORMAL"));
     for (int v = userVersion + 1; v <= SchemaVersion; ++v) {
         bool ok = db_->exec(sqlText("BEGIN IMMEDIATE"), &error);
         for (const QString& step : migrationTo(v))
@@ -329,6 +339,11 @@ bool History::recordGame(const StoredGame& game) {
         s.practice ? 1 : 0,
     };
     QSqlError error;
+    db_->exec(sqlText("PRAGMA synchronous=FULL"));
+    const struct Relax {
+        Connection& c;
+        ~Relax() { c.exec(sqlText("PRAGMA synchronous=NORMAL")); }
+    } relax{*db_};
     if (!db_->exec(sqlText("BEGIN IMMEDIATE"), &error)) {
         return writeFailed(QStringLiteral("the game"), error);
     }
@@ -343,6 +358,7 @@ bool History::recordGame(const StoredGame& game) {
         !db_->exec(sqlText("COMMIT"), &error)) {
         return writeFailed(QStringLiteral("the game"), error);
     }
+    if (summaries_) summaries_->push_back(game.summary);
     return true;
 }
 
@@ -411,16 +427,91 @@ constexpr const char* SummaryColumns =
 
 } // namespace
 
-std::vector<GameSummary> History::summaries() const {
-    std::vector<GameSummary> out;
-    if (!db_) return out;
+// The statistics read every stored game. Through Qt a row costs microseconds, however few its
+// columns, so SQLite itself turns the fields a figure needs into numbers and hands every game
+// over as one text: "id,packed,daily date;id,packed,;..." read in one go.
+namespace {
+
+template <typename E, typename Key>
+QString caseOf(const char* column, std::initializer_list<E> values, Key key) {
+    QString sql = QStringLiteral("(CASE %1").arg(QLatin1String(column));
+    for (const E v : values)
+        sql += QStringLiteral(" WHEN '%1' THEN %2")
+                   .arg(QString::fromStdString(key(v)))
+                   .arg(static_cast<int>(v));
+    return sql + QStringLiteral(" ELSE 0 END)");
+}
+
+// Bits of the packed number, from the lowest: family 2, kind 3, board 1, result 2, practice 1,
+// length 7, lines used the rest. Then the daily date as it is stored, empty for other games.
+const QString& packedSummaryQuery() {
+    static const QString sql =
+        QStringLiteral(
+            "SELECT group_concat(item, ';') FROM (SELECT id || ',' || (%1 + 4 * %2"
+            " + 32 * (board = 'vertical') + 64 * %3 + 256 * practice + 512 * (length & 127)"
+            " + 65536 * lines_used) || ',' ||"
+            " COALESCE(daily_date, '') AS item"
+            " FROM games ORDER BY id)")
+            .arg(caseOf("family", {Family::Unchosen, Family::Normal, Family::Ufo}, familyKey),
+                 caseOf("kind",
+                        {AnswerKind::Words, AnswerKind::Reverse, AnswerKind::Numbers,
+                         AnswerKind::Alphabet, AnswerKind::Extreme, AnswerKind::Own},
+                        kindKey),
+                 caseOf("result",
+                        {GameResult::Won, GameResult::OutOfLines, GameResult::AnswerShown,
+                         GameResult::Abandoned},
+                        resultKey));
+    return sql;
+}
+
+// One number of a packed item, moving `at` past it and its separator.
+std::optional<long long> nextNumber(std::string_view text, std::size_t& at) {
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(text.data() + at, text.data() + text.size(), v);
+    if (ec != std::errc()) return std::nullopt;
+    at = static_cast<std::size_t>(end - text.data()) + 1;
+    return v;
+}
+
+} // namespace
+
+const std::vector<GameSummary>& History::summaries() const {
+    if (summaries_) return *summaries_;
+    summaries_.emplace();
+    if (!db_) return *summaries_;
     QSqlQuery q(db_->db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id").arg(sqlText(SummaryColumns))))
-        return out;
-    while (q.next())
-        out.push_back(summaryOf(q, 0));
-    return out;
+    if (!q.exec(packedSummaryQuery()) || !q.next()) return *summaries_;
+    const QByteArray all = q.value(0).toString().toLatin1();
+    const std::string_view text(all.constData(), static_cast<std::size_t>(all.size()));
+    std::vector<std::pair<long long, GameSummary>> games;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto id = nextNumber(text, at);
+        const auto v = nextNumber(text, at);
+        if (!id || !v) break;
+        GameSummary g;
+        g.family = static_cast<Family>(*v & 3);
+        g.kind = static_cast<AnswerKind>((*v >> 2) & 7);
+        g.board = (*v >> 5) & 1 ? BoardKind::Vertical : BoardKind::Horizontal;
+        g.result = static_cast<GameResult>((*v >> 6) & 3);
+        g.practice = (*v >> 8) & 1;
+        g.length = static_cast<int>((*v >> 9) & 127);
+        g.linesUsed = static_cast<int>(*v >> 16);
+        const std::size_t end = std::min(text.find(';', at), text.size());
+        g.dailyDate = std::string(text.substr(at, end - at));
+        at = end + 1;
+        games.emplace_back(*id, std::move(g));
+    }
+    // SQLite joins the rows in the order its subquery gives them; make sure of it.
+    if (!std::is_sorted(games.begin(), games.end(),
+                        [](const auto& a, const auto& b) { return a.first < b.first; }))
+        std::stable_sort(games.begin(), games.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    summaries_->reserve(games.size());
+    for (auto& [id, g] : games)
+        summaries_->push_back(std::move(g));
+    return *summaries_;
 }
 
 std::vector<StoredGame> History::games() const {

@@ -85,8 +85,9 @@ class History {
     bool clearProgress();
 
     std::optional<GameInProgress> progress() const;
-    // Every stored game in the order they ended, for statistics (fields the figures read).
-    std::vector<GameSummary> summaries() const;
+    // Every stored game in the order they ended, as the figures read them: read from the file
+    // once, then kept up to date by recordGame(), so that showing the figures reads nothing.
+    const std::vector<GameSummary>& summaries() const;
     // Every stored game, whole, in the order they ended.
     std::vector<StoredGame> games() const;
     // A counted (not practice) game of this date's daily puzzle is stored.
@@ -106,6 +107,7 @@ class History {
     std::unique_ptr<Connection> db_;
     std::function<void(const QString&)> onNotice_;
     QStringList notices_;
+    mutable std::optional<std::vector<GameSummary>> summaries_;
 };
 
 // Text forms of the times a game is stored with.

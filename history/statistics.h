@@ -23,6 +23,8 @@ struct GameSummary {
     int linesUsed = 0;
     std::string dailyDate; // "YYYY-MM-DD" for a daily game, else empty
     bool practice = false; // a replay of a daily game already played: never counted
+
+    bool operator==(const GameSummary&) const = default;
 };
 
 // A game counts when it was played for real: not a practice replay, and not one left before

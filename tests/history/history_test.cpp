@@ -139,7 +139,20 @@ TEST_F(HistoryFile, GamesAndTheGameInProgressComeBackAfterReopening) {
     EXPECT_EQ(back.score, 3);
     EXPECT_EQ(back.started, g.started);
     EXPECT_EQ(localText(back.ended), QStringLiteral("2026-03-29T03:01:30.000+02:00"));
-    EXPECT_EQ(h.summaries().size(), 2u);
+    // The figures' read of the same rows, kept up to date as games are recorded and read
+    // fresh from the file.
+    ASSERT_EQ(h.summaries().size(), 2u);
+    StoredGame practice = storedGame(5, GameResult::Abandoned);
+    practice.summary.practice = true;
+    practice.summary.length = 26;
+    practice.summary.kind = AnswerKind::Own;
+    ASSERT_TRUE(h.recordGame(practice));
+    const std::vector<GameSummary> expected{g.summary, storedGame(4).summary, practice.summary};
+    EXPECT_EQ(h.summaries(), expected);
+    EXPECT_EQ(History(path).open(), History::State::Writable);
+    History again(path);
+    again.open();
+    EXPECT_EQ(again.summaries(), expected);
     EXPECT_TRUE(h.notices().isEmpty());
 
     OtherProgram other(path);
