@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -114,13 +115,19 @@ void DistributionChart::paintEvent(QPaintEvent*) {
 StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Lexora statistics"));
     setFont(textFont(TextPixels));
-    list_ = new QListWidget(this);
+    // Everything sits in a scrolled page that keeps its own minimum size: a window made smaller
+    // than that scrolls instead of squeezing the texts into each other.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(scroll);
+    list_ = new QListWidget(page);
     list_->setAccessibleName(QStringLiteral("Games shown"));
     list_->setMinimumWidth(180);
-    heading_ = new QLabel(this);
+    heading_ = new QLabel(page);
     heading_->setFont(textFont(TextPixels + 5, true));
-    chart_ = new DistributionChart(this);
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    chart_ = new DistributionChart(page);
+    close_ = new QPushButton(QStringLiteral("Close"), page);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
     static const char* const names[7] = {"Played",         "Won",         "Win %",
@@ -128,14 +135,14 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                                          "Daily streak"};
     auto* figures = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
-        names_[i] = new QLabel(QString::fromLatin1(names[i]), this);
-        values_[i] = new QLabel(this);
+        names_[i] = new QLabel(QString::fromLatin1(names[i]), page);
+        values_[i] = new QLabel(page);
         values_[i]->setFont(textFont(TextPixels, true));
         values_[i]->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
         figures->addWidget(names_[i], i, 0);
         figures->addWidget(values_[i], i, 1, Qt::AlignRight);
     }
-    auto* chartTitle = new QLabel(QStringLiteral("Lines to a win"), this);
+    auto* chartTitle = new QLabel(QStringLiteral("Lines to a win"), page);
     chartTitle->setFont(textFont(TextPixels, true));
 
     auto* right = new QVBoxLayout;
@@ -145,9 +152,13 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     right->addWidget(chartTitle);
     right->addWidget(chart_, 1);
     right->addWidget(close_, 0, Qt::AlignRight);
-    auto* all = new QHBoxLayout(this);
+    auto* all = new QHBoxLayout(page);
     all->addWidget(list_);
     all->addLayout(right, 1);
+    scroll->setWidget(page);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroll);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) select(row);

@@ -83,9 +83,13 @@ class StatsWindowTest : public QObject {
                 games.push_back(game(Family::Normal, 5, GameResult::Won, lines));
         StatsWindow w;
         w.setGames(games, QStringLiteral("2026-12-13"));
-        w.resize(w.minimumSizeHint());
+        // A screen or window manager may make it smaller than it asks for: it scrolls then,
+        // rather than squeezing its texts into each other.
+        w.setMinimumSize(1, 1);
+        w.resize(320, 240);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.height(), 240);
         QCOMPARE(w.chart()->wins().size(), std::size_t{31});
         QVERIFY(w.chart()->textPixels() >= 9);
         QFont chartText;
