@@ -120,6 +120,7 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the arrows are the list's
     auto* page = new QWidget(scroll);
     list_ = new QListWidget(page);
     list_->setAccessibleName(QStringLiteral("Games shown"));
@@ -163,6 +164,7 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) select(row);
     });
+    list_->setFocus();
     setTabOrder(list_, chart_);
     setTabOrder(chart_, close_);
     resize(640, 560);

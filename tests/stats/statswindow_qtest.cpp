@@ -3,6 +3,7 @@
 #include "screens/stats/statswindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -58,8 +59,11 @@ class StatsWindowTest : public QObject {
             w.chart()->accessibleDescription(),
             QStringLiteral("1 line: 0 wins; 2 lines: 0 wins; 3 lines: 2 wins; 4 lines: 1 win."));
 
+        // The arrows choose from the first moment, without a click.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* list = w.findChild<QListWidget*>();
-        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
         QTest::keyClick(list, Qt::Key_Down); // the daily games
         QCOMPARE(valueOf(w, QStringLiteral("Played")), QStringLiteral("2"));
         QCOMPARE(valueOf(w, QStringLiteral("Daily streak")), QStringLiteral("2 (best 2)"));
