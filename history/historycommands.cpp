@@ -182,7 +182,7 @@ int runHistoryCommands(bool stats, const QString& exportFile, const QString& dat
     history.setNoticeHandler([](const QString& notice) { print(stderr, notice + '\n'); });
     if (history.open() == History::State::Unavailable) return 1;
     if (stats) {
-        const std::vector<GameSummary> games = history.summaries();
+        const std::vector<GameSummary>& games = history.summaries();
         if (games.empty())
             print(stdout, QStringLiteral("No games in the history yet.\n"));
         else
