@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "history/historycommands.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,12 +21,25 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption stats;
+    QCommandLineOption exportTo;
+    QCommandLineOption database;
 
     Parser()
         : help({QStringLiteral("h"), QStringLiteral("help")},
                QStringLiteral("Show these options and exit.")),
           version({QStringLiteral("v"), QStringLiteral("version")},
-                  QStringLiteral("Show the version and exit.")) {
+                  QStringLiteral("Show the version and exit.")),
+          stats(QStringLiteral("stats"),
+                QStringLiteral("Print the statistics of the games played and exit.")),
+          exportTo(QStringLiteral("export"),
+                   QStringLiteral("Write every game played to FILE (JSON if it ends in .json, "
+                                  "else CSV) and exit."),
+                   QStringLiteral("FILE")),
+          database(QStringLiteral("database"),
+                   QStringLiteral("Keep the history of games in FILE instead of the usual "
+                                  "place."),
+                   QStringLiteral("FILE")) {
         parser.setApplicationDescription(
             QStringLiteral("Lexora: find the hidden word by typing trial lines. Every checked "
                            "character turns green (right place), red (elsewhere in the "
@@ -35,6 +50,9 @@ struct Parser {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(stats);
+        parser.addOption(exportTo);
+        parser.addOption(database);
     }
 };
 
@@ -121,6 +139,12 @@ int answerInfoOptions(int argc, char* argv[]) {
         print(stdout, QStringLiteral("lexora " LEXORA_VERSION "\n"));
         return 0;
     }
+    if (p.parser.isSet(p.stats) || p.parser.isSet(p.exportTo)) {
+        // The history lives in the window's data folder, which its name decides.
+        QCoreApplication::setApplicationName(QStringLiteral("Lexora"));
+        return runHistoryCommands(p.parser.isSet(p.stats), p.parser.value(p.exportTo),
+                                  p.parser.value(p.database));
+    }
     return -1;
 }
 
@@ -138,6 +162,12 @@ int rejectUnknownArguments(const QStringList& arguments) {
         return 2;
     }
     return -1;
+}
+
+QString databaseArgument(const QStringList& arguments) {
+    Parser p;
+    p.parser.parse(arguments);
+    return p.parser.value(p.database);
 }
 
 } // namespace lexora
