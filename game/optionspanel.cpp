@@ -3,7 +3,6 @@
 #include "panellimits.h"
 
 #include "game/panelnames.h"
-#include "rules/colours.h"
 #include "rules/failure.h"
 #include "rules/geometry.h"
 #include "rules/text.h"
@@ -398,7 +397,7 @@ void OptionsPanel::returnHome() {
          {ScreenItem::MinLengthLabel, ScreenItem::MaxLengthLabel, ScreenItem::LengthCaption})
         show(item, true);
 
-    writeKindSampleWithColours();
+    writeKindSampleWithMarks();
 
     setCheck(Control::MoveRight, false);
     setCheck(Control::MoveLeft, false);

@@ -54,7 +54,7 @@ void GameSession::homeFromHorizontal() {
 
 void GameSession::homeFromVertical() {
     vertical_.home();
-    panel_.writeKindSampleWithColours();
+    panel_.writeKindSampleWithMarks();
     clearOneGameOptions();
 }
 

@@ -36,6 +36,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     // The board first: every other control lies above it.
     board_ = new BoardView(cells, canvas_);
     board_->setBoard(&game_.board());
+    board_->setLetterPoints(layout.letterPoints);
     board_->setFocusPolicy(Qt::NoFocus);
     board_->setLineShape([this] { return lineShape(game_); });
     canvas_->place(board_, board_->designBounds());
@@ -158,13 +159,13 @@ void BoardWindow::refresh() {
 
     const StatusLabel& status = game_.statusLabel();
     status_->setText(qs(status.caption));
-    canvas_->setDesignPointSize(status_, status.fontSize);
+    canvas_->setDesignPointSize(status_, statusPointSize(status.caption));
     status_->setVisible(status.visible);
 
     const HintLabel& hint = game_.hintLabel();
     hint_->setText(qs(hint.caption));
     hint_->setToolTip(qs(hint.tooltip));
-    canvas_->setDesignPointSize(hint_, hint.fontSize);
+    canvas_->setDesignPointSize(hint_, hintPointSize(hint.revealed));
     hint_->setVisible(hint.visible);
 
     for (int i = 0; i < TokenCount; ++i)
@@ -354,7 +355,7 @@ void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) 
     if (code == 0) return;
     game_.keyPress(code);
     // Space also clicks the focused Start button when released; Start swallows that click.
-    if (code == keys::Space && target == startButton_) consumed = false;
+    if (code == KeySpace && target == startButton_) consumed = false;
     refresh();
 }
 

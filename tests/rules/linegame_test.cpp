@@ -60,7 +60,7 @@ TEST(Start, SpaceOnTheFocusedButtonSwallowsTheClick) {
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.type("A");
-    g.game.keyPress(keys::Space);
+    g.game.keyPress(KeySpace);
     EXPECT_EQ(g.game.start(), LineGame::StartResult::Swallowed);
     EXPECT_EQ(g.game.state().lastKey, 0);
     EXPECT_EQ(g.line(0, 3), "A"); // the game goes on as it was
@@ -87,9 +87,9 @@ void expectNothingOpenAfterAFailedStart(Game& g) {
     };
     EXPECT_FALSE(anyVisible());
     EXPECT_FALSE(g.game.lineOpen());
-    EXPECT_NO_THROW(g.game.keyPress(keys::Esc));
+    EXPECT_NO_THROW(g.game.keyPress(KeyEsc));
     EXPECT_NO_THROW(g.type("abcdefghijklmnopqrstuvwxyz0123456789"));
-    EXPECT_NO_THROW(g.game.keyUp(keys::F5));
+    EXPECT_NO_THROW(g.game.keyUp(KeyF5));
     EXPECT_NO_THROW(g.game.mouseDown(1, 2));
     EXPECT_NO_THROW(g.game.clickToken(9));
     EXPECT_NO_THROW(g.game.clickHint());
@@ -154,7 +154,7 @@ TEST(Start, KeptWordOfTheWrongLengthIsPlayed) {
     EXPECT_EQ(g.sink.shown, std::vector<Message>{msg::ChangeWordLength});
     EXPECT_EQ(g.game.state().answer, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_TRUE(g.game.lineOpen());
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     EXPECT_TRUE(g.cell(312).visible);
 }
 
@@ -296,7 +296,7 @@ TEST(Esc, RevealsTheAnswerAndStopsScoring) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     EXPECT_TRUE(g.cell(287).visible);
     EXPECT_EQ(g.cell(287).letterColour, ColourCorrect);
     EXPECT_FALSE(g.cell(290).visible);
@@ -308,13 +308,13 @@ TEST(Esc, RevealsTheAnswerAndStopsScoring) {
 TEST(Esc, OwnWordIsNeverRevealedByEsc) {
     Game g;
     g.own("ABC");
-    g.game.keyPress(keys::Esc); // before any game too
+    g.game.keyPress(KeyEsc); // before any game too
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     EXPECT_FALSE(g.cell(287).visible);
     EXPECT_TRUE(g.game.state().scorePending);
     g.type("ABC"); // the end of the game shows it
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     ASSERT_EQ(g.sink.shown.size(), 2u);
     EXPECT_EQ(g.sink.shown[0], msg::OwnAnswerHidden);
     EXPECT_EQ(g.sink.shown[0].flags, 64);
@@ -381,7 +381,7 @@ TEST(Game, AutoRaisesTheMaximumAfterEveryWinUpToItsLimit) {
     for (int i = 0; i < 30; ++i)
         g.random.push(0.0f); // AAAAAAA
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    g.game.keyPress(keys::Esc); // even a win after Esc raises it
+    g.game.keyPress(KeyEsc); // even a win after Esc raises it
     g.type("AAAAAAA");
     EXPECT_EQ(g.o().maxLength, 8);
     EXPECT_EQ(g.game.state().score, 0);
@@ -445,7 +445,7 @@ TEST(Tokens, DoNothingOnThePanelAfterTheEndOrAfterEsc) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     g.game.clickToken(5);
     EXPECT_TRUE(g.game.tokenVisible(5));
     g.game.home();
@@ -495,12 +495,12 @@ TEST(Score, ThreeWinsThenEscAndAWinScoresThree) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     g.type("ABC");
     EXPECT_EQ(g.game.state().score, 3);
-    g.game.keyUp(keys::F5);
+    g.game.keyUp(KeyF5);
     EXPECT_FALSE(g.game.statusLabel().visible);
-    g.game.keyUp(keys::F5);
+    g.game.keyUp(KeyF5);
     EXPECT_TRUE(g.game.statusLabel().visible);
     g.game.home();
     EXPECT_EQ(g.game.state().score, 0);
@@ -597,13 +597,13 @@ TEST(Ending, EachWayAGameEndsOnEachBoard) {
             EXPECT_EQ(g.game.gameEnd().ending, Ending::None) << i;
             g.type("CAB");
         }
-        if (c.esc) g.game.keyPress(keys::Esc);
+        if (c.esc) g.game.keyPress(KeyEsc);
         if (c.win) g.type("ABC");
         EXPECT_EQ(g.game.gameEnd().ending, c.ending);
         EXPECT_EQ(g.game.gameEnd().lines, c.lines);
         EXPECT_EQ(g.game.gameEnd().scored, c.scored);
         EXPECT_EQ(g.game.state().score, c.scored ? 1 : 0);
-        g.game.keyPress(keys::Esc); // Esc after the end changes nothing
+        g.game.keyPress(KeyEsc); // Esc after the end changes nothing
         EXPECT_EQ(g.game.gameEnd().ending, c.ending);
 
         g.own("ABC");
@@ -620,7 +620,7 @@ TEST(Ending, EachWayAGameEndsOnEachBoard) {
 TEST(Ending, TokenLinesCountAndEscBeforeAnyGameEndsNothing) {
     Game g;
     g.o().words = true;
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     EXPECT_EQ(g.game.gameEnd().ending, Ending::None);
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
