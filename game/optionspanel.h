@@ -94,7 +94,6 @@ struct OwnKey {
     bool operator==(const OwnKey&) const = default;
 };
 
-
 // The options panel of the horizontal window, without any drawing. Every control keeps its
 // value, visibility, caption and tooltip; a change of value runs that control's reaction at
 // once, before the setter returns, so reactions nest exactly as the window's change handlers

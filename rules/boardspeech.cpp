@@ -16,8 +16,7 @@ bool isUfoLine(const Board& board, const LineShape& shape, int start) {
         const int index = start + p;
         if (index > shape.lastCell) break;
         const Cell& cell = board.at(index);
-        if (cell.visible && !cell.letter.empty() && cell.mark == Mark::UfoLetter)
-            return true;
+        if (cell.visible && !cell.letter.empty() && cell.mark == Mark::UfoLetter) return true;
     }
     return false;
 }

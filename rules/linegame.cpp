@@ -333,8 +333,7 @@ void LineGame::clickHint() {
 }
 
 void LineGame::showStatusLine() {
-    const StatusLine line = buildStatusLine(options_.options(), state_.score, isVertical());
-    status_.caption = line.caption;
+    status_.caption = buildStatusLine(options_.options(), state_.score, isVertical());
 }
 
 void LineGame::home() {

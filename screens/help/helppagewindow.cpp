@@ -65,8 +65,7 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
         for (std::string_view line : described.lines)
             lines.push_back(parseHelpLine(line));
         const int columns = static_cast<int>(lines.front().size());
-        auto board =
-            std::make_unique<Board>(columns * static_cast<int>(lines.size()));
+        auto board = std::make_unique<Board>(columns * static_cast<int>(lines.size()));
         for (int l = 1; l <= static_cast<int>(lines.size()); ++l) {
             for (int c = 1; c <= columns; ++c) {
                 const int index = columns * (l - 1) + c;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "colours.h"
-
-#include "rules/text.h"
+#include "labelsizes.h"
 
 #include <QColor>
 #include <QFont>
@@ -23,16 +22,6 @@ class Fonts {
     // scaling of the window).
     static QFont font(const QString& designFamily, qreal points, bool bold = false);
 };
-
-// The point sizes of the board windows' labels. The status line takes the smaller size once
-// its trimmed caption is 65 characters or more, so that it stays on one line; the hint is
-// larger once it shows the step.
-constexpr int statusPointSize(std::string_view caption) {
-    return trimmed(caption).size() < 65 ? 12 : 10;
-}
-constexpr int hintPointSize(bool revealed) {
-    return revealed ? 18 : 12;
-}
 
 // Colours are stored 0xBBGGRR, blue in the high byte; QColor wants them the other way round.
 inline QColor toQColor(Colour c) {

@@ -36,7 +36,6 @@ TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
         EXPECT_FALSE(g.cell(i).visible);
         EXPECT_EQ(g.cell(i).letter, std::string(1, "GAMES"[i - 287]));
     }
-    EXPECT_EQ(g.cell(1).fontSize, 36);
     EXPECT_TRUE(g.game.statusLabel().visible);
     EXPECT_EQ(g.game.statusLabel().caption, " Words  -  Score:   0");
 }
@@ -298,7 +297,7 @@ TEST(Esc, RevealsTheAnswerAndStopsScoring) {
     g.o().words = true;
     g.game.keyPress(KeyEsc);
     EXPECT_TRUE(g.cell(287).visible);
-    EXPECT_EQ(g.cell(287).letterColour, ColourCorrect);
+    EXPECT_EQ(g.cell(287).mark, Mark::Correct);
     EXPECT_FALSE(g.cell(290).visible);
     EXPECT_FALSE(g.game.state().scorePending);
     g.type("ABC"); // play goes on, a win scores nothing
@@ -399,8 +398,8 @@ TEST(Tokens, OneLineTokenWhileLineElevenIsOpen) {
     EXPECT_EQ(g.line(9, 3), "XY");     // the open line moved to row 9
     EXPECT_FALSE(g.cell(261).visible); // row 10 empty and hidden
     EXPECT_EQ(g.game.state().typedCount, 2);
-    EXPECT_EQ(g.cell(1).letterColour, ColourWrongPlace); // old line 2, coloured, now on top
-    g.type("Z"); // checked as line 10: line 11 opens after it
+    EXPECT_EQ(g.cell(1).mark, Mark::Elsewhere); // old line 2, coloured, now on top
+    g.type("Z");                                // checked as line 10: line 11 opens after it
     EXPECT_TRUE(g.cell(261).visible);
     EXPECT_FALSE(g.cell(287).visible);
 }
@@ -429,7 +428,7 @@ TEST(Tokens, OpenLineWithAnErasedPlaceStaysTheOpenLine) {
     EXPECT_FALSE(g.cell(27).visible); // nothing opens below the line with the gap
     g.type("YW");
     EXPECT_EQ(g.line(0, 4), "XYZW");
-    EXPECT_NE(g.cell(1).letterColour, ColourUnchecked); // checked as the open line
+    EXPECT_NE(g.cell(1).mark, Mark::Unchecked); // checked as the open line
     EXPECT_TRUE(g.cell(27).visible);
 }
 
@@ -475,13 +474,13 @@ TEST(Hint, ShowsTheStepAndCostsNothing) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.game.clickHint();
     EXPECT_EQ(g.game.hintLabel().caption, "3");
-    EXPECT_EQ(g.game.hintLabel().fontSize, 18);
+    EXPECT_TRUE(g.game.hintLabel().revealed);
     EXPECT_EQ(g.game.hintLabel().tooltip, "   Increment number is  3   ");
     EXPECT_TRUE(g.game.state().scorePending);
     g.random.push(0.0f); // the next game: step 2, and the label asks again
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.game.hintLabel().caption, "  Hint ?");
-    EXPECT_EQ(g.game.hintLabel().fontSize, 12);
+    EXPECT_FALSE(g.game.hintLabel().revealed);
     EXPECT_EQ(g.game.state().increment, 2);
 }
 
@@ -513,7 +512,7 @@ TEST(Vertical, NarrowLossAtColumnFifteenShowsTheAnswerColumn) {
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.cell(257).letter, "A");
-    EXPECT_EQ(g.cell(257).letterColour, ColourCorrect);
+    EXPECT_EQ(g.cell(257).mark, Mark::Correct);
     for (int column = 0; column < 16; ++column)
         g.type("CAB");
     EXPECT_TRUE(g.cell(257).visible);
@@ -534,9 +533,8 @@ TEST(Vertical, WideLossAtColumnTwentyShowsColumnTwentyOne) {
         g.type("CAB");
     }
     EXPECT_TRUE(g.cell(337).visible);
-    EXPECT_EQ(g.cell(339).letterColour, ColourCorrect);
+    EXPECT_EQ(g.cell(339).mark, Mark::Correct);
     EXPECT_EQ(g.game.state().score, 0);
-    EXPECT_EQ(g.cell(1).fontSize, 28);
 }
 
 TEST(Vertical, MoveDownAndTheStatusLineWords) {
