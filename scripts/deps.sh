@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the game need (once; later runs
-# only check). Run as root, or with sudo available.
+# Installs the Debian 12 packages the two README commands need (once; later runs only check).
+# Run as root, or with sudo available. With --tools it also installs what a developer uses to
+# look at the game by hand and to run the start-up benchmark (screenshots, a window manager for a
+# real maximise, xdpyinfo, the larger word list).
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev
-    libgtest-dev libbenchmark-dev
-    fonts-liberation wamerican-small wamerican wamerican-insane
-    xvfb xauth x11-utils xdotool imagemagick openbox dbus-x11
-    # The checks of the test command: formatting, the fuzzer (libFuzzer comes with clang), the
-    # installed files and the Debian package.
-    clang-format clang-14 libclang-rt-14-dev
+    # Building and playing: the compiler, Qt, the fonts the boards use, the word list the
+    # answers come from.
+    cmake ninja-build g++ qt6-base-dev
+    fonts-liberation wamerican-small
+    # The tests and the benchmarks built beside them (bench_wordlist reads wamerican-insane).
+    libgtest-dev libbenchmark-dev wamerican-insane
+    # The whole-program tests under a real X server and a real accessibility bus.
+    xvfb xdotool dbus-bin dbus-x11 at-spi2-core python3-pyatspi
+    # The checks of the test command: formatting, static analysis, the fuzzer (libFuzzer comes
+    # with clang), the installed files and the Debian package (cpack's dependency scan runs file).
+    clang-format clang-tidy clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file lintian
-    dbus-bin at-spi2-core python3-pyatspi
 )
+if [ "${1:-}" = "--tools" ]; then
+    packages+=(imagemagick openbox x11-utils xauth wamerican)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,8 +10,10 @@ bash scripts/deps.sh
 jobs=$(nproc)
 bash scripts/check-format.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXORA_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXORA_WERROR=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build -j"$jobs"
+bash scripts/check-tidy.sh build
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 bash packaging/smoke-test.sh build

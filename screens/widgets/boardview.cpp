@@ -181,7 +181,7 @@ const BoardView::Glyph& BoardView::glyph(const QString& text, int points, const 
     p.setPen(colour);
     p.drawText(origin, text);
     p.end();
-    return *glyphs_.insert(key, std::move(g));
+    return *glyphs_.emplace(key, std::move(g));
 }
 
 void BoardView::paintCell(QPainter& painter, int index, const Cell& cell, const QRect& r) {
