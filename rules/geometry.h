@@ -4,13 +4,12 @@ namespace lexora {
 
 // The horizontal board's cells are 1..312: eleven trial rows and the answer row of 26.
 inline constexpr int HorizontalLastCell = 312;
+// A checked UFO line shows its counts in the five places after its letters (two free, then the
+// grey, red and green counts), so a UFO answer is that much shorter than the line's room.
+inline constexpr int UfoCountColumns = 5;
 // A vertical column holds 16 characters; with UFO, 11, which keeps room for the counts.
 inline constexpr int VerticalColumnCap = 16;
-inline constexpr int VerticalUfoColumnCap = 11;
-// A checked UFO line shows its counts in the five places after its letters (two free, then the
-// grey, red and green counts), so a UFO answer on the horizontal board is that much shorter
-// than the display's column limit.
-inline constexpr int UfoCountColumns = 5;
+inline constexpr int VerticalUfoColumnCap = VerticalColumnCap - UfoCountColumns;
 
 // What differs between the horizontal board and the two layouts of the vertical board.
 // The line game is written once over these numbers: a "line" is a row of the horizontal board
