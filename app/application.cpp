@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "platform/displayscreen.h"
-#include "screens/widgets/guarded.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -28,16 +27,9 @@ Application::Application(const Options& options, MessageSink* messages)
     // The column limit is the display's to decide; start() sets it before anything reads it.
     session_ = std::make_unique<GameSession>(*messages, 26, options.seed);
     home_ = std::make_unique<HomeWindow>(*session_);
-    OptionsPanel& panel = session_->panel();
 
-    // Play (and a level) sends ShowBoardAndStart: the horizontal window comes forward and
-    // Start is pressed; with Vertical set, Start hands the game on to the vertical board.
-    panel.hooks().showBoardAndStart = [this] {
-        horizontalWindow().refresh();
-        showScreen(horizontalWindow());
-        home_->hide();
-        horizontalWindow().startClick();
-    };
+    // Play and Quit: the session has taken the route; its screen comes forward.
+    connect(home_.get(), &HomeWindow::routeTo, this, &Application::go);
     // Custom: the options panel as it stands.
     connect(home_.get(), &HomeWindow::customRequested, this, [this] {
         horizontalWindow().refresh();
@@ -55,35 +47,52 @@ Application::Application(const Options& options, MessageSink* messages)
     connect(&settingsKey_, &SettingsShortcut::triggered, this, &Application::openSettings);
     qApp->installEventFilter(&settingsKey_);
     applyViewSettings(ViewSettings::load());
-
-    // Exit, Quit, and closing any window through its frame: one orderly end.
-    connect(home_.get(), &HomeWindow::quitRequested, this, &Application::quit);
-    panel.hooks().quitGame = [this] { quit(); };
 }
 
-Application::~Application() {
-    OptionsPanel& panel = session_->panel();
-    panel.hooks().showBoardAndStart = nullptr;
-    panel.hooks().quitGame = nullptr;
+Application::~Application() = default;
+
+void Application::go(Screen to) {
+    switch (to) {
+    case Screen::Same:
+        return;
+    case Screen::Quit:
+        // Exit, Quit, and closing any window through its frame: one orderly end.
+        quit();
+        return;
+    case Screen::Home:
+        // The home screen opens on its first menu; the screen Home was pressed on goes behind
+        // it (from the vertical board, the horizontal window the game came through as well).
+        // A levels screen left behind a level's board stays where it is.
+        home_->resetHomeToTopMenu();
+        front_ = home_.get();
+        if (levels_ && sender() == levels_.get()) levels_->hide();
+        if (vertical_) vertical_->hide();
+        if (horizontal_) horizontal_->hide();
+        return;
+    case Screen::Horizontal:
+        horizontalWindow().refresh();
+        showScreen(horizontalWindow());
+        home_->hide();
+        return;
+    case Screen::Vertical:
+        // The game is on the vertical board already. The horizontal window, whose panel holds
+        // the options it was started with, is drawn up to date and leaves the screen (it was
+        // in front only when its own Start handed the game over).
+        if (horizontal_) horizontal_->refresh();
+        verticalWindow().refresh();
+        showScreen(verticalWindow());
+        home_->hide();
+        if (horizontal_) horizontal_->hide();
+        return;
+    }
 }
 
 HorizontalWindow& Application::horizontalWindow() {
     if (!horizontal_) {
         horizontal_ = std::make_unique<HorizontalWindow>(*session_);
         if (!cellFace_.isEmpty()) horizontal_->setCellFace(cellFace_);
-        // Start with Vertical set: the game moves to the vertical board.
-        connect(horizontal_.get(), &HorizontalWindow::verticalStartRequested, this, [this] {
-            showScreen(verticalWindow());
-            guarded([this] { verticalWindow().startHandedOver(); });
-        });
-        // Home: the board has reset itself; the home screen opens on its first menu and the
-        // board goes behind it.
-        connect(horizontal_.get(), &HorizontalWindow::homeRequested, this, [this] {
-            home_->resetHomeToTopMenu();
-            front_ = home_.get();
-            horizontal_->hide();
-        });
-        connect(horizontal_.get(), &HorizontalWindow::quitRequested, this, &Application::quit);
+        // Start with Vertical set (the vertical board), Home, Exit.
+        connect(horizontal_.get(), &HorizontalWindow::routeTo, this, &Application::go);
     }
     return *horizontal_;
 }
@@ -92,15 +101,7 @@ VerticalWindow& Application::verticalWindow() {
     if (!vertical_) {
         vertical_ = std::make_unique<VerticalWindow>(*session_);
         if (!cellFace_.isEmpty()) vertical_->setCellFace(cellFace_);
-        // Home on the vertical board: the horizontal window, which the game came through,
-        // goes behind the home screen too.
-        connect(vertical_.get(), &VerticalWindow::homeRequested, this, [this] {
-            home_->resetHomeToTopMenu();
-            front_ = home_.get();
-            vertical_->hide();
-            if (horizontal_) horizontal_->hide();
-        });
-        connect(vertical_.get(), &VerticalWindow::quitRequested, this, &Application::quit);
+        connect(vertical_.get(), &VerticalWindow::routeTo, this, &Application::go);
     }
     return *vertical_;
 }
@@ -109,12 +110,8 @@ LevelsWindow& Application::levels() {
     if (!levels_) {
         levels_ = std::make_unique<LevelsWindow>(*session_);
         levels_->showFamily(session_->family());
-        // Home has cleared the options of one game; the screen hides itself afterwards.
-        connect(levels_.get(), &LevelsWindow::homeRequested, this, [this] {
-            home_->resetHomeToTopMenu();
-            front_ = home_.get();
-        });
-        connect(levels_.get(), &LevelsWindow::quitRequested, this, &Application::quit);
+        // A level's game (its board comes forward, this screen stays behind it), Home.
+        connect(levels_.get(), &LevelsWindow::routeTo, this, &Application::go);
     }
     return *levels_;
 }

@@ -57,6 +57,9 @@ class Application : public QObject {
     // The settings dialog over the window in front; the choices are kept when accepted.
     void openSettings();
     bool quitting() const { return quitting_; }
+    // Brings forward the screen a route of the session says play goes to (the home screen
+    // on its first menu, a board, or the end), and puts the one it left behind.
+    void go(lexora::Screen to);
 
   signals:
     void finished();

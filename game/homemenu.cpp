@@ -62,12 +62,6 @@ std::string_view homeItemName(HomeItem item) {
 HomeMenu::HomeMenu(GameSession& session) : session_(session) {
     // As the screen is loaded: the family choice and Quit.
     show({HomeItem::NormalFamily, HomeItem::UfoFamily, HomeItem::Quit}, true);
-    // Whoever changes the longest length, the home screen's number follows.
-    session_.panel().hooks().homeLengthLabel = [this](int length) { setShownLength(length); };
-}
-
-HomeMenu::~HomeMenu() {
-    session_.panel().hooks().homeLengthLabel = nullptr;
 }
 
 void HomeMenu::show(std::initializer_list<HomeItem> items, bool on) {
@@ -86,7 +80,7 @@ std::optional<HomeStage> HomeMenu::stage() const {
 }
 
 void HomeMenu::setShownLength(int length) {
-    shownLength_ = length;
+    session_.panel().setHomeLength(length);
     if (hooks_.lengthShown) hooks_.lengthShown(length);
 }
 
@@ -123,33 +117,32 @@ void HomeMenu::backToTopMenu() {
     resetHomeToTopMenu();
 }
 
-void HomeMenu::click(HomeItem item) {
-    if (!visible(item)) return;
+Screen HomeMenu::click(HomeItem item) {
+    if (!visible(item)) return Screen::Same;
     switch (item) {
     case HomeItem::NormalFamily:
         chooseFamily(Family::Normal);
-        return;
+        return Screen::Same;
     case HomeItem::UfoFamily:
         chooseFamily(Family::Ufo);
-        return;
+        return Screen::Same;
     case HomeItem::Quit:
-        command(OptionCommand::QuitGame);
-        return;
+        return command(OptionCommand::QuitGame);
     case HomeItem::Home:
         // Back to the first menu; the options chosen so far stay.
         resetHomeToTopMenu();
-        return;
+        return Screen::Same;
     case HomeItem::Levels:
         setCellFace(PlainFace);
         if (hooks_.showLevels) hooks_.showLevels();
         hideScreen();
-        return;
+        return Screen::Same;
     case HomeItem::Custom:
         // The options panel as it stands: nothing is changed on the way.
         setCellFace(PlainFace);
         if (hooks_.showCustom) hooks_.showCustom();
         hideScreen();
-        return;
+        return Screen::Same;
     case HomeItem::HowToPlay:
         show(HomeItem::HowToPlay, false);
         if (hooks_.showHelp) {
@@ -157,30 +150,36 @@ void HomeMenu::click(HomeItem item) {
             if (family() == Family::Ufo) hooks_.showHelp(8);
         }
         hideScreen();
-        return;
+        return Screen::Same;
     case HomeItem::HorizontalBoard:
         chooseBoard(false);
-        return;
+        return Screen::Same;
     case HomeItem::VerticalBoard:
         chooseBoard(true);
-        return;
+        return Screen::Same;
     case HomeItem::Play:
-        play();
-        return;
+        return play();
     case HomeItem::LengthDown:
         lengthDown();
-        return;
+        return Screen::Same;
     case HomeItem::LengthUp:
         lengthUp();
-        return;
+        return Screen::Same;
     default:
         break;
     }
     for (const KindChoice& kind : KindChoices)
-        if (kind.item == item) return chooseKind(kind.code);
+        if (kind.item == item) {
+            chooseKind(kind.code);
+            return Screen::Same;
+        }
     for (const OrientationChoice& orientation : OrientationChoices)
-        if (orientation.item == item) return chooseOrientation(orientation.face);
+        if (orientation.item == item) {
+            chooseOrientation(orientation.face);
+            return Screen::Same;
+        }
     // The Length picture, the Orientation title, the overlays and the frame do nothing.
+    return Screen::Same;
 }
 
 void HomeMenu::chooseFamily(Family family) {
@@ -233,16 +232,16 @@ void HomeMenu::chooseOrientation(const char* face) {
     setCellFace(face);
 }
 
-void HomeMenu::play() {
+Screen HomeMenu::play() {
     show({HomeItem::MaximumCaption, HomeItem::Length, HomeItem::LengthValue, HomeItem::LengthDown,
           HomeItem::LengthUp},
          false);
-    command(OptionCommand::ShowBoardAndStart);
+    return command(OptionCommand::ShowBoardAndStart);
 }
 
 void HomeMenu::lengthDown() {
     OptionsPanel& panel = session_.panel();
-    int n = shownLength_ - 1;
+    int n = shownLength() - 1;
     // A number left above the bound by an earlier board comes straight down to it.
     n = std::min(n, panel.maxLengthMax());
     if (n < ShortestLength) return;
@@ -252,7 +251,7 @@ void HomeMenu::lengthDown() {
 
 void HomeMenu::lengthUp() {
     OptionsPanel& panel = session_.panel();
-    const int n = shownLength_ + 1;
+    const int n = shownLength() + 1;
     if (n > panel.maxLengthMax()) return;
     setShownLength(n);
     panel.setValue(Control::MaxLength, n);

@@ -110,11 +110,12 @@ inline constexpr const char* PlainFace = "Times New Roman";
 
 // The home screen without any drawing: which controls show, the background, the shown maximum
 // length, and every picture's action in the order it runs. Option changes go through the
-// panel's command channel (or, for the length, straight to its longest-word scroll bar), so
-// each runs the panel's reactions to their end before the action goes on.
+// session's command channel (or, for the length, straight to the panel's longest-word scroll
+// bar), so each runs the panel's reactions to their end before the action goes on; Play and
+// Quit are the session's routes, and a click says where play goes.
 //
-// The menu owns the panel's homeLengthLabel hook while it lives: every change of the maximum
-// length, whoever makes it, is mirrored in the shown length.
+// The shown length is the panel's record of it: every change of the maximum length, whoever
+// makes it, writes it there, and so do the menu's own choices.
 class HomeMenu {
   public:
     // What lies outside the home screen; every hook may be left empty.
@@ -126,19 +127,20 @@ class HomeMenu {
         std::function<void(int)> showHelp;        // help page 5 (Normal) or 8 (UFO)
         std::function<void()> bringToFront;       // the home screen visible and in front
         std::function<void()> hideScreen;         // the home screen hidden
-        std::function<void(int)> lengthShown;     // the shown length changed
+        std::function<void(int)> lengthShown;     // the menu changed the shown length
     };
 
     explicit HomeMenu(GameSession& session);
-    ~HomeMenu();
     HomeMenu(const HomeMenu&) = delete;
     HomeMenu& operator=(const HomeMenu&) = delete;
 
     Hooks& hooks() { return hooks_; }
 
     // A click on a control: ignored while it is hidden. Pictures without an action (the
-    // Length picture, the Orientation title, the overlays, the frame) do nothing.
-    void click(HomeItem item);
+    // Length picture, the Orientation title, the overlays, the frame) do nothing. Returns where
+    // play goes: a board after Play, the end after Quit, otherwise Screen::Same (the screens
+    // this menu opens itself go through its hooks).
+    Screen click(HomeItem item);
 
     // The first menu on the grey background, shown and in front. Called by every Home button.
     // The orientation pictures, the frame and the Length row are left as they are: whichever
@@ -152,7 +154,7 @@ class HomeMenu {
     bool visible(HomeItem item) const { return visible_[index(item)]; }
     std::optional<HomeStage> stage() const;
     std::uint32_t background() const { return background_; }
-    int shownLength() const { return shownLength_; }
+    int shownLength() const { return session_.panel().homeLength(); }
     bool onScreen() const { return onScreen_; }
     void setOnScreen(bool on) { onScreen_ = on; }
     Family family() const { return session_.family(); }
@@ -162,7 +164,7 @@ class HomeMenu {
     void show(HomeItem item, bool on) { visible_[index(item)] = on; }
     void show(std::initializer_list<HomeItem> items, bool on);
     void setShownLength(int length);
-    void command(OptionCommand code) { session_.panel().runOptionCommand(code); }
+    Screen command(OptionCommand code) { return session_.runOptionCommand(code); }
     void setCellFace(const std::string& face);
     void hideScreen();
 
@@ -170,14 +172,13 @@ class HomeMenu {
     void chooseKind(OptionCommand code);
     void chooseBoard(bool vertical);
     void chooseOrientation(const char* face);
-    void play();
+    Screen play();
     void lengthDown();
     void lengthUp();
 
     GameSession& session_;
     std::array<bool, HomeItemCount> visible_{};
     std::uint32_t background_ = HomeGrey;
-    int shownLength_ = 3;
     bool onScreen_ = false;
     Hooks hooks_;
 };

@@ -133,7 +133,6 @@ void runLevelSteps(OptionsPanel& panel, std::span<const LevelStep> steps) {
             break;
         }
     }
-    panel.runOptionCommand(OptionCommand::ShowBoardAndStart);
 }
 
 } // namespace lexora

@@ -56,9 +56,9 @@ std::string normalLevelListText(); // Text1
 std::string ufoLevelListText();    // Text2
 
 // Sends a recipe to the panel step by step, each command with all the reactions it sets off
-// before the next step, then the start (which brings the board forward). A length the panel
-// cannot take at that moment (say, 20 digits while the vertical board allows 16) becomes the
-// panel's upper end, so a level always starts.
+// before the next step (the start that follows is the session's). A length the panel cannot
+// take at that moment (say, 20 digits while the vertical board allows 16) becomes the panel's
+// upper end, so a level always starts.
 void runLevelSteps(OptionsPanel& panel, std::span<const LevelStep> steps);
 
 } // namespace lexora

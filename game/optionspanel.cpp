@@ -2,7 +2,6 @@
 
 #include "panellimits.h"
 
-#include "game/panelnames.h"
 #include "rules/failure.h"
 #include "rules/geometry.h"
 #include "rules/text.h"
@@ -14,48 +13,13 @@ namespace lexora {
 
 using namespace panel;
 
-namespace {
-
-constexpr std::array<const char*, ControlCount> Captions = {
-    "Words",     "Numbers",  "Alphabet",   "All Blank", "Extreme", "Move Right",
-    "Move Left", "Plus",     "Super Plus", "Auto",      "Own",     "UFO  Nuvo",
-    "Reverse",   "Vertical", "3",          "3",         ""};
-
-// The move boxes' words follow the board: rows move left and right, columns up and down.
-// The texts the window is created with differ slightly from the ones Vertical puts back.
-constexpr const char* MoveLeftTipAtStart =
-    "   Each Letter of the answer  moves one step Left - 2nd  to 1st,   3rd to 2nd, ... first "
-    "becomes last.   FOR EVERY ROW.   ";
-constexpr const char* MoveRightTipAtStart =
-    "   Each Letter of the answer  moves one step Right - 1st  to 2nd,   2nd to 3rd, ... last "
-    "becomes first.   FOR EVERY ROW.   ";
-
-} // namespace
-
-bool isCheckBox(Control c) {
-    return c != Control::MinLength && c != Control::MaxLength && c != Control::OwnWord;
-}
-
 OptionsPanel::OptionsPanel(Board& board, int maxLimit) : board_(board), maxLimit_(maxLimit) {
     visible_.fill(true);
     show(Control::OwnWord, false);
-    for (std::size_t i = 0; i < ControlCount; ++i)
-        caption_[i] = Captions[i];
-    tooltip_[index(Control::Own)] =
-        "    Practice   OR   Test  other's  Nuvo    with your Own Word  or  Number.     Press "
-        "Enter or Escape    after typing  to Hide it.     ";
-    tooltip_[index(Control::Ufo)] =
-        "  Add  Beyond Imagination.    Displays only number of Grey, Green, Red.  ";
-    tooltip_[index(Control::AutoIncrement)] = "   Auto increment to Max Length     ";
-    tooltip_[index(Control::AllBlank)] = "   Available upto word length 9   ";
-    tooltip_[index(Control::MoveLeft)] = MoveLeftTipAtStart;
-    tooltip_[index(Control::MoveRight)] = MoveRightTipAtStart;
-    tooltip_[index(Control::Plus)] =
-        "   Gives increment by 1.   Ex:   1 becomes 2, ... 9 & 0 - 1,  ...  A becomes B, ...  Z "
-        "- A    ";
-    tooltip_[index(Control::SuperPlus)] =
-        "   Gives increment by unknown number from 2 to 4.   Ex:  If unknown increment is 3 "
-        "then  1 becomes 4, ...  9 & 0 - 3, ...  A becomes D, ...  Z - C    ";
+    for (const ControlRow& row : controlTable()) {
+        caption_[index(row.control)] = row.caption;
+        tooltip_[index(row.control)] = row.tooltip;
+    }
     screen_.fill(true);
     show(ScreenItem::Legend, true);
 }
@@ -65,38 +29,8 @@ OptionsPanel::OptionsPanel(Board& board, int maxLimit) : board_(board), maxLimit
 
 // The record field each check box holds.
 static bool GameOptions::*fieldOf(Control c) {
-    switch (c) {
-    case Control::Words:
-        return &GameOptions::words;
-    case Control::Numbers:
-        return &GameOptions::numbers;
-    case Control::Alphabet:
-        return &GameOptions::alphabet;
-    case Control::AllBlank:
-        return &GameOptions::allBlank;
-    case Control::Extreme:
-        return &GameOptions::extreme;
-    case Control::MoveRight:
-        return &GameOptions::moveRight;
-    case Control::MoveLeft:
-        return &GameOptions::moveLeft;
-    case Control::Plus:
-        return &GameOptions::plus;
-    case Control::SuperPlus:
-        return &GameOptions::superPlus;
-    case Control::AutoIncrement:
-        return &GameOptions::autoIncrement;
-    case Control::Own:
-        return &GameOptions::own;
-    case Control::Ufo:
-        return &GameOptions::ufo;
-    case Control::Reverse:
-        return &GameOptions::reverse;
-    case Control::Vertical:
-        return &GameOptions::vertical;
-    default:
-        throw std::invalid_argument("not a check box");
-    }
+    if (bool GameOptions::*field = controlRow(c).field) return field;
+    throw std::invalid_argument("not a check box");
 }
 
 bool& OptionsPanel::flag(Control c) {
@@ -137,64 +71,12 @@ void OptionsPanel::react(Control c) {
     }
     ++reactionDepth_;
     try {
-        dispatch(c);
+        (this->*controlRow(c).reaction)(c);
     } catch (...) {
         if (--reactionDepth_ == 0) kindGuard_ = moveGuard_ = plusGuard_ = false;
         throw;
     }
     --reactionDepth_;
-}
-
-void OptionsPanel::dispatch(Control c) {
-    switch (c) {
-    case Control::Words:
-        wordsClick();
-        break;
-    case Control::Numbers:
-    case Control::Alphabet:
-    case Control::Extreme:
-        fixedKindClick(c);
-        break;
-    case Control::Own:
-        ownClickReaction();
-        break;
-    case Control::Ufo:
-        ufoClick();
-        break;
-    case Control::Vertical:
-        verticalClick();
-        break;
-    case Control::Reverse:
-        reverseClick();
-        break;
-    case Control::AutoIncrement: // Auto itself acts only when a game is won
-        focusRule();
-        break;
-    case Control::MoveRight:
-        moveClick(Control::MoveLeft);
-        break;
-    case Control::MoveLeft:
-        moveClick(Control::MoveRight);
-        break;
-    case Control::AllBlank:
-        allBlankClick();
-        break;
-    case Control::Plus:
-        plusClick(Control::SuperPlus);
-        break;
-    case Control::SuperPlus:
-        plusClick(Control::Plus);
-        break;
-    case Control::MinLength:
-        minLengthChanged(false);
-        break;
-    case Control::MaxLength:
-        maxLengthChanged(false);
-        break;
-    case Control::OwnWord:
-        ownTextChanged();
-        break;
-    }
 }
 
 void OptionsPanel::setMinLength(int v) {
@@ -319,13 +201,8 @@ void OptionsPanel::runOptionCommand(int code) {
         setCheck(Control::Ufo, true);
         break;
     case OptionCommand::ShowBoardAndStart:
-        // The window comes forward first, so that the game's start finds it on screen.
-        windowOnScreen_ = true;
-        if (hooks_.showBoardAndStart) hooks_.showBoardAndStart();
-        break;
     case OptionCommand::QuitGame:
-        if (hooks_.quitGame) hooks_.quitGame();
-        break;
+        break; // routes out of the panel: GameSession::runOptionCommand takes them
     case OptionCommand::MoveRightOn:
         setCheck(Control::MoveRight, true);
         break;

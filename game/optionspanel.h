@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/controls.h"
 #include "rules/board.h"
 #include "rules/geometry.h"
 #include "rules/keys.h"
@@ -14,41 +15,10 @@
 
 namespace lexora {
 
-// The controls of the options panel; the comment gives each one's name on the window, which
-// the name table (panelnames.h) maps for the script driver and the tests.
-enum class Control {
-    Words,         // Check1
-    Numbers,       // Check2
-    Alphabet,      // Check3
-    AllBlank,      // Check4
-    Extreme,       // Check5
-    MoveRight,     // Check6 ("Move Down" while Vertical is checked)
-    MoveLeft,      // Check7 ("Move Up")
-    Plus,          // Check8
-    SuperPlus,     // Check9
-    AutoIncrement, // Check10, "Auto"
-    Own,           // Check11
-    Ufo,           // Check12
-    Reverse,       // Check14 (the window has no Check13)
-    Vertical,      // Check15
-    MinLength,     // vsbMin: shortest word (3..9)
-    MaxLength,     // vsbMax: longest word / exact length (3..its Max)
-    OwnWord,       // txtOwn: the own word
-};
-inline constexpr int ControlCount = 17;
-
-// The controls in the order the panel is printed and listed.
-inline constexpr std::array<Control, ControlCount> AllControls = {
-    Control::Words,     Control::Numbers,       Control::Alphabet,  Control::AllBlank,
-    Control::Extreme,   Control::MoveRight,     Control::MoveLeft,  Control::Plus,
-    Control::SuperPlus, Control::AutoIncrement, Control::Own,       Control::Ufo,
-    Control::Reverse,   Control::Vertical,      Control::MinLength, Control::MaxLength,
-    Control::OwnWord};
-
-bool isCheckBox(Control c);
-
-// What the home and levels screens ask of the panel. The number is what they store before
-// they poke the panel; numbers without a name here do nothing.
+// What the home and levels screens send down the command channel. The number is what they
+// store before they poke the panel; numbers without a name here do nothing. Two of them leave
+// the panel (showing the board and starting, quitting): GameSession::runOptionCommand takes
+// those routes, the panel's own runOptionCommand only the option changes.
 enum class OptionCommand {
     SelectWords = 1,
     SelectReverseWords = 2,
@@ -111,15 +81,13 @@ struct OwnKey {
 class OptionsPanel : public OptionsPort {
   public:
     // The shortest word's scroll bar runs from 3 to this.
-    static constexpr int MinLengthMax = 9;
+    static constexpr int MinLengthMax = MinLengthTop;
 
-    // Whatever lies outside the panel; every hook may be left empty.
+    // Where the keyboard focus goes on the window that draws the panel; either may be left
+    // empty.
     struct Hooks {
-        std::function<void()> focusStart;         // keyboard focus to the Start button
-        std::function<void()> focusOwnBox;        // keyboard focus into txtOwn
-        std::function<void(int)> homeLengthLabel; // the home screen shows the longest length
-        std::function<void()> showBoardAndStart;  // code 12, after the window is shown
-        std::function<void()> quitGame;           // code 13
+        std::function<void()> focusStart;  // keyboard focus to the Start button
+        std::function<void()> focusOwnBox; // keyboard focus into txtOwn
     };
 
     // board: the horizontal board, whose cell 0 is the legend and whose sample cells the
@@ -166,7 +134,8 @@ class OptionsPanel : public OptionsPort {
     // Delete, Backspace and the arrows always do; letter and digit keys do while the word has
     // room. A front end uses it to cancel the keys the box must not act on.
     bool ownKeyPasses(int keyCode) const;
-    // The command channel: the code another screen left in mINDEX.
+    // The command channel's option changes: the code another screen left in mINDEX. Showing
+    // the board and quitting leave the panel; here they do nothing (the session routes them).
     void runOptionCommand(int code);
     void runOptionCommand(OptionCommand code) { runOptionCommand(static_cast<int>(code)); }
 
@@ -193,6 +162,10 @@ class OptionsPanel : public OptionsPort {
     void setWindowOnScreen(bool on) { windowOnScreen_ = on; }
     bool showing(ScreenItem item) const;
     void setMaxLimit(int limit) { maxLimit_ = limit; }
+    // The longest length as the home screen shows it (lblLength): every change of vsbMax
+    // writes it, and the home screen's own choices do.
+    int homeLength() const { return homeLength_; }
+    void setHomeLength(int length) { homeLength_ = length; }
 
     // --- read access ---
     int value(Control c) const;
@@ -216,7 +189,6 @@ class OptionsPanel : public OptionsPort {
     void show(Control c, bool on) { visible_[index(c)] = on; }
     void show(ScreenItem item, bool on);
     void react(Control c);
-    void dispatch(Control c);
     void focusRule();
     void focusStartAlways();
     int ownLimit() const { return options_.ufo ? maxLimit_ - UfoCountColumns : maxLimit_; }
@@ -226,19 +198,25 @@ class OptionsPanel : public OptionsPort {
     void writeSampleMarks();
     void showSampleCells();
 
-    // The reactions, one per control event.
-    void wordsClick();
+    // The reactions, one per control event, each given the control that changed; the control
+    // table names them.
+    friend const std::array<ControlRow, ControlCount>& controlTable();
+    void wordsClick(Control);
     void fixedKindClick(Control kind);
-    void ownClickReaction();
-    void ufoClick();
-    void verticalClick();
-    void reverseClick();
-    void moveClick(Control other);
-    void allBlankClick();
-    void plusClick(Control other);
+    void ownClickReaction(Control);
+    void ufoClick(Control);
+    void verticalClick(Control);
+    void reverseClick(Control);
+    void autoClick(Control);
+    void moveClick(Control self);
+    void allBlankClick(Control);
+    void plusClick(Control self);
+    void maxLengthChange(Control);
+    void minLengthChange(Control);
+    void ownTextChanged(Control);
+    // The scroll bars' reactions, for a change (arrows, another screen) or a drag.
     void maxLengthChanged(bool scrolled);
     void minLengthChanged(bool scrolled);
-    void ownTextChanged();
     int ownCharFilter(int character);
 
     Board& board_;
@@ -254,6 +232,7 @@ class OptionsPanel : public OptionsPort {
     bool plusGuard_ = false;
     bool ownWordFull_ = false;
     bool windowOnScreen_ = true;
+    int homeLength_ = 3;
     std::array<bool, 11> screen_{}; // by ScreenItem; the legend lives in the board's cell 0
     Hooks hooks_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/optionspanel.h"
+#include "game/controls.h"
 #include "rules/geometry.h"
 
 // The numbers and texts the options panel's reactions share; not part of its interface.
@@ -13,7 +13,7 @@ inline constexpr int VerticalWordsLimit = 14;
 inline constexpr int VerticalUfoLimit = VerticalUfoColumnCap;
 inline constexpr int WordsLimit = 14;
 inline constexpr int WordsUfoLimit = 9;
-inline constexpr int LongestMinLength = OptionsPanel::MinLengthMax;
+inline constexpr int LongestMinLength = MinLengthTop;
 inline constexpr int ClueLimit =
     9; // clue letters exist up to this length; beyond it All Blank is forced
 

@@ -3,7 +3,6 @@
 
 #include "panellimits.h"
 
-#include "game/panelnames.h"
 #include "rules/failure.h"
 #include "rules/text.h"
 
@@ -17,7 +16,7 @@ using namespace panel;
 // ---------------------------------------------------------------------------------------------
 // The own-word box
 
-void OptionsPanel::ownTextChanged() {
+void OptionsPanel::ownTextChanged(Control) {
     const std::string text = trimBlanks(options_.ownWord);
     if (text.substr(0, 4) == "Type") return; // the placeholder is left as it is
     const auto limit = static_cast<std::size_t>(std::max(0, ownLimit()));

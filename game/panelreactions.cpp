@@ -3,7 +3,6 @@
 
 #include "panellimits.h"
 
-#include "game/panelnames.h"
 #include "rules/failure.h"
 #include "rules/text.h"
 
@@ -19,7 +18,7 @@ using namespace panel;
 // others, and each of those changes runs the other box's reaction in turn. kindGuard makes that
 // nested reaction (or the one of the clicked box set back to 1) do nothing but clear the guard.
 
-void OptionsPanel::wordsClick() {
+void OptionsPanel::wordsClick(Control) {
     focusRule();
     if (kindGuard_) {
         kindGuard_ = false;
@@ -89,7 +88,7 @@ void OptionsPanel::fixedKindClick(Control kind) {
     showKindSample(sample);
 }
 
-void OptionsPanel::ownClickReaction() {
+void OptionsPanel::ownClickReaction(Control) {
     focusRule();
     if (kindGuard_) {
         kindGuard_ = false;
@@ -154,12 +153,12 @@ void OptionsPanel::applyLengthRules() {
     }
 }
 
-void OptionsPanel::ufoClick() {
+void OptionsPanel::ufoClick(Control) {
     ownWordFull_ = false; // the own word's limit has just moved by five
     applyLengthRules();
 }
 
-void OptionsPanel::verticalClick() {
+void OptionsPanel::verticalClick(Control) {
     if (options_.vertical) {
         caption_[index(Control::MoveLeft)] = "Move Up";
         tooltip_[index(Control::MoveLeft)] = MoveUpTip;
@@ -174,7 +173,7 @@ void OptionsPanel::verticalClick() {
     applyLengthRules();
 }
 
-void OptionsPanel::reverseClick() {
+void OptionsPanel::reverseClick(Control) {
     // Only a drawn word can be reversed.
     if (!options_.words) setCheck(Control::Reverse, false);
 }
@@ -183,7 +182,8 @@ void OptionsPanel::reverseClick() {
 // Moves, All Blank and the increments. A moving answer would carry its clue letters away, so
 // a move needs All Blank; moveGuard stops the box a reaction unchecks from undoing the click.
 
-void OptionsPanel::moveClick(Control other) {
+void OptionsPanel::moveClick(Control self) {
+    const Control other = self == Control::MoveRight ? Control::MoveLeft : Control::MoveRight;
     focusRule();
     setCheck(Control::AllBlank, true);
     if (moveGuard_) {
@@ -194,7 +194,12 @@ void OptionsPanel::moveClick(Control other) {
     setCheck(other, false);
 }
 
-void OptionsPanel::allBlankClick() {
+// Auto itself acts only when a game is won.
+void OptionsPanel::autoClick(Control) {
+    focusRule();
+}
+
+void OptionsPanel::allBlankClick(Control) {
     focusRule();
     if (moveGuard_) {
         moveGuard_ = false;
@@ -214,7 +219,8 @@ void OptionsPanel::allBlankClick() {
     }
 }
 
-void OptionsPanel::plusClick(Control other) {
+void OptionsPanel::plusClick(Control self) {
+    const Control other = self == Control::Plus ? Control::SuperPlus : Control::Plus;
     focusRule();
     if (plusGuard_) {
         plusGuard_ = false;
@@ -242,7 +248,14 @@ void OptionsPanel::maxLengthChanged(bool scrolled) {
         focusStartAlways();
     else
         focusRule();
-    if (hooks_.homeLengthLabel) hooks_.homeLengthLabel(options_.maxLength);
+    homeLength_ = options_.maxLength;
+}
+
+void OptionsPanel::maxLengthChange(Control) {
+    maxLengthChanged(false);
+}
+void OptionsPanel::minLengthChange(Control) {
+    minLengthChanged(false);
 }
 
 void OptionsPanel::minLengthChanged(bool scrolled) {

@@ -18,23 +18,22 @@ void GameSession::startUp() {
     panel_.showIntroSample();
 }
 
-StartRoute GameSession::pressStart() {
-    const StartRoute route = routeStart(panel_, messages_);
-    switch (route) {
+Screen GameSession::pressStart() {
+    switch (routeStart(panel_, messages_)) {
     case StartRoute::Refused:
-        break;
+        return Screen::Same;
     case StartRoute::Vertical:
-        // The horizontal window hides; the vertical board takes the game.
+        // The horizontal window leaves the screen; the vertical board takes the game.
         panel_.setWindowOnScreen(false);
-        active_ = &vertical_;
-        break;
+        startVertical();
+        return Screen::Vertical;
     case StartRoute::Horizontal:
-        panel_.setWindowOnScreen(true);
-        active_ = &horizontal_;
-        horizontal_.start();
         break;
     }
-    return route;
+    panel_.setWindowOnScreen(true);
+    active_ = &horizontal_;
+    horizontal_.start();
+    return Screen::Horizontal;
 }
 
 LineGame::StartResult GameSession::startVertical() {
@@ -42,37 +41,63 @@ LineGame::StartResult GameSession::startVertical() {
     return vertical_.start();
 }
 
+Screen GameSession::playChosenGame() {
+    // The window comes forward first, so that the game's start finds it on screen.
+    panel_.setWindowOnScreen(true);
+    const Screen to = pressStart();
+    return to == Screen::Same ? Screen::Horizontal : to;
+}
+
+Screen GameSession::playLevel(int level) {
+    const std::vector<Level>& levels = levelsOfFamily(family_);
+    if (level < 1 || level > static_cast<int>(levels.size())) return Screen::Same;
+    runLevelSteps(panel_, levels[static_cast<std::size_t>(level - 1)].steps);
+    return playChosenGame();
+}
+
+Screen GameSession::runOptionCommand(int code) {
+    switch (static_cast<OptionCommand>(code)) {
+    case OptionCommand::ShowBoardAndStart:
+        return playChosenGame();
+    case OptionCommand::QuitGame:
+        return quit();
+    default:
+        panel_.runOptionCommand(code);
+        return Screen::Same;
+    }
+}
+
 LineGame& GameSession::activeGame() {
     if (active_) return *active_;
     return panel_.options().vertical ? vertical_ : horizontal_;
 }
 
-void GameSession::homeFromHorizontal() {
+Screen GameSession::homeFromHorizontal() {
+    // A key pressed on Home marks its next click as the key's own, and that click is ignored.
+    if (horizontal_.swallowHomeClick()) return Screen::Same;
     horizontal_.home();
     panel_.returnHome();
+    panel_.setWindowOnScreen(false);
+    return Screen::Home;
 }
 
-void GameSession::homeFromVertical() {
+Screen GameSession::homeFromVertical() {
+    if (vertical_.swallowHomeClick()) return Screen::Same;
     vertical_.home();
     panel_.writeKindSampleWithMarks();
     clearOneGameOptions();
+    return Screen::Home;
 }
 
-void GameSession::homeFromLevels() {
+Screen GameSession::homeFromLevels() {
     clearOneGameOptions();
+    return Screen::Home;
 }
 
 void GameSession::clearOneGameOptions() {
     for (const Control c : {Control::MoveRight, Control::MoveLeft, Control::Plus,
                             Control::SuperPlus, Control::Ufo, Control::Vertical})
         panel_.setValue(c, 0);
-}
-
-bool GameSession::playLevel(int level) {
-    const std::vector<Level>& levels = levelsOfFamily(family_);
-    if (level < 1 || level > static_cast<int>(levels.size())) return false;
-    runLevelSteps(panel_, levels[static_cast<std::size_t>(level - 1)].steps);
-    return true;
 }
 
 } // namespace lexora

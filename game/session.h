@@ -12,6 +12,15 @@
 
 namespace lexora {
 
+// Where play goes after one of the player's routes: the screen the program brings forward.
+enum class Screen {
+    Same,       // nothing moves: play stays on the screen in front
+    Home,       // the home screen, on its first menu
+    Horizontal, // the horizontal window (its options panel or its board)
+    Vertical,   // the vertical board
+    Quit,       // the orderly end of the program
+};
+
 // One game as the player has it: the word list, the random source, the options panel (the one
 // holder of the options) and the two boards' games, wired together once. The windows and the
 // script driver both play through it.
@@ -41,27 +50,42 @@ class GameSession {
     // hidden, then the panel's idle sample on it.
     void startUp();
 
-    // Start on the horizontal window, however it is pressed (its button, Play, a level): the
-    // own-word checks, then either the horizontal game or the hand-over to the vertical board.
-    // On Vertical the horizontal window has left the screen and nothing is set up yet: the
-    // caller brings the vertical board forward and calls startVertical().
-    StartRoute pressStart();
-    // The vertical board's Start (its own New button, or the hand-over).
+    // --- the player's routes: each does everything its button does to the game and the
+    // panel, and says where play goes; the program then brings that screen forward ---
+
+    // Start on the horizontal window (its button, or the hidden one Play and a level press):
+    // the own-word checks, then either the horizontal game or, with Vertical set, the
+    // hand-over: the horizontal window leaves the screen and the vertical board starts its
+    // game. A refused start stays where it is (Screen::Same), the own-word box in front.
+    Screen pressStart();
+    // The vertical board's own Start (its New button).
     LineGame::StartResult startVertical();
+    // Play on the home screen: the horizontal window comes forward and Start is pressed, so
+    // the game starts on the board the options choose (the horizontal window also after a
+    // refused start).
+    Screen playChosenGame();
+    // Level `level` (from 1) of the family's table: its recipe, then playChosenGame(). A
+    // family without such a level does nothing (Screen::Same).
+    Screen playLevel(int level);
+    // Home on the horizontal window: its board, then the panel back to the options screen;
+    // the window leaves the screen. A click that a key on Home already stood for is swallowed
+    // (Screen::Same).
+    Screen homeFromHorizontal();
+    // Home on the vertical board: its board, the horizontal window's idle sample, and the
+    // options of one game cleared. Swallowed as on the horizontal window.
+    Screen homeFromVertical();
+    // Home on the levels screen: the options of one game cleared.
+    Screen homeFromLevels();
+    // Exit on the horizontal window, Quit on the home screen, a window closed by its frame.
+    Screen quit() { return Screen::Quit; }
+    // The command channel, as the home and levels screens and the script driver send it (the
+    // code left in mINDEX): showing the board and starting (12) and quitting (13) are routes;
+    // every other code is an option change on the panel.
+    Screen runOptionCommand(int code);
+    Screen runOptionCommand(OptionCommand code) { return runOptionCommand(static_cast<int>(code)); }
 
     // The board the latest start reached; before any, the one Vertical points at.
     LineGame& activeGame();
-
-    // Home on the horizontal window: its board, then the panel back to the options screen.
-    void homeFromHorizontal();
-    // Home on the vertical board: its board, the horizontal window's idle sample, and the
-    // options of one game cleared.
-    void homeFromVertical();
-    // Home on the levels screen: the options of one game cleared.
-    void homeFromLevels();
-    // Level `level` (from 1) of the family's table: its recipe, then the start. Returns false,
-    // doing nothing, when the family has no such level.
-    bool playLevel(int level);
 
   private:
     // Moves, increments, UFO and the board belong to one game: they are cleared in this order,

@@ -111,8 +111,10 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         auto* button = new HomePictureButton(picture, canvas_);
         const HomeItem item = picture.item;
         connect(button, &QAbstractButton::clicked, this, [this, item] {
-            guarded([this, item] { menu_.click(item); });
+            Screen to = Screen::Same;
+            guarded([&] { to = menu_.click(item); });
             refresh();
+            if (to != Screen::Same) emit routeTo(to);
         });
         controls_[item] = button;
     }
@@ -186,8 +188,8 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         showInFront();
     };
     hooks.hideScreen = [this] { hide(); };
-    // Other screens change the length while this one is hidden; the number is current when
-    // it shows again.
+    // The menu's own steps of the length; what other screens change while this one is
+    // hidden is read again when it shows.
     hooks.lengthShown = [this](int length) {
         lblLength_->setText(QString::number(length));
         controls_.at(HomeItem::Length)
@@ -262,6 +264,7 @@ void HomeWindow::showInFront() {
 
 void HomeWindow::showEvent(QShowEvent* event) {
     menu_.setOnScreen(true);
+    lblLength_->setText(QString::number(menu_.shownLength()));
     QWidget::showEvent(event);
     const std::vector<QAbstractButton*> shown = keyboard_->shown();
     if (std::find(shown.begin(), shown.end(), focusWidget()) == shown.end())
@@ -277,7 +280,7 @@ void HomeWindow::hideEvent(QHideEvent* event) {
 void HomeWindow::closeEvent(QCloseEvent* event) {
     // Closing the window through its frame ends the program the orderly way, as Quit does.
     event->ignore();
-    emit quitRequested();
+    emit routeTo(session_.quit());
 }
 
 } // namespace lexora

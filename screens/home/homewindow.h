@@ -65,8 +65,9 @@ class HomeWindow : public QWidget {
     void helpRequested(int page);
     // The small settings button in the top right corner.
     void settingsRequested();
-    // The window was closed through its frame: the program ends in order.
-    void quitRequested();
+    // Play (a board), Quit or the window closed through its frame (the orderly end): the
+    // program brings that screen forward.
+    void routeTo(lexora::Screen to);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

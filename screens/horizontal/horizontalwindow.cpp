@@ -296,29 +296,26 @@ void HorizontalWindow::refresh() {
 }
 
 void HorizontalWindow::startClick() {
-    const StartRoute route = session_.pressStart();
-    if (route == StartRoute::Vertical) {
-        refresh();
-        hide();
-        emit verticalStartRequested();
-        return;
-    }
-    // A refused start has put the focus into the own-word box; it stays there.
-    if (route == StartRoute::Horizontal) focusStart();
+    const Screen to = session_.pressStart();
     refresh();
+    // With Vertical set the game has gone to the vertical board, which comes forward in place
+    // of this window. A refused start has put the focus into the own-word box; it stays there.
+    if (to == Screen::Vertical)
+        emit routeTo(to);
+    else if (to == Screen::Horizontal)
+        focusStart();
 }
 
 void HorizontalWindow::homeClick() {
-    // A key pressed on Home marks its next click as the key's own, and that click is ignored.
-    if (game_.swallowHomeClick()) return;
-    session_.homeFromHorizontal();
+    const Screen to = session_.homeFromHorizontal();
+    if (to == Screen::Same) return;
     refresh();
     focusStart();
-    emit homeRequested();
+    emit routeTo(to);
 }
 
 void HorizontalWindow::exitClick() {
-    emit quitRequested();
+    emit routeTo(session_.quit());
 }
 
 bool HorizontalWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -370,7 +367,7 @@ void HorizontalWindow::hideEvent(QHideEvent* event) {
 void HorizontalWindow::closeEvent(QCloseEvent* event) {
     // Closing the window through its frame is an orderly exit, like Exit.
     event->ignore();
-    emit quitRequested();
+    emit routeTo(session_.quit());
 }
 
 } // namespace lexora

@@ -35,14 +35,6 @@ class HorizontalWindow : public BoardWindow {
     static constexpr int DesignWidth = 19215;
     static constexpr int DesignHeight = 10845;
 
-  signals:
-    // Start with Vertical set: the game goes to the vertical board.
-    void verticalStartRequested();
-    // Home finished its resets: the home screen takes over.
-    void homeRequested();
-    // Exit, or the window closed through its frame.
-    void quitRequested();
-
   protected:
     bool subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed) override;
     bool subclassKeyRelease(QObject* target, QKeyEvent* event, bool& consumed) override;

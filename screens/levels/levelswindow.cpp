@@ -126,18 +126,16 @@ LevelButton* LevelsWindow::levelButton(int level) const {
 }
 
 void LevelsWindow::levelClick(int level) {
-    session_.playLevel(level);
+    if (const Screen to = session_.playLevel(level); to != Screen::Same) emit routeTo(to);
 }
 
 void LevelsWindow::homeClick() {
-    session_.homeFromLevels();
-    emit homeRequested();
-    hide();
+    emit routeTo(session_.homeFromLevels());
 }
 
 void LevelsWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    emit quitRequested();
+    emit routeTo(session_.quit());
 }
 
 } // namespace lexora

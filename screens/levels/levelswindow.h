@@ -32,7 +32,7 @@ class LevelsWindow : public QWidget {
     // (mNuvo), then the start. The UFO family has ten levels; a click reaching a higher button
     // is ignored.
     void levelClick(int level);
-    // Home: the one-game options cleared, then homeRequested(), then this screen hides.
+    // Home: the one-game options cleared, then routeTo(Screen::Home).
     void homeClick();
 
     LevelButton* levelButton(int level) const;
@@ -48,11 +48,10 @@ class LevelsWindow : public QWidget {
     static constexpr int DesignHeight = 11040;
 
   signals:
-    // Home has cleared the options: the home screen goes back to its top menu. The screen hides
-    // itself once the signal has been handled.
-    void homeRequested();
-    // The window was closed through its frame: the program ends in order, as from any screen.
-    void quitRequested();
+    // A level started its game (the board it went to), Home cleared the options (the home
+    // screen), or the window was closed through its frame (the orderly end, as from any
+    // screen): the program brings that screen forward and this one goes behind it.
+    void routeTo(lexora::Screen to);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

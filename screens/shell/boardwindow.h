@@ -62,6 +62,11 @@ class BoardWindow : public QWidget {
     // accessible name is the latest sentence.
     QWidget* spokenCheck() const { return spokenCheck_; }
 
+  signals:
+    // One of the session's routes left this board (Home, Exit, a Start that went to the other
+    // board, the window closed through its frame): the program brings that screen forward.
+    void routeTo(lexora::Screen to);
+
   protected:
     // Call at the end of the subclass's constructor: routes the keys of every child.
     void finishBuilding();

@@ -33,10 +33,6 @@ VerticalWindow::VerticalWindow(GameSession& session, QWidget* parent)
     refresh();
 }
 
-void VerticalWindow::startHandedOver() {
-    startClick();
-}
-
 void VerticalWindow::refresh() {
     canvas_->setDesignSize(
         {game_.geometry().narrow() ? NarrowDesignWidth : DesignWidth, DesignHeight});
@@ -50,17 +46,15 @@ void VerticalWindow::startClick() {
 }
 
 void VerticalWindow::homeClick() {
-    if (game_.swallowHomeClick()) return;
-    session_.homeFromVertical();
+    const Screen to = session_.homeFromVertical();
+    if (to == Screen::Same) return;
     refresh();
-    // The home screen returns to its first menu, then this window goes behind it.
-    emit homeRequested();
-    hide();
+    emit routeTo(to);
 }
 
 void VerticalWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    emit quitRequested();
+    emit routeTo(session_.quit());
 }
 
 } // namespace lexora

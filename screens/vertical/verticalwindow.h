@@ -11,9 +11,6 @@ class VerticalWindow : public BoardWindow {
   public:
     explicit VerticalWindow(GameSession& session, QWidget* parent = nullptr);
 
-    // The horizontal window's Start with Vertical set hands the game over here.
-    void startHandedOver();
-
     void startClick() override; // New: a fresh game on this board
     void homeClick() override;  // Home
 
@@ -24,11 +21,6 @@ class VerticalWindow : public BoardWindow {
     static constexpr int DesignWidth = 18855;
     static constexpr int NarrowDesignWidth = 14895;
     static constexpr int DesignHeight = 10845;
-
-  signals:
-    // Home finished its resets: the home screen returns to its first menu.
-    void homeRequested();
-    void quitRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -33,8 +33,6 @@ struct Home {
         h.lengthShown = [this](int n) {
             lengths.push_back(std::to_string(n) + (options().vertical ? " vertical" : ""));
         };
-        session.panel().hooks().showBoardAndStart = [this] { led.push_back("play"); };
-        session.panel().hooks().quitGame = [this] { led.push_back("quit"); };
         menu.setOnScreen(true);
     }
 
@@ -71,7 +69,7 @@ TEST(HomeMenu, NormalFamilyWalk) {
     EXPECT_EQ(h.menu.stage(), HomeStage::TopMenu);
     EXPECT_EQ(h.menu.family(), Family::Unchosen);
     // Hidden pictures take no clicks.
-    h.menu.click(HomeItem::Play);
+    EXPECT_EQ(h.menu.click(HomeItem::Play), Screen::Same);
     EXPECT_TRUE(h.led.empty());
 
     h.menu.click(HomeItem::NormalFamily);
@@ -101,10 +99,13 @@ TEST(HomeMenu, NormalFamilyWalk) {
     EXPECT_EQ(h.shown(), (Names{"Image12", "Image15", "lblLength", "cmdLeft", "cmdRight"}));
     EXPECT_EQ(h.faces, (Names{"SlantLT"}));
 
-    h.menu.click(HomeItem::Play);
+    // Play starts the game and says where it went; the screen it leaves is the program's to
+    // hide.
+    EXPECT_EQ(h.menu.click(HomeItem::Play), Screen::Horizontal);
+    EXPECT_TRUE(h.session.horizontal().started());
     // Play leaves only itself behind, on a screen that the start hides.
     EXPECT_EQ(h.shown(), (Names{"Image12"}));
-    EXPECT_EQ(h.led, (Names{"play"}));
+    EXPECT_TRUE(h.led.empty());
 
     // Whatever was left showing, the next visit starts at the first menu.
     h.menu.resetHomeToTopMenu();
@@ -134,8 +135,9 @@ TEST(HomeMenu, UfoFamilyWalk) {
     EXPECT_EQ(h.menu.background(), HomeDarkGrey);
     EXPECT_TRUE(h.options().vertical && h.options().ufo && h.options().words);
 
-    h.menu.click(HomeItem::Play);
-    EXPECT_EQ(h.led, (Names{"play"}));
+    EXPECT_EQ(h.menu.click(HomeItem::Play), Screen::Vertical);
+    EXPECT_TRUE(h.session.vertical().started());
+    EXPECT_TRUE(h.led.empty());
     EXPECT_EQ(h.faces.size(), 1);
 }
 
@@ -219,8 +221,8 @@ TEST(HomeMenu, VerticalBoardShowsSixteenFirst) {
         int before;
         Names lengths;
     };
-    const Row rows[] = {{HomeItem::NormalFamily, 20, 20, {"16", "16 vertical"}},
-                        {HomeItem::UfoFamily, 26, 21, {"16", "16 vertical", "11 vertical"}}};
+    const Row rows[] = {{HomeItem::NormalFamily, 20, 20, {"16"}},
+                        {HomeItem::UfoFamily, 26, 21, {"16"}}};
     for (const Row& row : rows) {
         Home h(row.maxLimit);
         h.clicks({row.family, HomeItem::Numbers});
@@ -280,6 +282,6 @@ TEST(HomeMenu, LevelsAndCustomLeaveWithThePlainFace) {
 
 TEST(HomeMenu, QuitEndsTheProgram) {
     Home h;
-    h.menu.click(HomeItem::Quit);
-    EXPECT_EQ(h.led, (Names{"quit"}));
+    EXPECT_EQ(h.menu.click(HomeItem::Quit), Screen::Quit);
+    EXPECT_TRUE(h.led.empty());
 }

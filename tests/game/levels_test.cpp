@@ -55,18 +55,15 @@ void expectReached(int number, int maxLimit, Family family) {
     panel.setWindowOnScreen(false);
     session.setFamily(family);
     panel.runOptionCommand(family == Family::Ufo ? OptionCommand::UfoOn : OptionCommand::UfoOff);
-    GameOptions atStart;
-    int starts = 0;
-    panel.hooks().showBoardAndStart = [&] {
-        atStart = panel.options();
-        ++starts;
-    };
     const std::string entry(levelsOfFamily(family)[static_cast<std::size_t>(number - 1)].entry);
-    ASSERT_TRUE(session.playLevel(number));
-    ASSERT_EQ(starts, 1) << entry;
+    const Screen to = session.playLevel(number);
+    const GameOptions& atStart = panel.options();
 
     const Promise p = promiseOf(entry, maxLimit);
     const std::string where = entry + " at " + std::to_string(maxLimit) + " columns";
+    // The game has started on the board the entry names.
+    EXPECT_EQ(to, p.vertical ? Screen::Vertical : Screen::Horizontal) << where;
+    EXPECT_TRUE((p.vertical ? session.vertical() : session.horizontal()).started()) << where;
     EXPECT_EQ(atStart.words, p.words) << where;
     EXPECT_EQ(atStart.reverse, p.reverse) << where;
     EXPECT_EQ(atStart.numbers, p.numbers) << where;
@@ -93,11 +90,10 @@ TEST(Levels, ALevelTheFamilyLacksDoesNothing) {
     lexora::testing::RecordingSink sink;
     GameSession session(sink, 26, 1);
     session.setFamily(Family::Ufo);
-    int starts = 0;
-    session.panel().hooks().showBoardAndStart = [&] { ++starts; };
-    EXPECT_FALSE(session.playLevel(11));
-    EXPECT_FALSE(session.playLevel(0));
-    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(session.playLevel(11), Screen::Same);
+    EXPECT_EQ(session.playLevel(0), Screen::Same);
+    EXPECT_FALSE(session.horizontal().started());
+    EXPECT_FALSE(session.vertical().started());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "game/controls.h"
 #include "game/optionspanel.h"
-#include "game/panelnames.h"
 #include "tools/script/scriptkeys.h"
 #include "tools/script/scriptreport.h"
 
@@ -50,7 +50,6 @@ class PanelTest : public ::testing::Test {
   protected:
     PanelTest() {
         panel.hooks().focusStart = [this] { ++focusCalls; };
-        panel.hooks().homeLengthLabel = [this](int v) { homeLabel = v; };
     }
 
     void run(const std::vector<Step>& steps) {
@@ -91,7 +90,6 @@ class PanelTest : public ::testing::Test {
     Board board{312, "W"};
     OptionsPanel panel{board};
     int focusCalls = 0;
-    int homeLabel = -1;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -380,17 +378,14 @@ TEST_F(PanelTest, CommandCodesSetTheirBoxes) {
     EXPECT_EQ(script::panelReport(panel), before);
 }
 
-TEST_F(PanelTest, StartAndQuitCommandsReachTheWindow) {
-    panel.runOptionCommand(12); // without hooks nothing breaks
-    std::vector<std::string> calls;
-    panel.hooks().showBoardAndStart = [&] {
-        calls.push_back(panel.windowOnScreen() ? "start on screen" : "start hidden");
-    };
-    panel.hooks().quitGame = [&] { calls.push_back("quit"); };
+TEST_F(PanelTest, StartAndQuitLeaveThePanelAlone) {
+    // They are the session's routes: on the panel itself they change nothing.
     panel.setWindowOnScreen(false);
+    const std::string before = script::panelReport(panel);
     panel.runOptionCommand(OptionCommand::ShowBoardAndStart);
     panel.runOptionCommand(OptionCommand::QuitGame);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start on screen", "quit"}));
+    EXPECT_EQ(script::panelReport(panel), before);
+    EXPECT_FALSE(panel.windowOnScreen());
 }
 
 TEST_F(PanelTest, HiddenCheckBoxIgnoresClicks) {
@@ -443,10 +438,11 @@ TEST_F(PanelTest, FocusGoesToStartOnlyFromReactionsThatTakeItAndOnlyOnScreen) {
 }
 
 TEST_F(PanelTest, MaximumReachesHomeScreenLabel) {
+    panel.setHomeLength(5); // the home screen's own choice, until the bar moves
     panel.click(C::Numbers);
-    EXPECT_EQ(homeLabel, 26);
+    EXPECT_EQ(panel.homeLength(), 26);
     panel.scroll(C::MaxLength, 7);
-    EXPECT_EQ(homeLabel, 7);
+    EXPECT_EQ(panel.homeLength(), 7);
     EXPECT_EQ(panel.caption(C::MaxLength), "7");
 }
 
@@ -776,7 +772,7 @@ TEST_F(PanelTest, GameWritesRunTheReactions) {
     port.setMaxLength(12); // an own answer of 12 characters
     EXPECT_EQ(panel.value(C::AllBlank), 1);
     EXPECT_FALSE(panel.visible(C::AllBlank));
-    EXPECT_EQ(homeLabel, 12);
+    EXPECT_EQ(panel.homeLength(), 12);
     EXPECT_EQ(panel.caption(C::MaxLength), "12") << "the bar's reaction writes its label";
 
     port.setOwnText("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");

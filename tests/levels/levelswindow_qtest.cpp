@@ -5,8 +5,10 @@
 #include "screens/levels/levelswindow.h"
 #include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/picturebutton.h"
+#include "tests/support/appfixture.h"
 #include "tools/script/scriptreport.h"
 
+#include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,54 +19,51 @@ using namespace lexora;
 
 namespace {
 
-class RecordedMessages : public MessageSink {
-  public:
-    void show(const Message& m) override { shown.push_back(m); }
-    std::vector<Message> shown;
-};
+using lexora::testing::AppFixture;
 
-// The windows a level needs, offscreen, as the player finds them on the levels screen: the
-// word list read, the horizontal window hidden, a family chosen. Code 12 takes the program's
-// road: the horizontal window comes forward and its Start runs, which hands the game to the
-// vertical board when Vertical is set.
+DisplayMode displayOf(int maxLimit) {
+    // A display 1024 pixels wide leaves 20 columns.
+    return maxLimit == 20 ? DisplayMode{1024, 768, 32} : DisplayMode{1280, 1024, 32};
+}
+
+// The whole program, started, as the player finds it on the levels screen: a family chosen
+// and the levels screen in front.
 struct Program {
     explicit Program(Family family, int maxLimit = 26)
-        : session(messages, maxLimit, 7), horizontalWindow(session), verticalWindow(session),
-          levels(session) {
-        if (loadWordFile(LEXORA_WORDS_DIC, session.words()) != WordFileStatus::Ok)
-            qFatal("cannot read %s", LEXORA_WORDS_DIC);
-        panel().showIntroSample();
-        panel().setWindowOnScreen(false);
-        QObject::connect(&horizontalWindow, &HorizontalWindow::verticalStartRequested,
-                         &verticalWindow, [this] {
-                             verticalWindow.show();
-                             verticalWindow.startHandedOver();
-                         });
-        panel().hooks().showBoardAndStart = [this] {
-            ++starts;
-            horizontalWindow.show();
-            horizontalWindow.startClick();
-        };
-        panel().hooks().homeLengthLabel = [this](int length) { lengthLabel.push_back(length); };
-        // What the family pictures of the home screen do.
+        : fixture(7, displayOf(maxLimit)), app(*fixture.app), session(app.session()),
+          levels(app.levels()), horizontalWindow(app.horizontalWindow()),
+          verticalWindow(app.verticalWindow()), routes(&levels, &LevelsWindow::routeTo) {
+        app.start();
+        chooseFamily(family);
+    }
+    // What the family pictures of the home screen do, then its Levels picture.
+    void chooseFamily(Family family) {
         session.setFamily(family);
         levels.showFamily(family);
-        panel().runOptionCommand(family == Family::Ufo ? OptionCommand::UfoOn
+        session.runOptionCommand(family == Family::Ufo ? OptionCommand::UfoOn
                                                        : OptionCommand::UfoOff);
         levels.show();
-        lengthLabel.clear();
     }
-    ~Program() { panel().hooks() = {}; }
     OptionsPanel& panel() { return session.panel(); }
     const GameOptions& options() { return panel().options(); }
+    // The games a level button started: the routes to a board.
+    int starts() const {
+        int n = 0;
+        for (const QList<QVariant>& route : routes) {
+            const auto to = route.at(0).value<Screen>();
+            n += to == Screen::Horizontal || to == Screen::Vertical;
+        }
+        return n;
+    }
+    const std::vector<Message>& messages() const { return fixture.sink.shown; }
 
-    RecordedMessages messages;
-    GameSession session;
-    HorizontalWindow horizontalWindow;
-    VerticalWindow verticalWindow;
-    LevelsWindow levels;
-    int starts = 0;
-    QList<int> lengthLabel; // every value the home screen's length label was given
+    AppFixture fixture;
+    Application& app;
+    GameSession& session;
+    LevelsWindow& levels;
+    HorizontalWindow& horizontalWindow;
+    VerticalWindow& verticalWindow;
+    QSignalSpy routes;
 };
 
 enum Kind { Words, Reverse, Numbers, Alphabet, Extreme };
@@ -157,14 +156,22 @@ void LevelsWindowTest::levelStartsItsGame_data() {
     // Before any family is picked (0) the normal table serves.
     QTest::addRow("no family, level 11")
         << 0 << 11 << 26 << false << Numbers << true << Left << NoStep << 10;
-    // A recipe that does not name Vertical keeps a Vertical left on: the game goes to the
-    // vertical board, and the lengths are those its bound allows.
+    // A recipe that does not name Vertical keeps a Vertical the player left on (ticked on the
+    // panel, then Home): the game goes to the vertical board, and the lengths are those its
+    // bound allows; the recipes that ask for 20 digits get the column's 16.
     QTest::addRow("normal 6, vertical on")
         << 1 << 6 << 26 << true << Alphabet << true << NoMove << NoStep << 16;
     QTest::addRow("normal 1, vertical on")
         << 1 << 1 << 26 << true << Words << true << NoMove << NoStep << 3;
-    QTest::addRow("normal 5, vertical on: 20 digits cut to 16")
-        << 1 << 5 << 26 << true << Numbers << true << NoMove << NoStep << 16;
+    const Row cut[] = {{5, Numbers, true, NoMove, NoStep, 16},
+                       {13, Numbers, true, Left, NoStep, 16},
+                       {14, Numbers, true, Right, NoStep, 16},
+                       {18, Numbers, true, NoMove, Plus, 16},
+                       {22, Numbers, true, NoMove, SuperPlus, 16}};
+    for (const Row& r : cut)
+        QTest::addRow("normal %d, vertical on: 20 digits cut to 16", r.level)
+            << 1 << r.level << 26 << true << r.kind << r.vertical << r.move << r.step
+            << r.maxLength;
 }
 
 void LevelsWindowTest::levelStartsItsGame() {
@@ -179,11 +186,20 @@ void LevelsWindowTest::levelStartsItsGame() {
     QFETCH(int, maxLength);
 
     Program program(static_cast<Family>(family), limit);
-    if (verticalBefore) program.panel().runOptionCommand(OptionCommand::VerticalOn);
+    if (verticalBefore) {
+        // Custom, Vertical ticked on the panel, Home (which keeps it), Levels again.
+        program.app.go(Screen::Horizontal);
+        static_cast<QAbstractButton*>(program.horizontalWindow.control(Control::Vertical))->click();
+        QVERIFY(program.options().vertical);
+        program.horizontalWindow.homeButton()->click();
+        QVERIFY(!program.horizontalWindow.isVisible());
+        program.chooseFamily(static_cast<Family>(family));
+        QVERIFY(program.options().vertical);
+    }
     program.levels.levelButton(level)->click();
 
     const GameOptions& o = program.options();
-    QCOMPARE(program.starts, 1);
+    QCOMPARE(program.starts(), 1);
     QCOMPARE(o.words, kind == Words || kind == Reverse);
     QCOMPARE(o.reverse, kind == Reverse);
     QCOMPARE(o.numbers, kind == Numbers);
@@ -210,15 +226,15 @@ void LevelsWindowTest::levelStartsItsGame() {
     } else {
         QCOMPARE(answer, maxLength);
     }
-    QVERIFY(program.messages.shown.empty());
+    QVERIFY(program.messages().empty());
     // The board comes in front; the levels screen stays where it was, behind it.
     QVERIFY(program.levels.isVisible());
 }
 
-// The length label follows every change of the longest length, so it shows the order in which
-// a recipe's steps ran: level 10 sets 10 digits and then goes vertical (no cut), level 15 goes
-// vertical first (26 cut to 16) and then asks for 16 (no change), level 20 goes vertical
-// before it asks for 10.
+// The home screen's length label follows every change of the longest length, so step by step it
+// shows the order in which a recipe's steps run: level 10 sets 10 digits and then goes vertical
+// (no cut), level 15 goes vertical first (26 cut to 16) and then asks for 16 (no change), level
+// 20 goes vertical before it asks for 10.
 void LevelsWindowTest::stepOrderShowsInTheLength_data() {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("level");
@@ -234,8 +250,14 @@ void LevelsWindowTest::stepOrderShowsInTheLength() {
     QFETCH(int, level);
     QFETCH(QList<int>, labels);
     Program program(static_cast<Family>(family));
-    program.levels.levelClick(level);
-    QCOMPARE(program.lengthLabel, labels);
+    QList<int> shown;
+    int last = program.panel().homeLength();
+    for (const LevelStep& step :
+         levelsOfFamily(static_cast<Family>(family))[static_cast<std::size_t>(level - 1)].steps) {
+        runLevelSteps(program.panel(), {&step, 1});
+        if (program.panel().homeLength() != last) shown << (last = program.panel().homeLength());
+    }
+    QCOMPARE(shown, labels);
 }
 
 void LevelsWindowTest::hiddenButtonOfUfoFamilyDoesNothing() {
@@ -245,7 +267,7 @@ void LevelsWindowTest::hiddenButtonOfUfoFamilyDoesNothing() {
     const std::string before = script::panelReport(program.panel());
     for (int level : {11, 22, 34})
         program.levels.levelButton(level)->click();
-    QCOMPARE(program.starts, 0);
+    QCOMPARE(program.routes.count(), 0);
     QCOMPARE(script::panelReport(program.panel()), before);
     QVERIFY(!program.session.horizontal().started());
     QVERIFY(!program.session.vertical().started());
@@ -262,12 +284,11 @@ void LevelsWindowTest::homeClearsOneGameOptionsBeforeSignalling() {
     panel.setValue(Control::MaxLength, 5);
 
     GameOptions atSignal;
-    QSignalSpy home(&program.levels, &LevelsWindow::homeRequested);
-    connect(&program.levels, &LevelsWindow::homeRequested, this,
-            [&] { atSignal = panel.options(); });
+    connect(&program.levels, &LevelsWindow::routeTo, this, [&] { atSignal = panel.options(); });
     program.levels.homeButton()->click();
 
-    QCOMPARE(home.count(), 1);
+    QCOMPARE(program.routes.count(), 1);
+    QCOMPARE(program.routes.at(0).at(0).value<Screen>(), Screen::Home);
     QVERIFY(!program.levels.isVisible());
     for (const GameOptions& o : {atSignal, panel.options()}) {
         QVERIFY(!o.moveRight && !o.moveLeft && !o.plus && !o.superPlus && !o.ufo && !o.vertical);
@@ -276,16 +297,15 @@ void LevelsWindowTest::homeClearsOneGameOptionsBeforeSignalling() {
         QCOMPARE(o.maxLengthMax, 26);
         QCOMPARE(o.maxLength, 26);
     }
-    QCOMPARE(program.starts, 0);
+    QCOMPARE(program.starts(), 0);
 }
 
 void LevelsWindowTest::homeWithNothingSetChangesNothing() {
     Program program(Family::Normal);
     program.panel().setValue(Control::MaxLength, 7);
     const std::string before = script::panelReport(program.panel());
-    QSignalSpy home(&program.levels, &LevelsWindow::homeRequested);
     program.levels.homeClick();
-    QCOMPARE(home.count(), 1);
+    QCOMPARE(program.routes.count(), 1);
     QCOMPARE(script::panelReport(program.panel()), before);
     QVERIFY(!program.levels.isVisible());
 }

@@ -43,12 +43,13 @@ class EndingsTest : public QObject {
         session = std::make_unique<GameSession>(sink, board == Which::VerticalNarrow ? 20 : 26, 5);
         horizontal = std::make_unique<HorizontalWindow>(*session);
         vertical = std::make_unique<VerticalWindow>(*session);
-        connect(horizontal.get(), &HorizontalWindow::verticalStartRequested, vertical.get(),
-                [this] {
-                    vertical->show();
-                    vertical->activateWindow();
-                    vertical->startHandedOver();
-                });
+        // The game is on the vertical board already; only the windows change places.
+        connect(horizontal.get(), &BoardWindow::routeTo, vertical.get(), [this](Screen to) {
+            if (to != Screen::Vertical) return;
+            horizontal->hide();
+            vertical->show();
+            vertical->activateWindow();
+        });
         session->panel().showIntroSample();
         horizontal->refresh();
         horizontal->resize(1280, 760);

@@ -1,6 +1,6 @@
 #include "scriptreport.h"
 
-#include "game/panelnames.h"
+#include "game/controls.h"
 
 namespace lexora::script {
 

@@ -3,7 +3,7 @@
 #include "scriptkeys.h"
 #include "scriptreport.h"
 
-#include "game/panelnames.h"
+#include "game/controls.h"
 #include "game/session.h"
 #include "rules/failure.h"
 #include "rules/text.h"
@@ -145,8 +145,6 @@ class Session {
         : out_(out), sink_(out), random_(new ScriptRandom),
           session_(sink_, 26, std::unique_ptr<RandomSource>(random_)), panel_(session_.panel()) {
         session_.startUp();
-        panel_.hooks().showBoardAndStart = [this] { start(); };
-        panel_.hooks().quitGame = [this] { quit_ = true; };
     }
 
     // Returns false when the script asks to end.
@@ -230,11 +228,12 @@ class Session {
             panel_.setMax(max);
         } else if (cmd == "command") {
             need(1);
-            panel_.runOptionCommand(parseInt(args[1]));
-            if (quit_) {
+            const Screen to = session_.runOptionCommand(parseInt(args[1]));
+            if (to == Screen::Quit) {
                 out_ << "exit\n";
                 return false;
             }
+            arrive(to);
         } else if (cmd == "owntype") {
             const std::string text = rtrim(restAfter(line, 1));
             if (text.empty()) throw ScriptError{"nothing to type"};
@@ -246,6 +245,12 @@ class Session {
         } else if (cmd == "ownclick") {
             need(0);
             panel_.ownClick();
+        } else if (cmd == "level") {
+            need(2);
+            level(args[1], args[2]);
+        } else if (cmd == "home") {
+            need(0);
+            home();
         } else if (cmd == "panel") {
             need(0);
             out_ << panelReport(panel_);
@@ -334,9 +339,41 @@ class Session {
         }
     }
 
-    // Start on the horizontal window, as the button, a level or the home screen press it.
+    // Where a route went: the screen in front from now on.
+    void arrive(Screen to) {
+        if (to != Screen::Same) front_ = to;
+    }
+
+    // Start on the horizontal window's button; a refused start leaves that window in front.
     void start() {
-        if (session_.pressStart() == StartRoute::Vertical) session_.startVertical();
+        const Screen to = session_.pressStart();
+        front_ = to == Screen::Same ? Screen::Horizontal : to;
+    }
+
+    // A level button on the levels screen of that family: its recipe, then the start, on the
+    // board the options choose.
+    void level(const std::string& family, const std::string& number) {
+        if (family == "normal")
+            session_.setFamily(Family::Normal);
+        else if (family == "ufo")
+            session_.setFamily(Family::Ufo);
+        else
+            throw ScriptError{"unknown family " + family};
+        // The screen has 34 buttons; the UFO family shows ten of them, and a hidden button
+        // cannot be pressed.
+        const int level = parseInt(number);
+        if (level < 1 || level > 34) throw ScriptError{"no level button " + number};
+        arrive(session_.playLevel(level));
+    }
+
+    // The Home button of the board in front: the horizontal window (with its panel or its
+    // game) until a start reaches the vertical board; none once Home has gone to the home
+    // screen, until the next start.
+    void home() {
+        if (front_ == Screen::Vertical)
+            arrive(session_.homeFromVertical());
+        else if (front_ == Screen::Horizontal)
+            arrive(session_.homeFromHorizontal());
     }
 
     void typeKey(char c) {
@@ -398,9 +435,9 @@ class Session {
     std::ostream& out_;
     PrintingSink sink_;
     ScriptRandom* random_; // owned by the session
+    Screen front_ = Screen::Horizontal;
     GameSession session_;
     OptionsPanel& panel_;
-    bool quit_ = false;
 };
 
 } // namespace
