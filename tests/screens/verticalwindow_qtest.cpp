@@ -63,7 +63,7 @@ class VerticalWindowTest : public QObject {
         QCOMPARE(panel().value(Control::MaxLength), 16); // the hand-over caps the length
         const QString answer = QString::fromStdString(game().state().answer);
         QCOMPARE(answer.size(), 16);
-        QCOMPARE(verticalWindow->boardView()->letterPoints(), 28);
+        QCOMPARE(verticalWindow().boardView()->letterPoints(), 28);
         type(answer);
         QCOMPARE(game().state().score, 1);
         QVERIFY(game().board()[337].visible);
