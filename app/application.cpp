@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace lexora {
 
 namespace {
@@ -46,6 +48,9 @@ Application::Application(const Options& options, MessageSink* messages)
     // The settings key works on every screen.
     connect(&settingsKey_, &SettingsShortcut::triggered, this, &Application::openSettings);
     qApp->installEventFilter(&settingsKey_);
+    // How to Play from every screen.
+    connect(&helpKey_, &HelpShortcut::triggered, this, &Application::openHelpFromKey);
+    qApp->installEventFilter(&helpKey_);
     applyViewSettings(ViewSettings::load());
 }
 
@@ -120,9 +125,21 @@ HelpNavigator& Application::help() {
     if (!help_) {
         help_ = std::make_unique<HelpNavigator>([this](QWidget& page) { showScreen(page); });
         connect(help_.get(), &HelpNavigator::homeRequested, this, [this] {
-            home_->resetHomeToTopMenu();
+            // Home on a page opened with F1 over a board or the levels is that screen's Home.
+            QWidget* caller = std::exchange(helpCaller_, nullptr);
+            help_->setReturnTo({});
+            if (caller && caller == horizontal_.get()) {
+                horizontal_->pressHome();
+            } else if (caller && caller == vertical_.get()) {
+                vertical_->pressHome();
+            } else if (caller && caller == levels_.get()) {
+                levels_->homeClick();
+            } else {
+                home_->resetHomeToTopMenu();
+            }
             front_ = home_.get();
         });
+        connect(help_.get(), &HelpNavigator::returnRequested, this, &Application::returnFromHelp);
         connect(help_.get(), &HelpNavigator::quitRequested, this, &Application::quit);
     }
     return *help_;
@@ -181,6 +198,42 @@ void Application::openSettings() {
     if (vertical_) vertical_->refresh();
 }
 
+void Application::openHelpFromKey() {
+    if (quitting_) return;
+    if (help().visiblePage() != 0) {
+        // F1 again on a page it opened goes back; on a page opened from the menu it stays.
+        if (helpCaller_) returnFromHelp();
+        return;
+    }
+    QWidget* caller = front_;
+    if (!caller || !caller->isVisible()) return;
+    // The family of the game in hand: a board's UFO option, otherwise the family the home
+    // screen chose.
+    Family family = session_->family();
+    QString where = QStringLiteral("the menu");
+    if (caller == horizontal_.get() || caller == vertical_.get()) {
+        family = session_->panel().options().ufo ? Family::Ufo : Family::Normal;
+        where = caller == horizontal_.get() && !horizontal_->game().started()
+                    ? QStringLiteral("the options")
+                    : QStringLiteral("the game");
+    } else if (caller == levels_.get()) {
+        where = QStringLiteral("the levels");
+    }
+    const int page = firstHelpPage(family == Family::Unchosen ? Family::Normal : family);
+    helpCaller_ = caller;
+    help_->setReturnTo(where);
+    caller->hide();
+    help_->open(page);
+}
+
+void Application::returnFromHelp() {
+    QWidget* caller = std::exchange(helpCaller_, nullptr);
+    help().setReturnTo({});
+    const int page = help_->visiblePage();
+    if (caller) showScreen(*caller);
+    if (page != 0) help_->page(page)->hide();
+}
+
 void Application::setCellFace(const QString& faceName) {
     cellFace_ = faceName;
     if (horizontal_) horizontal_->setCellFace(faceName);
@@ -196,7 +249,10 @@ void Application::showScreen(QWidget& window) {
         const QSize least = window.minimumSizeHint();
         if (least.width() > room.width() || least.height() > room.height())
             window.setMinimumSize(least.scaled(room, Qt::KeepAspectRatio));
-        window.resize(room);
+        // A window still maximised on screen (the levels behind a board) keeps the size the
+        // window manager gave it: asked for the whole screen, it would be laid out for that
+        // while the manager keeps it maximised below its title bar.
+        if (!(window.isVisible() && window.isMaximized())) window.resize(room);
     }
     window.showMaximized();
     window.raise();

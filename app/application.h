@@ -7,6 +7,7 @@
 #include "screens/home/homewindow.h"
 #include "screens/horizontal/horizontalwindow.h"
 #include "screens/levels/levelswindow.h"
+#include "screens/shell/helpkey.h"
 #include "screens/shell/viewsettings.h"
 #include "screens/vertical/verticalwindow.h"
 
@@ -57,6 +58,9 @@ class Application : public QObject {
     // The settings dialog over the window in front; the choices are kept when accepted.
     void openSettings();
     bool quitting() const { return quitting_; }
+    // F1: How to Play for the game in hand, over the screen in front; Return (or Esc, or F1
+    // again) brings that screen back as it was, a board with its game.
+    void openHelpFromKey();
     // Brings forward the screen a route of the session says play goes to (the home screen
     // on its first menu, a board, or the end), and puts the one it left behind.
     void go(lexora::Screen to);
@@ -81,6 +85,9 @@ class Application : public QObject {
     bool quitting_ = false;
     QString cellFace_; // the face the home screen chose, for board windows built later
     SettingsShortcut settingsKey_;
+    HelpShortcut helpKey_;
+    QWidget* helpCaller_ = nullptr; // the screen F1 was pressed on, while its help shows
+    void returnFromHelp();
 };
 
 } // namespace lexora

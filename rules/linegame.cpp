@@ -46,6 +46,7 @@ LineGame::StartResult LineGame::start() {
         }
         end_ = {};
         linesChecked_ = 0;
+        ++gamesStarted_;
         windowCaption_ = GameCaption;
         showStatusLine();
         status_.visible = true;

@@ -127,6 +127,9 @@ class LineGame {
     // latest check marked: a screen can tell that a check happened and report it.
     int checksMade() const { return checksMade_; }
     int lastCheckedLine() const { return lastCheckedLine_; }
+    // How many starts have cleared this board for a new game: a screen can tell that what it
+    // said of the last game no longer applies.
+    int gamesStarted() const { return gamesStarted_; }
 
     // --- rule steps, public so that each can be exercised alone ---
     void typeCharacter(char c);
@@ -171,6 +174,7 @@ class LineGame {
     bool started_ = false;
     int checksMade_ = 0;
     int lastCheckedLine_ = -1;
+    int gamesStarted_ = 0;
     int linesChecked_ = 0; // lines checked since the start, lines bought with tokens included
     GameEnd end_;
 };

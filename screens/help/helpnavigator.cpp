@@ -15,6 +15,10 @@ HelpNavigator::HelpNavigator(std::function<void(QWidget&)> present, QObject* par
         auto window = std::make_unique<HelpPageWindow>(helpPage(number));
         connect(window.get(), &HelpPageWindow::pageRequested, this, &HelpNavigator::open);
         connect(window.get(), &HelpPageWindow::homeRequested, this, &HelpNavigator::homeRequested);
+        connect(window.get(), &HelpPageWindow::returnRequested, this, [this, w = window.get()] {
+            emit returnRequested();
+            w->hide();
+        });
         connect(window.get(), &HelpPageWindow::quitRequested, this, &HelpNavigator::quitRequested);
         pages_.emplace(number, std::move(window));
     }
@@ -35,6 +39,11 @@ int HelpNavigator::openForFamily(Family family) {
     const int first = firstHelpPage(family);
     open(first);
     return first;
+}
+
+void HelpNavigator::setReturnTo(const QString& where) {
+    for (const auto& [number, window] : pages_)
+        window->setReturnTo(where);
 }
 
 int HelpNavigator::visiblePage() const {

@@ -28,11 +28,16 @@ class HelpNavigator : public QObject {
     int openForFamily(Family family);
     // The page on screen, or 0.
     int visiblePage() const;
+    // Every page offers a way back to `where` (see HelpPageWindow::setReturnTo); empty for
+    // none.
+    void setReturnTo(const QString& where);
 
   signals:
     // Home on a page: the home screen goes back to its top menu. The page hides itself right
     // after the signal has been handled.
     void homeRequested();
+    // Return on a page opened with F1: the page hides itself right after.
+    void returnRequested();
     // A page was closed through its frame.
     void quitRequested();
 

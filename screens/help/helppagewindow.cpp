@@ -8,6 +8,7 @@
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/keyboardnav.h"
+#include "screens/widgets/palettewords.h"
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/twipcanvas.h"
 
@@ -27,6 +28,8 @@ const QSize ButtonSize(1335, 495);
 constexpr int HomeLeft = 5520;
 constexpr int NextLeft = 12000;
 constexpr int BackLeft = 13680;
+// Between the left board's caption (page 5) and Home.
+constexpr int ReturnLeft = 3960;
 // The example letters are Times New Roman 26.25 pt; a board cell's size is whole points, and
 // at the design scale 26 and 26.25 points come to the same 35 pixels.
 constexpr int CellPoints = 26;
@@ -105,14 +108,22 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
         canvas_->setFitsText(caption);
     }
     for (const HelpNote& note : page_.notes) {
-        QLabel* text = textLabel(note.text, Fonts::font(QStringLiteral("Arial"), note.points),
-                                 Qt::AlignLeft | Qt::AlignVCenter, Qt::black, canvas_);
+        QLabel* text =
+            textLabel(paletteText(note.text), Fonts::font(QStringLiteral("Arial"), note.points),
+                      Qt::AlignLeft | Qt::AlignVCenter, Qt::black, canvas_);
         // The text may use the frame's height to its rounded corners' start.
         canvas_->place(text,
                        note.twips.adjusted(TextInset, TextInset / 4, -TextInset, -TextInset / 4));
         canvas_->setFitsText(text);
+        notes_.push_back(text);
     }
     canvas_->setSmallestTextPoints(12); // the notes
+    // The notes that name the letters' colours name the palette's.
+    connect(&PaletteNotifier::instance(), &PaletteNotifier::changed, this, [this] {
+        for (std::size_t i = 0; i < notes_.size(); ++i)
+            notes_[i]->setText(paletteText(page_.notes[i].text));
+        canvas_->fitTexts();
+    });
 
     home_ = new PictureButton(PictureButton::Picture::Home, QStringLiteral("Home"), canvas_);
     canvas_->place(home_, QRect(QPoint(HomeLeft, ButtonTop), ButtonSize));
@@ -127,16 +138,26 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
         canvas_->place(back_, QRect(QPoint(BackLeft, ButtonTop), ButtonSize));
         connect(back_, &QAbstractButton::clicked, this, &HelpPageWindow::backClick);
     }
-    // The buttons in the order they stand, left to right; Esc is Home.
+    return_ = new PageButton(PageButton::Direction::Backward, QStringLiteral("Return"), canvas_);
+    return_->setObjectName(QStringLiteral("returnButton"));
+    canvas_->place(return_, QRect(QPoint(ReturnLeft, ButtonTop), QSize(1455, 495)));
+    return_->hide();
+    connect(return_, &QAbstractButton::clicked, this, &HelpPageWindow::returnClick);
+    // The buttons in the order they stand, left to right; Esc is Home, or Return when shown.
     keyboard_ = new KeyboardNavigator(
         this,
         [this] {
-            std::vector<QAbstractButton*> order{home_};
+            std::vector<QAbstractButton*> order{return_, home_};
             if (next_) order.push_back(next_);
             if (back_) order.push_back(back_);
             return order;
         },
-        [this] { homeClick(); });
+        [this] {
+            if (return_->isVisibleTo(this))
+                returnClick();
+            else
+                homeClick();
+        });
     resize(canvas_->sizeHint());
 }
 
@@ -162,6 +183,17 @@ void HelpPageWindow::backClick() {
 void HelpPageWindow::homeClick() {
     emit homeRequested();
     hide();
+}
+
+void HelpPageWindow::setReturnTo(const QString& where) {
+    return_->setVisible(!where.isEmpty());
+    return_->setToolTip(QStringLiteral("Back to %1 (Esc or F1)").arg(where));
+    return_->setAccessibleName(QStringLiteral("Return to %1").arg(where));
+}
+
+void HelpPageWindow::returnClick() {
+    if (!return_->isVisibleTo(this)) return;
+    emit returnRequested();
 }
 
 void HelpPageWindow::closeEvent(QCloseEvent* event) {

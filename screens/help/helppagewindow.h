@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QLabel;
 
 namespace lexora {
 
@@ -36,17 +37,24 @@ class HelpPageWindow : public QWidget {
     void nextClick();
     void backClick();
     void homeClick();
+    // Opened with F1 from another screen: a Return button (and Esc) goes back to it, named by
+    // `where` ("the game", say). An empty `where` takes the button away again.
+    void setReturnTo(const QString& where);
+    void returnClick();
 
     // Null where the page has no such button.
     QAbstractButton* nextButton() const { return next_; }
     QAbstractButton* backButton() const { return back_; }
     PictureButton* homeButton() const { return home_; }
+    QAbstractButton* returnButton() const { return return_; }
     TwipCanvas* canvas() const { return canvas_; }
     // Tab, the arrows, Enter, Space and Esc (Home) on this page.
     KeyboardNavigator* keyboard() const { return keyboard_; }
     // The cells of example board i, and the view that draws them.
     const Board& board(int i) const { return *boards_.at(static_cast<std::size_t>(i)); }
     const BoardView& boardView(int i) const { return *views_.at(static_cast<std::size_t>(i)); }
+    // The text of note i as shown.
+    QLabel* note(int i) const { return notes_.at(static_cast<std::size_t>(i)); }
 
     static constexpr int DesignWidth = 15360; // as the artwork's design
     static constexpr int DesignHeight = 11040;
@@ -54,6 +62,7 @@ class HelpPageWindow : public QWidget {
   signals:
     void pageRequested(int number);
     void homeRequested();
+    void returnRequested();
     // The window was closed through its frame: the program ends in order.
     void quitRequested();
 
@@ -66,9 +75,11 @@ class HelpPageWindow : public QWidget {
     TwipCanvas* canvas_ = nullptr;
     std::vector<std::unique_ptr<Board>> boards_;
     std::vector<BoardView*> views_;
+    std::vector<QLabel*> notes_; // in the order of the page's notes
     QAbstractButton* next_ = nullptr;
     QAbstractButton* back_ = nullptr;
     PictureButton* home_ = nullptr;
+    QAbstractButton* return_ = nullptr;
     KeyboardNavigator* keyboard_ = nullptr;
 };
 

@@ -170,12 +170,16 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         controls_.at(item)->installEventFilter(this);
 
     // The view settings, out of the menu's way in the top right corner (F2 anywhere as well).
-    auto* settings = new QPushButton(QStringLiteral("Settings (F2)"), canvas_);
-    settings->setObjectName(QStringLiteral("settingsButton"));
-    settings->setFocusPolicy(Qt::TabFocus);
-    canvas_->place(settings, {DesignWidth - 2100, 120, 1980, 420});
-    canvas_->setDesignFont(settings, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
-    connect(settings, &QAbstractButton::clicked, this, &HomeWindow::settingsRequested);
+    settings_ = new QPushButton(QStringLiteral("Settings (F2)"), canvas_);
+    settings_->setObjectName(QStringLiteral("settingsButton"));
+    settings_->setFocusPolicy(Qt::TabFocus);
+    canvas_->setDesignFont(settings_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    connect(settings_, &QAbstractButton::clicked, this, &HomeWindow::settingsRequested);
+    // The design is as wide as the window's shape makes it: the column stays centred on the
+    // window, the settings button keeps to its top right corner, and the screen's height alone
+    // sets the scale, so a 5:4 or a 21:9 screen shows no bars and the text is as large as the
+    // height allows.
+    canvas_->installEventFilter(this);
 
     HomeMenu::Hooks& hooks = menu_.hooks();
     hooks.setCellFace = [this](const std::string& face) { emit cellFaceChosen(qs(face)); };
@@ -197,6 +201,7 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
     };
 
     canvas_->setSmallestTextPoints(9.75); // "Maximum"
+    canvas_->setLeastDesignSize({MinimumDesignWidth, DesignHeight});
     layOutHome();
     canvas_->setFitsText(maximumCaption_);
     refresh();
@@ -214,13 +219,30 @@ void HomeWindow::layOutHome() {
     canvas_->place(maximumCaption_, MaximumCaptionPlace.translated(x, 0));
     canvas_->place(lblLength_, LblLengthPlace.translated(x, 0));
     canvas_->place(controls_.at(HomeItem::LengthUp), CmdRightPlace.translated(x, 0));
+    canvas_->place(settings_, {canvas_->designSize().width() - 2100, 120, 1980, 420});
     // The overlays are drawn over the Length picture, the frame under the pictures.
     controls_.at(HomeItem::OrientationFrame)->lower();
     maximumCaption_->raise();
     lblLength_->raise();
 }
 
+int HomeWindow::designWidthFor(QSize pixels) {
+    if (pixels.height() <= 0) return DesignWidth;
+    const double width = double(DesignHeight) * pixels.width() / pixels.height();
+    return std::max(MinimumDesignWidth, static_cast<int>(std::lround(width)));
+}
+
 bool HomeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_) {
+        if (event->type() == QEvent::Resize) {
+            const int width = designWidthFor(canvas_->size());
+            if (width != canvas_->designSize().width()) {
+                canvas_->setDesignSize({width, DesignHeight});
+                layOutHome();
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
     wheelAngle_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
     for (; wheelAngle_ >= WheelNotch; wheelAngle_ -= WheelNotch)
@@ -255,7 +277,9 @@ QWidget* HomeWindow::control(HomeItem item) const {
 }
 
 void HomeWindow::showInFront() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    // Still maximised on screen, it keeps the size the window manager gave it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && !(isVisible() && isMaximized()))
         resize(screen->availableGeometry().size());
     showMaximized();
     raise();

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 namespace lexora {
 
@@ -52,6 +53,10 @@ class HomeWindow : public QWidget {
     static constexpr int DesignHeight = 10800;
     static constexpr int PictureWidth = 3000;
     static constexpr int PictureHeight = 675;
+    // The design's width follows the window's shape (its height stays DesignHeight), never
+    // narrower than the column with its arrows and the settings button need.
+    static constexpr int MinimumDesignWidth = 12000;
+    static int designWidthFor(QSize pixels);
 
   signals:
     // SetCellFace: the letters of both boards take this face.
@@ -84,6 +89,7 @@ class HomeWindow : public QWidget {
     std::map<HomeItem, QWidget*> controls_;
     QLabel* maximumCaption_ = nullptr;
     QLabel* lblLength_ = nullptr;
+    QPushButton* settings_ = nullptr;
     int columnLeft_ = 0;
     KeyboardNavigator* keyboard_ = nullptr;
     std::optional<HomeStage> focusedStage_; // the stage whose first picture got the focus

@@ -7,11 +7,13 @@
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/guarded.h"
 #include "screens/widgets/lifetoken.h"
+#include "screens/widgets/palettewords.h"
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,10 @@ QString labelStyle(const QColor& text) {
     return QStringLiteral("QLabel { color: %1; background-color: %2; }")
         .arg(text.name(), Window.name());
 }
+
+// The colour legend as Classic draws the letters; the other palettes name their own colours.
+constexpr const char* LegendText =
+    " Red   - Wrong place   Grey  - Unnecessary   Green - Correct           ";
 
 // The check boxes' captions share one type size.
 constexpr int PanelCaptions = 1;
@@ -98,9 +104,12 @@ OwnKey ownKeyOf(const QKeyEvent& e) {
 
 } // namespace
 
-BoardWindow::Layout horizontalLayout() {
+BoardWindow::Layout horizontalLayout(int maxLimit) {
     BoardWindow::Layout l;
-    l.design = {HorizontalWindow::DesignWidth, HorizontalWindow::DesignHeight};
+    // Built at the width refresh() keeps, so that nothing is laid out twice.
+    l.design = {maxLimit <= HorizontalWindow::NarrowColumns ? HorizontalWindow::NarrowDesignWidth
+                                                            : HorizontalWindow::DesignWidth,
+                HorizontalWindow::DesignHeight};
     l.start = {240, 10200, 1335, 495};
     l.home = {1800, 10200, 1335, 495};
     l.status = {3240, 10200, 6615, 495};
@@ -112,8 +121,8 @@ BoardWindow::Layout horizontalLayout() {
 }
 
 HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
-    : BoardWindow(session, session.horizontal(), CellLayout::horizontal(), horizontalLayout(),
-                  parent),
+    : BoardWindow(session, session.horizontal(), CellLayout::horizontal(),
+                  horizontalLayout(session.panel().maxLimit()), parent),
       panel_(session.panel()) {
     setObjectName(QStringLiteral("Nuvo1"));
     setWindowTitle(QStringLiteral("Lexora"));
@@ -133,8 +142,7 @@ HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
     };
     const QFont legendFont = Fonts::font(QStringLiteral("Times New Roman"), 20.25);
     items_[ScreenItem::Legend] =
-        label(" Red   - Wrong place   Grey  - Unnecessary   Green - Correct           ",
-              {7080, 120, 3615, 1455}, legendFont, LightGrey, Qt::AlignCenter);
+        label(LegendText, {7080, 120, 3615, 1455}, legendFont, LightGrey, Qt::AlignCenter);
     items_[ScreenItem::PracticeHelp] =
         label("For practice press Esc key (answer) Type letters and observe",
               {5640, 3840, 6255, 975}, legendFont, LightGrey, Qt::AlignCenter);
@@ -153,7 +161,11 @@ HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
     items_[ScreenItem::ExitButton] = exitButton_;
     connect(exitButton_, &QAbstractButton::clicked, this, &HorizontalWindow::exitClick);
 
-    panel_.hooks().focusStart = [this] { focusStart(); };
+    // A change made from the keyboard keeps the focus on its control, so that the walk goes
+    // on from there; typing reaches the game wherever the focus is.
+    panel_.hooks().focusStart = [this] {
+        if (!keyboardChange_) focusStart();
+    };
     panel_.hooks().focusOwnBox = [this] {
         ownBox_->show();
         ownBox_->setFocus();
@@ -184,6 +196,8 @@ void HorizontalWindow::buildPanel() {
         box->setFont(checkFont);
         canvas_->place(box, place.twips);
         canvas_->setFitsText(box, PanelCaptions);
+        // Tab reaches it; a click leaves the focus where the panel's rules put it.
+        box->setFocusPolicy(Qt::TabFocus);
         const Control c = place.control;
         connect(box, &QAbstractButton::clicked, this, [this, c] {
             guarded([this, c] { panel_.click(c); });
@@ -216,7 +230,7 @@ void HorizontalWindow::buildPanel() {
 
     const auto scrollBar = [this](Control c, const QRect& twips) {
         auto* bar = new QScrollBar(Qt::Vertical, canvas_);
-        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setFocusPolicy(Qt::TabFocus);
         bar->setSingleStep(1);
         bar->setPageStep(1);
 
@@ -263,10 +277,15 @@ QWidget* HorizontalWindow::control(Control c) const {
 
 void HorizontalWindow::refresh() {
     syncing_ = true;
+    // Where the display allows 20 columns, the six the game never fills are left out of the
+    // design, so that everything else shows larger (the vertical board does the same).
+    canvas_->setDesignSize(
+        {panel_.maxLimit() <= NarrowColumns ? NarrowDesignWidth : DesignWidth, DesignHeight});
 
     for (auto& [c, box] : checks_) {
         box->setText(qs(panel_.caption(c)));
-        box->setToolTip(qs(panel_.tooltip(c)));
+        // UFO's tooltip names the counts' colours, which follow the palette.
+        box->setToolTip(paletteText(qs(panel_.tooltip(c))));
         box->setChecked(panel_.value(c) != 0);
         box->setVisible(panel_.visible(c));
         box->update();
@@ -287,6 +306,9 @@ void HorizontalWindow::refresh() {
     ownBox_->setCursorPosition(static_cast<int>(own.size()));
     ownBox_->setVisible(panel_.visible(Control::OwnWord));
 
+    auto* legend = static_cast<QLabel*>(items_[ScreenItem::Legend]);
+    if (const QString words = paletteText(QString::fromLatin1(LegendText)); legend->text() != words)
+        legend->setText(words);
     for (auto& [item, widget] : items_)
         widget->setVisible(panel_.showing(item));
     canvas_->fitTexts();
@@ -319,6 +341,12 @@ void HorizontalWindow::exitClick() {
 }
 
 bool HorizontalWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == ownBox_ && walking() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason) {
+        // Reached with Tab, the box is ready for typing as a click into it makes it.
+        guarded([this] { panel_.ownClick(); });
+        refresh();
+    }
     if (event->type() == QEvent::MouseButtonPress && watched == ownBox_) {
         ownBox_->setFocus(Qt::MouseFocusReason);
         guarded([this] { panel_.ownClick(); });
@@ -328,7 +356,54 @@ bool HorizontalWindow::eventFilter(QObject* watched, QEvent* event) {
     return BoardWindow::eventFilter(watched, event);
 }
 
+std::vector<QWidget*> HorizontalWindow::tabOrder() const {
+    // Down the panel (the own-word box stands right of Own), then along the bottom row.
+    std::vector<QWidget*> order{exitButton_};
+    for (Control c :
+         {Control::Reverse, Control::Words, Control::Numbers, Control::Alphabet, Control::Own,
+          Control::OwnWord, Control::Extreme, Control::Ufo, Control::Vertical,
+          Control::AutoIncrement, Control::MinLength, Control::MaxLength, Control::AllBlank,
+          Control::MoveLeft, Control::MoveRight, Control::Plus, Control::SuperPlus})
+        order.push_back(control(c));
+    for (QWidget* w : BoardWindow::tabOrder())
+        order.push_back(w);
+    return order;
+}
+
+bool HorizontalWindow::panelKey(QObject* target, QKeyEvent* event) {
+    const int k = event->key();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    std::optional<Control> toggled;
+    for (const auto& [c, box] : checks_)
+        if (box == target && k == Qt::Key_Space) toggled = c;
+    QScrollBar* bar = target == minLengthBar_   ? minLengthBar_
+                      : target == maxLengthBar_ ? maxLengthBar_
+                                                : nullptr;
+    const bool step = bar && (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp ||
+                              k == Qt::Key_PageDown);
+    if (!toggled && !step) return false;
+    if (event->type() != QEvent::KeyPress || (event->isAutoRepeat() && toggled)) return true;
+    keyboardChange_ = true;
+    guarded([&] {
+        if (toggled) {
+            // Space on a check box is a click on it.
+            panel_.click(*toggled);
+        } else {
+            // Up raises the length, as the bar's upper arrow does.
+            const Control c = bar == minLengthBar_ ? Control::MinLength : Control::MaxLength;
+            const int up = k == Qt::Key_Up || k == Qt::Key_PageUp ? 1 : -1;
+            const int value = panel_.value(c) + up;
+            const int top = c == Control::MinLength ? 9 : panel_.maxLengthMax();
+            if (value >= 3 && value <= top) panel_.setValue(c, value);
+        }
+    });
+    keyboardChange_ = false;
+    refresh();
+    return true;
+}
+
 bool HorizontalWindow::subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed) {
+    if (panelKey(target, event)) return true;
     if (target == ownBox_ && ownBox_->isVisible()) {
         // The own word takes only what the panel's filters let through.
         panel_.ownKey(ownKeyOf(*event));
@@ -343,7 +418,8 @@ bool HorizontalWindow::subclassKeyPress(QObject* target, QKeyEvent* event, bool&
     return false;
 }
 
-bool HorizontalWindow::subclassKeyRelease(QObject* target, QKeyEvent*, bool&) {
+bool HorizontalWindow::subclassKeyRelease(QObject* target, QKeyEvent* event, bool&) {
+    if (panelKey(target, event)) return true;
     if (target == ownBox_ && ownBox_->isVisible()) return true;
     if (target == exitButton_) {
         // A key released on Exit hands the typing back to Start and marks the next Home click.

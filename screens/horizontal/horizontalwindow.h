@@ -4,6 +4,8 @@
 #include "screens/shell/boardwindow.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 class QLineEdit;
 class QScrollBar;
@@ -31,8 +33,11 @@ class HorizontalWindow : public BoardWindow {
     QLineEdit* ownBox() const { return ownBox_; }
     QWidget* control(Control c) const;
 
-    // The design in twips: the board and the bottom row with a margin.
+    // The design in twips: the board and the bottom row with a margin; with a column limit of
+    // 20, the twenty columns (the hint label ends with them) and the margin.
     static constexpr int DesignWidth = 19215;
+    static constexpr int NarrowDesignWidth = 14895;
+    static constexpr int NarrowColumns = 20;
     static constexpr int DesignHeight = 10845;
 
   protected:
@@ -43,8 +48,12 @@ class HorizontalWindow : public BoardWindow {
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    std::vector<QWidget*> tabOrder() const override;
+
   private:
     void buildPanel();
+    // Space on a check box and the arrow keys on a length bar; true when the key was one.
+    bool panelKey(QObject* target, QKeyEvent* event);
 
     OptionsPanel& panel_;
     PictureButton* exitButton_ = nullptr;
@@ -54,6 +63,7 @@ class HorizontalWindow : public BoardWindow {
     QLineEdit* ownBox_ = nullptr;
     std::map<ScreenItem, QWidget*> items_;
     bool syncing_ = false;
+    bool keyboardChange_ = false; // a change made from the keyboard is running
 };
 
 } // namespace lexora

@@ -76,16 +76,14 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     canvas_->place(status_, layout.status);
     canvas_->setFitsText(status_);
 
-    hint_ = new ClickLabel(canvas_);
+    hint_ = new HintButton(canvas_);
+    hint_->setObjectName(QStringLiteral("Label2"));
     setAccessibleRole(hint_, QAccessible::Button);
     hint_->setText(QStringLiteral("  Hint ?"));
-    hint_->setAlignment(Qt::AlignCenter);
-    hint_->setStyleSheet(labelStyle);
     hint_->setFont(statusFont);
-    hint_->setCursor(Qt::PointingHandCursor);
     canvas_->place(hint_, layout.hint);
     canvas_->setFitsText(hint_);
-    connect(hint_, &ClickLabel::clicked, this, [this] {
+    connect(hint_, &QAbstractButton::clicked, this, [this] {
         guarded([this] { game_.clickHint(); });
         focusStart();
         refresh();
@@ -143,14 +141,38 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
 }
 
 void BoardWindow::finishBuilding() {
+    ring_ = new FocusRing(canvas_);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     installEventFilter(this);
     startButton_->setFocus();
 }
 
-QLabel* BoardWindow::hintLabel() const {
-    return hint_;
+std::vector<QWidget*> BoardWindow::tabOrder() const {
+    return {startButton_, homeButton_, hint_};
+}
+
+void BoardWindow::walk(int step) {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : tabOrder())
+        if (w && w->isVisibleTo(this) && w->isEnabled()) shown.push_back(w);
+    if (shown.empty()) return;
+    walking_ = true;
+    const auto at = std::find(shown.begin(), shown.end(), focusWidget());
+    const int count = static_cast<int>(shown.size());
+    int next = step > 0 ? 0 : count - 1;
+    if (at != shown.end()) next = (static_cast<int>(at - shown.begin()) + step + count) % count;
+    shown[static_cast<std::size_t>(next)]->setFocus(step > 0 ? Qt::TabFocusReason
+                                                             : Qt::BacktabFocusReason);
+    updateRing();
+}
+
+void BoardWindow::updateRing() {
+    if (!ring_) return;
+    QWidget* focused = focusWidget();
+    const std::vector<QWidget*> order = tabOrder();
+    const bool member = std::find(order.begin(), order.end(), focused) != order.end();
+    ring_->follow(walking_ && member && isVisible() ? focused : nullptr);
 }
 
 void BoardWindow::refresh() {
@@ -165,6 +187,16 @@ void BoardWindow::refresh() {
     const HintLabel& hint = game_.hintLabel();
     hint_->setText(qs(hint.caption));
     hint_->setToolTip(qs(hint.tooltip));
+    // A screen reader hears what the button is for, and once pressed, the step as a sentence.
+    bool isStep = false;
+    const int step = QString::fromStdString(hint.caption).trimmed().toInt(&isStep);
+    const QString spoken =
+        isStep ? hintSentence(step) : QStringLiteral("Hint: the step of Plus or Super Plus");
+    if (hint_->accessibleName() != spoken) {
+        hint_->setAccessibleDescription(isStep ? QString()
+                                               : QString::fromStdString(hint.tooltip).simplified());
+        announce(hint_, spoken);
+    }
     canvas_->setDesignPointSize(hint_, hintPointSize(hint.revealed));
     hint_->setVisible(hint.visible);
 
@@ -172,11 +204,25 @@ void BoardWindow::refresh() {
         tokens_[static_cast<std::size_t>(i)]->setVisible(game_.tokenVisible(i));
     startButton_->setText(qs(game_.newCaption()));
 
+    if (game_.gamesStarted() != gamesSeen_) {
+        // A new game: the status item no longer speaks of the last one.
+        gamesSeen_ = game_.gamesStarted();
+        checksSaid_ = game_.checksMade();
+        announce(spokenCheck_, QString());
+    }
     if (game_.checksMade() != checksSaid_) {
         checksSaid_ = game_.checksMade();
         announce(spokenCheck_, qs(checkSentence(game_)));
     }
     refreshEnding();
+}
+
+QString hintSentence(int step) {
+    return QStringLiteral("The increment is %1: at every line each character of the answer moves "
+                          "%1 forward, so A becomes %2 and 1 becomes %3.")
+        .arg(step)
+        .arg(QChar(u'A' + step))
+        .arg(QChar(u'1' + step));
 }
 
 namespace {
@@ -240,8 +286,10 @@ QRect BoardWindow::bannerPlace() const {
         if (game_.board().at(g.lineStart(line)).visible) lastLine = line;
     // The trial area: from the first cell to the last line's last place.
     const QRect first = cells.rect(1);
-    const QRect trial = first.united(cells.rect(g.lineStart(g.trialLines - 1) + g.stride - 1));
+    QRect trial = first.united(cells.rect(g.lineStart(g.trialLines - 1) + g.stride - 1));
     const int gap = 120;
+    // A narrowed design leaves the columns beyond its edge out.
+    trial.setRight(std::min(trial.right(), canvas_->designSize().width() - gap));
     QRect area;
     if (!g.vertical) {
         // Right of the lines, or below the last one shown.
@@ -285,6 +333,11 @@ QRect BoardWindow::answerCaptionPlace() const {
     return QRect(QPoint(left, last.bottom() + 30), size);
 }
 
+void BoardWindow::pressHome() {
+    game_.forgetSpaceMark();
+    homeClick();
+}
+
 void BoardWindow::setCellFace(const QString& faceName) {
     board_->setFaceName(faceName);
 }
@@ -302,10 +355,45 @@ bool BoardWindow::subclassKeyRelease(QObject*, QKeyEvent*, bool&) {
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && walking_) {
+        // The mouse again: the ring goes until the next Tab.
+        walking_ = false;
+        updateRing();
+    }
+    if (type == QEvent::FocusIn ||
+        (ring_ && watched == ring_->target() &&
+         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide)))
+        updateRing();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    const int k = key->key();
+    const bool modifier =
+        k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta;
+    if (type == QEvent::KeyRelease && modifier && tabChord_) {
+        // Letting go of Shift after Shift+Tab has reached Home or Exit is part of the walk,
+        // not a key released on that button (which hands the focus back to Start).
+        tabChord_ = false;
+        return true;
+    }
+    if (type == QEvent::KeyPress && !modifier)
+        tabChord_ =
+            (k == Qt::Key_Tab || k == Qt::Key_Backtab) && key->modifiers() != Qt::NoModifier;
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        // Tab walks the controls; only its press moves, and its release, which lands on the
+        // control just reached, is no key typed there.
+        const bool back = key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier;
+        if (type == QEvent::KeyPress &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            walk(back ? -1 : 1);
+        return true;
+    }
+    if (watched == hint_ && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                             key->key() == Qt::Key_Enter)) {
+        // The focused hint is pressed like any button; the key is not the game's.
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) hint_->click();
+        return true;
+    }
     if (type == QEvent::KeyPress && buttonKey(watched, key)) return true;
     bool consumed = true;
     guarded([&] {
@@ -381,7 +469,9 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
 
 void BoardWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    walking_ = false;
     focusStart();
+    updateRing();
 }
 
 } // namespace lexora

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 
@@ -12,10 +13,14 @@ namespace lexora {
 
 class BoardView;
 class CellLayout;
-class ClickLabel;
+class FocusRing;
+class HintButton;
 class LifeToken;
 class PictureButton;
 class TwipCanvas;
+
+// What a screen reader says for the hint once it shows the step (1 to 4).
+QString hintSentence(int step);
 
 // What the two board windows share: a scaled design with the painted board, the Start / New
 // and Home buttons, the status line, the hint label and the ten life tokens, and the keyboard
@@ -44,6 +49,8 @@ class BoardWindow : public QWidget {
     virtual void refresh();
     // Keyboard focus to the Start button, while this window is on screen.
     void focusStart();
+    // Home as the Home key presses it: an earlier Space does not swallow it.
+    void pressHome();
     // The letters' face on the board ("Times New Roman" or one of the slanted faces).
     void setCellFace(const QString& faceName);
 
@@ -53,10 +60,13 @@ class BoardWindow : public QWidget {
     PictureButton* homeButton() const { return homeButton_; }
     LifeToken* lifeToken(int i) const { return tokens_.at(static_cast<std::size_t>(i)); }
     QLabel* statusLabel() const { return status_; }
+    // The yellow ring around the control the keyboard walk has reached.
+    FocusRing* focusRing() const { return ring_; }
     // The end-of-game banner and the caption beside the shown answer.
     QLabel* endBanner() const { return banner_; }
     QLabel* answerCaption() const { return answerCaption_; }
-    QLabel* hintLabel() const;
+    // The hint (Label2), drawn as a button.
+    HintButton* hintLabel() const { return hint_; }
     TwipCanvas* canvas() const { return canvas_; }
     // The status item through which each checked line is said to a screen reader: its
     // accessible name is the latest sentence.
@@ -70,6 +80,12 @@ class BoardWindow : public QWidget {
   protected:
     // Call at the end of the subclass's constructor: routes the keys of every child.
     void finishBuilding();
+    // The controls Tab and Shift+Tab walk through, in the order they stand on screen (left to
+    // right, top to bottom); hidden ones are passed over.
+    virtual std::vector<QWidget*> tabOrder() const;
+    // Whether the player is walking the controls with Tab (the ring shows) rather than using
+    // the mouse.
+    bool walking() const { return walking_; }
     // A key pressed or released on `target`: return true when the subclass took it (its own
     // controls, such as a text box); `consumed` says whether Qt may still act on it.
     virtual bool subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed);
@@ -86,12 +102,19 @@ class BoardWindow : public QWidget {
     PictureButton* startButton_ = nullptr;
     PictureButton* homeButton_ = nullptr;
     QLabel* status_ = nullptr;
-    ClickLabel* hint_ = nullptr;
+    HintButton* hint_ = nullptr;
     std::array<LifeToken*, TokenCount> tokens_{};
     QWidget* spokenCheck_ = nullptr;
     int checksSaid_ = 0; // the game's checks already said through spokenCheck_
+    int gamesSeen_ = 0;  // the board's starts as of the last refresh
 
   private:
+    void walk(int step);
+    void updateRing();
+    FocusRing* ring_ = nullptr;
+    bool walking_ = false;
+    bool tabChord_ = false; // Tab was pressed with Shift (or another modifier) still held
+
     // The keys that press the board's buttons for a player without a mouse: Enter on Start,
     // the Home key for Home. True when the key was one of them.
     bool buttonKey(QObject* target, QKeyEvent* event);

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lexora {
 
 PanelCheckBox::PanelCheckBox(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
@@ -78,9 +81,71 @@ void RoundedFrame::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(pen, pen, -pen, -pen), radius, radius);
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) emit clicked();
-    QLabel::mousePressEvent(event);
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void FocusRing::follow(QWidget* target) {
+    target_ = target;
+    if (!target || !target->isVisible()) {
+        hide();
+        return;
+    }
+    // The ring's bands lie just outside the control, as wide as a button's ring of its height.
+    width_ = std::clamp<qreal>(target->height() / 11.0, 2.5, 5.0);
+    const int m = static_cast<int>(std::ceil(width_ * 2));
+    setGeometry(target->geometry().adjusted(-m, -m, m, m));
+    raise();
+    show();
+    update();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintFocusRing(p, rect(), width_);
+}
+
+HintButton::HintButton(QWidget* parent) : HoverButton(parent) {
+    // The typing target keeps the focus after a click; Tab reaches the button.
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize HintButton::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(text()) + fm.height(), fm.height() + 6};
+}
+
+QRectF HintButton::face() const {
+    const qreal pen = std::max<qreal>(1.0, height() / 24.0);
+    return QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+}
+
+std::vector<PaintedText> HintButton::paintedTexts(const QFont* assumed) const {
+    const QRectF f = face();
+    // The caption keeps clear of the rounded edge at both ends.
+    const qreal inset = std::min(f.height() * 0.2, f.width() * 0.06);
+    return {{text(), assumed ? *assumed : font(), f.adjusted(inset, 0, -inset, 0)}};
+}
+
+void HintButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF f = face();
+    const qreal pen = std::max<qreal>(1.0, height() / 24.0);
+    const bool down = isDown();
+    const QColor back = down        ? QColor(0x30, 0x30, 0x30)
+                        : hovered() ? QColor(0x5A, 0x5A, 0x5A)
+                                    : QColor(0x4A, 0x4A, 0x4A);
+    p.setPen(QPen(hovered() ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xB0, 0xB0, 0xB0), pen));
+    p.setBrush(back);
+    const qreal radius = f.height() * 0.3;
+    p.drawRoundedRect(f, radius, radius);
+    const PaintedText t = paintedTexts().front();
+    p.setPen(Qt::white);
+    p.setFont(t.font);
+    p.drawText(t.box, Qt::AlignCenter | Qt::TextSingleLine, t.text);
 }
 
 } // namespace lexora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/widgets/hoverbutton.h"
 #include "screens/widgets/paintedtext.h"
 
 #include <QAbstractButton>
@@ -45,17 +46,38 @@ class RoundedFrame : public QWidget {
     QColor border_;
 };
 
-// A label that reports clicks (the hint label).
-class ClickLabel : public QLabel {
-    Q_OBJECT
+// The keyboard focus on a board window's controls: the yellow ring drawn around whichever of
+// them has it, while the player walks them with Tab. It lets clicks through.
+class FocusRing : public QWidget {
   public:
-    using QLabel::QLabel;
-
-  signals:
-    void clicked();
+    explicit FocusRing(QWidget* parent = nullptr);
+    // Around `target` (a sibling), or hidden for none.
+    void follow(QWidget* target);
+    QWidget* target() const { return target_; }
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QWidget* target_ = nullptr;
+    qreal width_ = 2.5;
+};
+
+// The hint: its caption ("  Hint ?", then the step) in white on the window's colour, on a
+// face with a rounded edge that lights up under the mouse, darkens while pressed and wears
+// the yellow ring when the keyboard focus is on it, so that it reads as something to press.
+class HintButton : public HoverButton, public PaintsText {
+    Q_OBJECT
+  public:
+    explicit HintButton(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    std::vector<PaintedText> paintedTexts(const QFont* assumed = nullptr) const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QRectF face() const;
 };
 
 } // namespace lexora

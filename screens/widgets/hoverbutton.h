@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
@@ -8,6 +9,19 @@
 #include <algorithm>
 
 namespace lexora {
+
+// The yellow focus ring: a bright band inside a dark one, `width` wide, drawn just inside
+// `r`. Every screen draws the keyboard focus with it.
+inline void paintFocusRing(QPainter& p, const QRectF& r, qreal width) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring = r.adjusted(width, width, -width, -width);
+    const qreal radius = std::min(ring.height(), ring.width()) * 0.28;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x10, 0x10, 0x10), width * 2));
+    p.drawRoundedRect(ring, radius, radius);
+    p.setPen(QPen(QColor(0xFF, 0xD4, 0x00), width));
+    p.drawRoundedRect(ring, radius, radius);
+}
 
 // The base of the game's painted buttons: a button that knows whether the mouse is over it,
 // so its face can light up. A button hidden by its own click never sees the mouse leave; it
@@ -36,15 +50,7 @@ class HoverButton : public QAbstractButton {
         const bool handled = QAbstractButton::event(event);
         if (event->type() == QEvent::Paint && focusRing_ && hasFocus()) {
             QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            const qreal w = std::max<qreal>(2.5, height() / 11.0);
-            const QRectF r = QRectF(rect()).adjusted(w, w, -w, -w);
-            const qreal radius = std::min(r.height(), r.width()) * 0.28;
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(0x10, 0x10, 0x10), w * 2));
-            p.drawRoundedRect(r, radius, radius);
-            p.setPen(QPen(QColor(0xFF, 0xD4, 0x00), w));
-            p.drawRoundedRect(r, radius, radius);
+            paintFocusRing(p, rect(), std::max<qreal>(2.5, height() / 11.0));
         }
         return handled;
     }

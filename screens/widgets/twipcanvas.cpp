@@ -103,11 +103,17 @@ void TwipCanvas::setSmallestTextPoints(qreal points) {
     updateGeometry();
 }
 
+void TwipCanvas::setLeastDesignSize(QSize designTwips) {
+    leastDesign_ = designTwips;
+    updateGeometry();
+}
+
 QSize TwipCanvas::minimumSizeHint() const {
     if (smallestPoints_ <= 0) return QWidget::minimumSizeHint();
     const qreal scale = SmallestTextPixels / (smallestPoints_ * TwipsPerPoint);
-    return QSize(static_cast<int>(std::ceil(design_.width() * scale)),
-                 static_cast<int>(std::ceil(design_.height() * scale)));
+    const QSize design = leastDesign_.isValid() ? leastDesign_ : design_;
+    return QSize(static_cast<int>(std::ceil(design.width() * scale)),
+                 static_cast<int>(std::ceil(design.height() * scale)));
 }
 
 QSize TwipCanvas::sizeHint() const {

@@ -61,6 +61,9 @@ class TwipCanvas : public QWidget {
     // The design's smallest type, in points at design scale: the canvas asks for no less room
     // than makes that type 9 pixels high, and keeps the design's proportions above it.
     void setSmallestTextPoints(qreal points);
+    // For a design whose size follows the window: the smallest design the minimum is worked
+    // out from (by default the design as it stands).
+    void setLeastDesignSize(QSize designTwips);
     QSize minimumSizeHint() const override;
     static constexpr int SmallestTextPixels = 9;
 
@@ -109,6 +112,7 @@ class TwipCanvas : public QWidget {
     TwipTransform transform_;
     std::vector<Placed> placed_;
     qreal smallestPoints_ = 0;
+    QSize leastDesign_;
 };
 
 } // namespace lexora

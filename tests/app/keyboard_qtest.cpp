@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "rules/boardspeech.h"
 #include "screens/levels/levelbutton.h"
+#include "screens/shell/panelwidgets.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -129,6 +131,8 @@ class KeyboardTest : public QObject {
         key(Qt::Key_Return);
         QCOMPARE(board.game().checksMade(), 1);
         QVERIFY(board.game().lineOpen());
+        // The status item has nothing more to say of the last game.
+        QCOMPARE(board.spokenCheck()->accessibleName(), QString());
         key(Qt::Key_Home);
         waitActive(app->home());
         QVERIFY(!board.isVisible());
@@ -212,6 +216,159 @@ class KeyboardTest : public QObject {
         QCOMPARE(app->help().visiblePage(), 0);
         waitActive(app->home());
         QCOMPARE(stage(), HomeStage::TopMenu);
+    }
+
+    // Custom by keyboard alone: Tab and Shift+Tab walk every control in the order it stands,
+    // with the ring around it; Space ticks a box and the arrows move a length bar, the focus
+    // staying there; the keys the game has on this screen still reach it.
+    void theOptionsPanelByKeyboard() {
+        key(Qt::Key_Return); // Normal Nuvo
+        for (int i = 0; i < 7; ++i)
+            key(Qt::Key_Down); // How to Play, five kinds, Levels, then Custom
+        QCOMPARE(focused(), home(HomeItem::Custom));
+        key(Qt::Key_Return);
+        HorizontalWindow& w = app->horizontalWindow();
+        waitActive(w);
+        QCOMPARE(focused(), w.startButton());
+        QVERIFY(!w.focusRing()->isVisible()); // no walk yet
+
+        std::vector<QWidget*> order{w.homeButton(), w.exitButton()};
+        for (Control c :
+             {Control::Reverse, Control::Words, Control::Numbers, Control::Alphabet, Control::Own,
+              Control::Extreme, Control::Ufo, Control::Vertical, Control::AutoIncrement,
+              Control::MinLength, Control::MaxLength, Control::AllBlank, Control::MoveLeft,
+              Control::MoveRight, Control::Plus, Control::SuperPlus})
+            order.push_back(w.control(c));
+        order.push_back(w.startButton());
+        for (QWidget* expected : order) {
+            key(Qt::Key_Tab);
+            QCOMPARE(focused(), expected);
+            QVERIFY(w.focusRing()->isVisible());
+            QVERIFY(w.focusRing()->geometry().contains(expected->geometry()));
+        }
+        for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(focused(), *it);
+        }
+
+        // Space on Numbers ticks it; Reverse goes, the walk goes on from Numbers.
+        const OptionsPanel& panel = app->session().panel();
+        keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}); // Exit .. Numbers
+        QCOMPARE(focused(), w.control(Control::Numbers));
+        key(Qt::Key_Space);
+        QCOMPARE(panel.value(Control::Numbers), 1);
+        QCOMPARE(panel.value(Control::Words), 0);
+        QVERIFY(!w.control(Control::Reverse)->isVisible());
+        QCOMPARE(focused(), w.control(Control::Numbers));
+        // F5 is the game's as before: the score line.
+        const bool status = w.statusLabel()->isVisible();
+        key(Qt::Key_F5);
+        QCOMPARE(w.statusLabel()->isVisible(), !status);
+        key(Qt::Key_F5);
+
+        // Down on the longest length shortens it; Up lengthens it up to its end.
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Tab); // Alphabet, Own, Extreme, UFO, Vertical, Auto, Min, Max
+        QCOMPARE(focused(), w.control(Control::MaxLength));
+        const int longest = panel.value(Control::MaxLength);
+        QCOMPARE(longest, panel.maxLengthMax());
+        key(Qt::Key_Down);
+        QCOMPARE(panel.value(Control::MaxLength), longest - 1);
+        keys({Qt::Key_Up, Qt::Key_Up});
+        QCOMPARE(panel.value(Control::MaxLength), longest);
+        QCOMPARE(focused(), w.control(Control::MaxLength));
+
+        // Own by Space shows the own-word box; Tab reaches it right after Own, ready to type.
+        for (int i = 0; i < 6; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier); // Min, Auto, Vertical, UFO, Extreme, Own
+        QCOMPARE(focused(), w.control(Control::Own));
+        key(Qt::Key_Space);
+        QVERIFY(w.ownBox()->isVisible());
+        QCOMPARE(focused(), w.control(Control::Own));
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), w.ownBox());
+        keys({Qt::Key_S, Qt::Key_U, Qt::Key_N});
+        QCOMPARE(w.ownBox()->text(), QStringLiteral("SUN"));
+
+        // Space on Start keeps its meaning: the click it causes is swallowed.
+        key(Qt::Key_Return); // hides the box, the focus back on Start
+        QCOMPARE(focused(), w.startButton());
+        key(Qt::Key_Space);
+        QVERIFY(!w.game().started());
+        QCOMPARE(w.game().state().lastKey, 0); // the mark was spent on that click
+    }
+
+    // F1 on any screen opens How to Play and Return (or Esc) brings that screen back; a board
+    // keeps its game, and Home on the page is the board's Home.
+    void f1FromABoardAndBack() {
+        keys({Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return,
+              Qt::Key_Return});
+        HorizontalWindow& window = app->horizontalWindow();
+        waitActive(window);
+        keys({Qt::Key_Q, Qt::Key_Q, Qt::Key_Q, Qt::Key_Q, Qt::Key_Q, Qt::Key_Q});
+        const std::string answer = window.game().state().answer;
+        const int checks = window.game().checksMade();
+        QVERIFY(checks >= 1);
+        const std::string firstLetter = window.game().board().at(1).letter;
+
+        key(Qt::Key_F1);
+        QCOMPARE(app->help().visiblePage(), 5);
+        HelpPageWindow& page = *app->help().page(5);
+        waitActive(page);
+        QVERIFY(!window.isVisible());
+        QVERIFY(page.returnButton()->isVisible());
+        QCOMPARE(focused(), page.returnButton());
+        key(Qt::Key_Escape);
+        waitActive(window);
+        QCOMPARE(app->help().visiblePage(), 0);
+        QCOMPARE(window.game().state().answer, answer);
+        QCOMPARE(window.game().checksMade(), checks);
+        QCOMPARE(window.game().board().at(1).letter, firstLetter);
+        QVERIFY(window.game().lineOpen());
+
+        // From the page, Home: the board's Home, then the home screen's first menu.
+        key(Qt::Key_F1);
+        waitActive(page);
+        key(Qt::Key_Tab); // Home
+        QCOMPARE(focused(), page.homeButton());
+        key(Qt::Key_Return);
+        waitActive(app->home());
+        QCOMPARE(stage(), HomeStage::TopMenu);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.game().started());
+
+        // On the home screen: the same page, back to the menu as it was; no Return there
+        // once the page is reached from How to Play.
+        key(Qt::Key_F1);
+        waitActive(page);
+        key(Qt::Key_F1);
+        waitActive(app->home());
+        keys({Qt::Key_Return, Qt::Key_Return}); // Normal Nuvo, How to Play
+        waitActive(page);
+        QVERIFY(!page.returnButton()->isVisible());
+    }
+
+    // The hint is a button: Tab reaches it after Home, Space presses it, and a screen reader
+    // is told the step in words.
+    void theHintByKeyboard() {
+        OptionsPanel& panel = app->session().panel();
+        panel.runOptionCommand(OptionCommand::PlusOn);
+        // Normal Nuvo, Words Normal, Horizontal Board, the plain letters, Play.
+        keys({Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return,
+              Qt::Key_Return});
+        HorizontalWindow& w = app->horizontalWindow();
+        waitActive(w);
+        QVERIFY(w.hintLabel()->isVisible());
+        keys({Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(focused(), w.hintLabel());
+        QVERIFY(w.focusRing()->isVisible());
+        key(Qt::Key_Space);
+        QCOMPARE(w.hintLabel()->text(), QStringLiteral("1"));
+        QCOMPARE(w.hintLabel()->toolTip(), QStringLiteral("   Increment number is  1   "));
+        QCOMPARE(w.hintLabel()->accessibleName(),
+                 QStringLiteral("The increment is 1: at every line each character of the answer "
+                                "moves 1 forward, so A becomes B and 1 becomes 2."));
+        QCOMPARE(w.game().state().lastKey, 0); // Space pressed the hint, not the game's Space
     }
 
     void theBoardAndItsControlsHaveNamesAndRoles() {

@@ -1,7 +1,9 @@
 // The view settings: kept in the settings file, defaults from a missing or damaged one, and
 // the dialog reached from the home screen's button and from F2 on every screen.
 #include "app/application.h"
+#include "screens/help/helppagewindow.h"
 #include "screens/shell/viewsettings.h"
+#include "screens/widgets/palettewords.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/recordingsink.h"
@@ -9,7 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +159,45 @@ class SettingsTest : public QObject {
                            }));
         QCOMPARE(currentPalette(), PaletteChoice::ColourBlind);
         QCOMPARE(ViewSettings::load(), (ViewSettings{PaletteChoice::ColourBlind, true}));
+    }
+
+    // The texts that name the letters' colours: exactly as specified in Classic, naming what
+    // the player sees in the other palettes, switched as the palette is chosen.
+    void legendsAndHelpTextsFollowThePalette() {
+        Application::Options options;
+        options.display = &display;
+        app = std::make_unique<Application>(options, &sink);
+        app->start();
+        HorizontalWindow& panel = app->horizontalWindow();
+        panel.refresh();
+        const auto shownTexts = [&] {
+            QStringList texts;
+            for (QLabel* l : panel.findChildren<QLabel*>())
+                if (l->text().contains(QStringLiteral("Wrong place"))) texts << l->text();
+            texts << panel.control(Control::Ufo)->toolTip();
+            for (int page : HelpPageNumbers)
+                for (std::size_t i = 0; i < helpPage(page).notes.size(); ++i)
+                    texts << app->help().page(page)->note(int(i))->text();
+            return texts;
+        };
+        const QRegularExpression colourWords(QStringLiteral("\\b(red|reds|green|greens)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        for (PaletteChoice p : AllPalettes) {
+            QVERIFY(withDialog([&] { app->openSettings(); },
+                               [p](SettingsDialog& d) {
+                                   d.paletteBox()->setCurrentIndex(int(p));
+                                   d.accept();
+                               }));
+            QCOMPARE(currentPalette(), p);
+            const QStringList texts = shownTexts();
+            for (const PaletteWording& w : paletteWordings()) {
+                const QString expected = p == PaletteChoice::Classic ? w.classic : w.blueAndOrange;
+                QVERIFY2(texts.contains(expected), qPrintable(expected));
+            }
+            if (p != PaletteChoice::Classic)
+                for (const QString& t : texts)
+                    QVERIFY2(!colourWords.match(t).hasMatch(), qPrintable(t));
+        }
     }
 
     // The next start reads what was kept.

@@ -100,10 +100,11 @@ void StartupTest::opensOnTheHomeScreen() {
     QVERIFY(p.sink.shown.empty());
     // Hidden, the board window must not take the focus from the home screen.
     QVERIFY(!p.app->session().panel().windowOnScreen());
-    // The offscreen screen (800 pixels wide) is narrower than the home screen's readable
-    // minimum: the window still fits on it, whole.
+    // The offscreen screen is 800 pixels wide, as the smallest screen players have: the home
+    // screen's readable minimum fits on it, and so does the window, whole.
     const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
-    QVERIFY2(home.minimumSizeHint().width() > room.width(), "the case needs a small screen");
+    QCOMPARE(room.width(), 800);
+    QVERIFY(home.minimumSizeHint().width() <= room.width());
     QVERIFY(home.width() <= room.width() && home.height() <= room.height());
 }
 

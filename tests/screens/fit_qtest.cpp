@@ -8,6 +8,7 @@
 #include "screens/shell/panelwidgets.h"
 #include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/paintedtext.h"
+#include "screens/widgets/palette.h"
 #include "tests/support/recordingsink.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -31,8 +33,18 @@ constexpr int SmallestTextPixels = 9;
 // this much short of the exact figure without anything being cut.
 constexpr qreal Slack = 0.5;
 
-const QSize Sizes[] = {{800, 600},  {1024, 768},  {1280, 1024}, {1366, 768},
-                       {1440, 900}, {1920, 1080}, {3840, 2160}, {613, 457}};
+// Screens players have, and the room a maximised window gets on the smallest of them under a
+// window manager's title bar. A window must take each of these sizes whole: its readable
+// minimum may not be larger.
+const QSize Sizes[] = {{800, 600},  {800, 570},   {1024, 768},  {1280, 1024}, {1366, 768},
+                       {1440, 900}, {1920, 1080}, {2560, 1080}, {3840, 2160}, {613, 457}};
+// Smaller than any screen: a window stays at its minimum.
+const QSize BelowEveryScreen(613, 457);
+
+// The columns the display allows a non-word answer, as start-up decides them.
+int maxLimitFor(QSize screen) {
+    return screen.width() == 800 || screen.width() == 1024 ? 20 : 26;
+}
 
 int pixelsOf(const QFont& f) {
     return QFontInfo(f).pixelSize();
@@ -124,12 +136,15 @@ class FitTest : public QObject {
 
     void check(const Build& build) {
         QFETCH(QSize, size);
+        session->panel().setMaxLimit(maxLimitFor(size));
         std::unique_ptr<QWidget> window = build(*session);
         window->resize(size);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        // Below its minimum a window stays at the minimum; above it the design scales whole.
-        QCOMPARE(window->size(), size.expandedTo(window->minimumSize()));
+        // On every screen the window takes the room it is given and the design scales whole;
+        // below every screen it stays at its minimum.
+        QCOMPARE(window->size(),
+                 size == BelowEveryScreen ? size.expandedTo(window->minimumSize()) : size);
         // LEXORA_FIT_SHOTS=folder keeps a picture of every case, for a person to look at.
         if (const QString shots = qEnvironmentVariable("LEXORA_FIT_SHOTS"); !shots.isEmpty())
             window->grab().save(QStringLiteral("%1/%2-%3.png")
@@ -173,11 +188,35 @@ class FitTest : public QObject {
             session->words().addField(w);
         session->startUp();
     }
-    void cleanup() { session.reset(); }
+    void cleanup() {
+        session.reset();
+        setCurrentPalette(PaletteChoice::Classic);
+    }
 
     void homeTopMenu_data() { sizes(); }
     void homeTopMenu() {
         check([](GameSession& s) { return home(s, {}); });
+    }
+    // Whatever the screen's shape, the settings button keeps to the window's top right corner:
+    // as far from the top as from the right, both a small part of the height.
+    void homeSettingsInTheCorner_data() { sizes(); }
+    void homeSettingsInTheCorner() {
+        QFETCH(QSize, size);
+        HomeWindow w(*session);
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* button = w.findChild<QWidget*>(QStringLiteral("settingsButton"));
+        QVERIFY(button && button->isVisible());
+        const QRect r(button->mapTo(&w, QPoint(0, 0)), button->size());
+        const int top = r.top();
+        const int right = w.width() - 1 - r.right();
+        QVERIFY2(std::abs(top - right) <= 2 && top <= w.height() / 30,
+                 qPrintable(QStringLiteral("%1 px from the top, %2 px from the right of %3 x %4")
+                                .arg(top)
+                                .arg(right)
+                                .arg(w.width())
+                                .arg(w.height())));
     }
     void homeModeMenu_data() { sizes(); }
     void homeModeMenu() {
@@ -204,15 +243,31 @@ class FitTest : public QObject {
         });
     }
 
+    static std::unique_ptr<QWidget> panel(GameSession& s) {
+        // Move Right is the panel's longest caption; Own shows the own-word box.
+        s.panel().showIntroSample();
+        auto w = std::make_unique<HorizontalWindow>(s);
+        w->refresh();
+        return w;
+    }
     void horizontalPanel_data() { sizes(); }
-    void horizontalPanel() {
-        check([](GameSession& s) {
-            // Move Right is the panel's longest caption; Own shows the own-word box.
-            s.panel().showIntroSample();
-            auto w = std::make_unique<HorizontalWindow>(s);
-            w->refresh();
-            return w;
-        });
+    void horizontalPanel() { check(panel); }
+    // The blue and orange wordings of the legend and the help notes fit as the classic ones do.
+    void blueAndOrangeTexts_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("page"); // 0: the options panel
+        for (int page : {0, 5, 6, 9})
+            for (QSize s : Sizes)
+                QTest::addRow("%d at %dx%d", page, s.width(), s.height()) << s << page;
+    }
+    void blueAndOrangeTexts() {
+        QFETCH(int, page);
+        setCurrentPalette(PaletteChoice::HighContrast);
+        if (page == 0)
+            check(panel);
+        else
+            check(
+                [page](GameSession&) { return std::make_unique<HelpPageWindow>(helpPage(page)); });
     }
     void horizontalBoard_data() { sizes(); }
     void horizontalBoard() {
