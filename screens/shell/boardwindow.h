@@ -55,6 +55,10 @@ class BoardWindow : public QWidget {
     void setCellFace(const QString& faceName);
 
     const LineGame& game() const { return game_; }
+    // The board this window's moves go to.
+    LineGame::Kind board() const {
+        return game_.isVertical() ? LineGame::Kind::Vertical : LineGame::Kind::Horizontal;
+    }
     BoardView* boardView() const { return board_; }
     PictureButton* startButton() const { return startButton_; }
     PictureButton* homeButton() const { return homeButton_; }
