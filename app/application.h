@@ -7,8 +7,8 @@
 #include "screens/home/homewindow.h"
 #include "screens/horizontal/horizontalwindow.h"
 #include "screens/levels/levelswindow.h"
+#include "screens/settings/viewsettings.h"
 #include "screens/shell/helpkey.h"
-#include "screens/shell/viewsettings.h"
 #include "screens/vertical/verticalwindow.h"
 
 #include <QObject>

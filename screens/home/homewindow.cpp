@@ -1,7 +1,7 @@
 #include "homewindow.h"
 
 #include "homepicturebutton.h"
-#include "screens/shell/panelwidgets.h"
+#include "screens/board/panelwidgets.h"
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/guarded.h"
 #include "screens/widgets/keyboardnav.h"

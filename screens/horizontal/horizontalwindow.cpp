@@ -1,7 +1,7 @@
 #include "horizontalwindow.h"
 
 #include "rules/linegame.h"
-#include "screens/shell/panelwidgets.h"
+#include "screens/board/panelwidgets.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"

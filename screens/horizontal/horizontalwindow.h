@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/optionspanel.h"
-#include "screens/shell/boardwindow.h"
+#include "screens/board/boardwindow.h"
 
 #include <map>
 #include <optional>

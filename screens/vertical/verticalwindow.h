@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/shell/boardwindow.h"
+#include "screens/board/boardwindow.h"
 
 namespace lexora {
 

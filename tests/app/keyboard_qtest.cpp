@@ -3,8 +3,8 @@
 // and what a screen reader is told when a line is checked.
 #include "app/application.h"
 #include "rules/boardspeech.h"
+#include "screens/board/panelwidgets.h"
 #include "screens/levels/levelbutton.h"
-#include "screens/shell/panelwidgets.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"

@@ -10,7 +10,7 @@
 // LEXORA_MONKEY_SECONDS (default 30) and LEXORA_MONKEY_SEED (default 1) choose the run; a
 // failure prints the seed and every event since the program last started.
 #include "app/application.h"
-#include "screens/shell/viewsettings.h"
+#include "screens/settings/viewsettings.h"
 #include "screens/widgets/boardview.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/recordingsink.h"

@@ -3,7 +3,7 @@
 // home screen's button and from F2 on every screen.
 #include "app/application.h"
 #include "screens/help/helppagewindow.h"
-#include "screens/shell/viewsettings.h"
+#include "screens/settings/viewsettings.h"
 #include "screens/widgets/palettewords.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"

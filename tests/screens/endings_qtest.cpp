@@ -2,7 +2,7 @@
 // Answer caption beside the shown answer, both gone at the next start and at Home; and
 // Backspace taking back the last typed letter.
 #include "screens/horizontal/horizontalwindow.h"
-#include "screens/shell/viewsettings.h"
+#include "screens/settings/viewsettings.h"
 #include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/picturebutton.h"

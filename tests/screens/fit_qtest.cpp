@@ -1,11 +1,11 @@
 // Every text of every screen, measured with the real fonts at the window sizes players have:
 // each caption, title, list line and label must fit inside its box, and none may be smaller
 // than 9 pixels. The windows are the program's own, in each state they can show.
+#include "screens/board/panelwidgets.h"
 #include "screens/help/helppagewindow.h"
 #include "screens/home/homewindow.h"
 #include "screens/horizontal/horizontalwindow.h"
 #include "screens/levels/levelswindow.h"
-#include "screens/shell/panelwidgets.h"
 #include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/paintedtext.h"
 #include "screens/widgets/palette.h"

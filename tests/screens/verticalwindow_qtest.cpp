@@ -1,7 +1,7 @@
 // The vertical board reached from the horizontal window's Start, through the program's own
 // wiring, played from the keyboard.
+#include "screens/board/panelwidgets.h"
 #include "screens/horizontal/horizontalwindow.h"
-#include "screens/shell/panelwidgets.h"
 #include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/lifetoken.h"

@@ -1,9 +1,9 @@
 #include "boardwindow.h"
 
 #include "rules/boardspeech.h"
-#include "screens/shell/keys.h"
-#include "screens/shell/panelwidgets.h"
-#include "screens/shell/viewsettings.h"
+#include "screens/board/keys.h"
+#include "screens/board/panelwidgets.h"
+#include "screens/settings/viewsettings.h"
 #include "screens/widgets/accessible.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
