@@ -44,6 +44,7 @@ LineGame::StartResult GameSession::startVertical() {
 Screen GameSession::playChosenGame() {
     // The window comes forward first, so that the game's start finds it on screen.
     panel_.setWindowOnScreen(true);
+    levelInPlay_ = 0;
     const Screen to = pressStart();
     return to == Screen::Same ? Screen::Horizontal : to;
 }
@@ -52,7 +53,23 @@ Screen GameSession::playLevel(int level) {
     const std::vector<Level>& levels = levelsOfFamily(family_);
     if (level < 1 || level > static_cast<int>(levels.size())) return Screen::Same;
     runLevelSteps(panel_, levels[static_cast<std::size_t>(level - 1)].steps);
-    return playChosenGame();
+    const Screen to = playChosenGame();
+    levelInPlay_ = level;
+    return to;
+}
+
+std::string GameSession::levelCaption() const {
+    const std::vector<Level>& levels = levelsOfFamily(family_);
+    if (levelInPlay_ < 1 || levelInPlay_ > static_cast<int>(levels.size())) return {};
+    const std::string_view entry = levels[static_cast<std::size_t>(levelInPlay_ - 1)].entry;
+    // The entry after its number ("9. "), its blanks run together.
+    std::string words;
+    const std::size_t dot = entry.find(". ");
+    for (char c : entry.substr(dot == std::string_view::npos ? 0 : dot + 2))
+        if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return "Level " + std::to_string(levelInPlay_) + ": " + words;
 }
 
 Screen GameSession::runOptionCommand(int code) {
@@ -75,6 +92,7 @@ LineGame& GameSession::activeGame() {
 Screen GameSession::homeFromHorizontal() {
     // A key pressed on Home marks its next click as the key's own, and that click is ignored.
     if (horizontal_.swallowHomeClick()) return Screen::Same;
+    levelInPlay_ = 0;
     horizontal_.home();
     panel_.returnHome();
     panel_.setWindowOnScreen(false);
@@ -83,6 +101,7 @@ Screen GameSession::homeFromHorizontal() {
 
 Screen GameSession::homeFromVertical() {
     if (vertical_.swallowHomeClick()) return Screen::Same;
+    levelInPlay_ = 0;
     vertical_.home();
     panel_.writeKindSampleWithColours();
     clearOneGameOptions();

@@ -87,6 +87,13 @@ class GameSession {
     // The board the latest start reached; before any, the one Vertical points at.
     LineGame& activeGame();
 
+    // The level being played (from 1), from its button until Home or Play; 0 for a game of
+    // the player's own choosing.
+    int levelInPlay() const { return levelInPlay_; }
+    // "Level 9: Numbers - Move Right - 10 digits": the level's entry in its list, said as the
+    // board's caption; empty while no level is played.
+    std::string levelCaption() const;
+
   private:
     // Moves, increments, UFO and the board belong to one game: they are cleared in this order,
     // each through its own reaction as if the player had unticked it (a clear one is left alone).
@@ -102,6 +109,7 @@ class GameSession {
     OptionsPanel panel_;
     LineGame* active_ = nullptr;
     Family family_ = Family::Unchosen;
+    int levelInPlay_ = 0;
 };
 
 } // namespace lexora

@@ -16,6 +16,7 @@ namespace {
 
 const QString PaletteEntry = QStringLiteral("view/palette");
 const QString BannerEntry = QStringLiteral("view/endBanner");
+const QString LetterRowEntry = QStringLiteral("view/letterRow");
 
 ViewSettings inForce;
 
@@ -32,6 +33,8 @@ ViewSettings ViewSettings::load(QSettings& store) {
     if (const auto p = paletteFromKey(store.value(PaletteEntry).toString())) s.palette = *p;
     const QString banner = store.value(BannerEntry).toString().trimmed().toLower();
     if (banner == u"false" || banner == u"0") s.endBanner = false;
+    const QString row = store.value(LetterRowEntry).toString().trimmed().toLower();
+    if (row == u"false" || row == u"0") s.letterRow = false;
     return s;
 }
 
@@ -43,6 +46,7 @@ ViewSettings ViewSettings::load() {
 void ViewSettings::save(QSettings& store) const {
     store.setValue(PaletteEntry, paletteKey(palette));
     store.setValue(BannerEntry, endBanner);
+    store.setValue(LetterRowEntry, letterRow);
     store.sync();
 }
 
@@ -75,6 +79,9 @@ SettingsDialog::SettingsDialog(const ViewSettings& current, QWidget* parent) : Q
     banner_ = new QCheckBox(QStringLiteral("&Show how each game ended over the board"), this);
     banner_->setChecked(current.endBanner);
     form->addRow(banner_);
+    letterRow_ = new QCheckBox(QStringLiteral("Show the &letter row under each board"), this);
+    letterRow_->setChecked(current.letterRow);
+    form->addRow(letterRow_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -88,6 +95,7 @@ ViewSettings SettingsDialog::chosen() const {
     ViewSettings s;
     s.palette = paletteFromKey(palette_->currentData().toString()).value_or(PaletteChoice::Classic);
     s.endBanner = banner_->isChecked();
+    s.letterRow = letterRow_->isChecked();
     return s;
 }
 

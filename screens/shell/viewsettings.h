@@ -16,6 +16,7 @@ namespace lexora {
 struct ViewSettings {
     PaletteChoice palette = PaletteChoice::Classic;
     bool endBanner = true;
+    bool letterRow = true; // the row of keys under each board
     bool operator==(const ViewSettings&) const = default;
 
     // From a settings store: a missing, unreadable or malformed entry (or file) gives its
@@ -42,10 +43,12 @@ class SettingsDialog : public QDialog {
 
     QComboBox* paletteBox() const { return palette_; }
     QCheckBox* bannerBox() const { return banner_; }
+    QCheckBox* letterRowBox() const { return letterRow_; }
 
   private:
     QComboBox* palette_ = nullptr;
     QCheckBox* banner_ = nullptr;
+    QCheckBox* letterRow_ = nullptr;
 };
 
 // The settings key (F2) on every window of the program: installed on the application, it

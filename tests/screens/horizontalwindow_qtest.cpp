@@ -246,7 +246,8 @@ class HorizontalWindowTest : public QObject {
         const int small = window->boardView()->width();
         window->resize(1920, 1080);
         QTest::qWait(10);
-        QVERIFY(window->boardView()->width() > small * 2);
+        // The strip under the board (counter and letter row) takes a little of the height.
+        QVERIFY(window->boardView()->width() > small * 1.8);
         QVERIFY(window->boardView()->width() <= 1920);
     }
 };
