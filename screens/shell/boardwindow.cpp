@@ -240,8 +240,6 @@ void BoardWindow::buildLetterRow() {
         key->hide();
         key->installEventFilter(this);
         connect(key, &QAbstractButton::clicked, this, [this, key] {
-            rowFocus_ =
-                static_cast<int>(std::find(keys_.begin(), keys_.end(), key) - keys_.begin());
             guarded([&] {
                 if (key->isBackspace())
                     eraseTyped();
