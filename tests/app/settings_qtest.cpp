@@ -104,12 +104,14 @@ class SettingsTest : public QObject {
     void savedSettingsComeBack() {
         for (PaletteChoice p : AllPalettes) {
             for (bool banner : {false, true}) {
-                const QString file = path("roundtrip.ini");
-                {
-                    QSettings store(file, QSettings::IniFormat);
-                    ViewSettings{p, banner}.save(store);
+                for (bool row : {false, true}) {
+                    const QString file = path("roundtrip.ini");
+                    {
+                        QSettings store(file, QSettings::IniFormat);
+                        ViewSettings{p, banner, row}.save(store);
+                    }
+                    QCOMPARE(loadFile(file), (ViewSettings{p, banner, row}));
                 }
-                QCOMPARE(loadFile(file), (ViewSettings{p, banner}));
             }
         }
     }
