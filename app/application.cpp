@@ -1,10 +1,15 @@
 #include "application.h"
 
 #include "platform/displayscreen.h"
+#include "rules/wordlist.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
 
 #include <utility>
 
@@ -17,6 +22,43 @@ DisplayPlatform& chooseDisplay(DisplayPlatform* given, std::unique_ptr<DisplayPl
     own = makeDesktopDisplay();
     return *own;
 }
+
+// Tells when the first frame of a window has been painted: every widget of a window paints in
+// one synchronous pass that ends with the flush to the screen, and a zero timer started at its
+// first paint event fires once that pass is over. Watches the whole application (a window's
+// own paint event may be left out when its children cover it) for as long as it lives.
+class FirstFrameWatch : public QObject {
+  public:
+    FirstFrameWatch(const QWidget& window, std::function<void()> shown)
+        : window_(window), shown_(std::move(shown)) {
+        qApp->installEventFilter(this);
+        // A window that is never painted (minimised at start, a platform without frames) must
+        // not keep what waits for the frame waiting for ever.
+        QTimer::singleShot(2000, this, [this] { fire(); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { fire(); });
+        }
+        return false;
+    }
+
+  private:
+    void fire() {
+        qApp->removeEventFilter(this);
+        if (!shown_) return;
+        auto shown = std::move(shown_);
+        shown_ = nullptr;
+        shown();
+    }
+
+    const QWidget& window_;
+    std::function<void()> shown_;
+};
 
 } // namespace
 
@@ -51,7 +93,13 @@ Application::Application(const Options& options, MessageSink* messages)
     // How to Play from every screen.
     connect(&helpKey_, &HelpShortcut::triggered, this, &Application::openHelpFromKey);
     qApp->installEventFilter(&helpKey_);
-    applyViewSettings(ViewSettings::load());
+    // Our own small reader: cheap enough to stay before the first frame, which then paints
+    // nothing twice.
+    const SettingsLoad kept = loadViewSettings(ViewSettings::filePath());
+    applyViewSettings(kept.settings);
+    if (!kept.notice.isEmpty())
+        addNotice(QStringLiteral("Your settings could not be read; the defaults are in use."),
+                  kept.notice);
 }
 
 Application::~Application() = default;
@@ -163,16 +211,69 @@ void Application::start() {
     session_->startUp();
     if (horizontal_) horizontal_->refresh();
 
-    // The word list is read once, for both boards, last. A missing or unreadable file ends
-    // start-up silently with what was read: the home screen and the panel work without it,
-    // and a game that needs a word then says it cannot load one.
-    if (!options_.wordFile.isEmpty())
-        loadWordFile(options_.wordFile.toStdString(), session_->words());
+    // The word list is read once, for both boards, last. Without it the home screen and the
+    // panel work, a game that needs a word says it cannot load one, and the home screen says
+    // why from the start.
+    if (!options_.wordFile.isEmpty()) {
+        const WordFileStatus status =
+            loadWordFile(options_.wordFile.toStdString(), session_->words());
+        const QString cannot = QStringLiteral("Words games cannot be played: ");
+        const QString afterwards = QStringLiteral("; Words games cannot be played");
+        if (status == WordFileStatus::Missing || status == WordFileStatus::NotAFile) {
+            const QStringList tried = options_.wordFilesTried.isEmpty()
+                                          ? QStringList{options_.wordFile}
+                                          : options_.wordFilesTried;
+            addNotice(cannot + QStringLiteral("no word list was found."),
+                      QStringLiteral("no word list found (looked for %1)%2")
+                          .arg(tried.join(QStringLiteral(", ")), afterwards));
+        } else if (status != WordFileStatus::Ok) {
+            addNotice(cannot + QStringLiteral("the word list could not be read."),
+                      QStringLiteral("the word list %1 could not be read (%2)%3")
+                          .arg(options_.wordFile,
+                               status == WordFileStatus::TooLarge
+                                   ? QStringLiteral("larger than 64 MiB")
+                                   : QStringLiteral("a read error"),
+                               afterwards));
+        } else if (session_->words().empty()) {
+            addNotice(cannot + QStringLiteral("the word list holds no words."),
+                      QStringLiteral("the word list %1 holds no words%2")
+                          .arg(options_.wordFile, afterwards));
+        }
+    }
+    watchForFirstFrame();
+}
+
+void Application::watchForFirstFrame() {
+    firstFrameWatch_ =
+        std::make_unique<FirstFrameWatch>(*home_, [this] { emit firstFrameShown(); });
+}
+
+void Application::addNotice(const QString& forPlayer, const QString& forStandardError) {
+    std::fprintf(stderr, "lexora: %s\n", qPrintable(forStandardError));
+    notices_ << forPlayer;
+    home_->setNotice(notices_.join(u'\n'));
+}
+
+void Application::bringToFront() {
+    if (quitting_) return;
+    QWidget* window = front_ && front_->isVisible() ? front_ : home_.get();
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // A dialog open over it stays on top.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void Application::quit() {
     if (quitting_) return;
     quitting_ = true;
+    // A game still open is left, so that whoever keeps the games hears of it.
+    if (session_) session_->quit();
     display_.restoreDisplay();
     display_.taskBarVisible(true);
     // No file is open by now: the word list was read and closed at start-up.
@@ -189,13 +290,17 @@ void Application::quit() {
 void Application::openSettings() {
     QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : front_;
     SettingsDialog dialog(viewSettings(), over);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const ViewSettings chosen = dialog.chosen();
-    // Not being able to keep them changes nothing for this run: they apply all the same.
-    chosen.save();
-    applyViewSettings(chosen);
-    if (horizontal_) horizontal_->refresh();
-    if (vertical_) vertical_->refresh();
+    dialog.setKeeper([this](const ViewSettings& chosen) {
+        // Not being able to keep them changes nothing for this run: they apply all the same,
+        // and the dialog says they will be gone at the next start.
+        applyViewSettings(chosen);
+        if (horizontal_) horizontal_->refresh();
+        if (vertical_) vertical_->refresh();
+        QString problem;
+        chosen.save(&problem);
+        return problem;
+    });
+    dialog.exec();
 }
 
 void Application::openHelpFromKey() {

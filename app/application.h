@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,9 @@ class Application : public QObject {
     struct Options {
         std::uint64_t seed = 0;
         QString wordFile; // Data/Words.dic beside the program
+        // Every place the word list was looked for, for saying where when none was found;
+        // empty: wordFile alone.
+        QStringList wordFilesTried;
         // The desktop's display mode and task bar; null for the desktop's own. Not owned.
         DisplayPlatform* display = nullptr;
     };
@@ -36,8 +40,15 @@ class Application : public QObject {
     ~Application() override;
 
     // Start-up, in order: the display decisions, the home screen, the idle sample on the
-    // horizontal board, the word list. The horizontal window stays hidden throughout.
+    // horizontal board, the word list. The horizontal window stays hidden throughout. What
+    // the first frame does not need waits for it (firstFrameShown).
     void start();
+    // A second start asked for the game: the window in front (or the dialog over it) comes
+    // back from the task bar and to the front.
+    void bringToFront();
+    // What start-up found wrong and the home screen says: settings that could not be read, no
+    // word list. Each also went to standard error once.
+    const QStringList& notices() const { return notices_; }
     // The orderly end: the display mode and the task bar put back, every window gone, the
     // event loop told to end. Runs once; later calls do nothing.
     void quit();
@@ -67,9 +78,13 @@ class Application : public QObject {
 
   signals:
     void finished();
+    // The home screen's first frame has been painted and handed to the screen.
+    void firstFrameShown();
 
   private:
     void showScreen(QWidget& window);
+    void addNotice(const QString& forPlayer, const QString& forStandardError);
+    void watchForFirstFrame();
 
     Options options_;
     QWidget* front_ = nullptr;
@@ -88,6 +103,8 @@ class Application : public QObject {
     HelpShortcut helpKey_;
     QWidget* helpCaller_ = nullptr; // the screen F1 was pressed on, while its help shows
     void returnFromHelp();
+    QStringList notices_;
+    std::unique_ptr<QObject> firstFrameWatch_;
 };
 
 } // namespace lexora

@@ -1,9 +1,17 @@
 #include "app/commandline.h"
 
+#include "history/historycommands.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 
 #include <cstdio>
+#include <cstring>
 
 namespace lexora {
 
@@ -13,12 +21,25 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption stats;
+    QCommandLineOption exportTo;
+    QCommandLineOption database;
 
     Parser()
         : help({QStringLiteral("h"), QStringLiteral("help")},
                QStringLiteral("Show these options and exit.")),
           version({QStringLiteral("v"), QStringLiteral("version")},
-                  QStringLiteral("Show the version and exit.")) {
+                  QStringLiteral("Show the version and exit.")),
+          stats(QStringLiteral("stats"),
+                QStringLiteral("Print the statistics of the games played and exit.")),
+          exportTo(QStringLiteral("export"),
+                   QStringLiteral("Write every game played to FILE (JSON if it ends in .json, "
+                                  "else CSV) and exit."),
+                   QStringLiteral("FILE")),
+          database(QStringLiteral("database"),
+                   QStringLiteral("Keep the history of games in FILE instead of the usual "
+                                  "place."),
+                   QStringLiteral("FILE")) {
         parser.setApplicationDescription(
             QStringLiteral("Lexora: find the hidden word by typing trial lines. Every checked "
                            "character turns green (right place), red (elsewhere in the "
@@ -29,6 +50,9 @@ struct Parser {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(stats);
+        parser.addOption(exportTo);
+        parser.addOption(database);
     }
 };
 
@@ -36,7 +60,69 @@ void print(std::FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
 }
 
+// The platform names (plugin keys) the plugins in these folders provide. Only each plugin's
+// metadata is read; no plugin is loaded.
+QStringList platformKeys(const QStringList& folders) {
+    QStringList keys;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+            for (const auto key : meta.value(QStringLiteral("MetaData"))
+                                      .toObject()
+                                      .value(QStringLiteral("Keys"))
+                                      .toArray())
+                keys << key.toString().toLower();
+        }
+    }
+    return keys;
+}
+
+int usageError(const QString& message) {
+    print(stderr, QStringLiteral("lexora: %1\nTry 'lexora --help'.\n").arg(message));
+    return 2;
+}
+
 } // namespace
+
+int rejectUnusablePlatform(int argc, char* argv[]) {
+    const char* asked = nullptr;
+    QStringList folders;
+    for (int i = 1; i < argc; ++i) {
+        const bool platform =
+            std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
+        const bool pluginPath = std::strcmp(argv[i], "-platformpluginpath") == 0 ||
+                                std::strcmp(argv[i], "--platformpluginpath") == 0;
+        if (!platform && !pluginPath) continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return usageError(
+                QStringLiteral("option '%1' needs a value").arg(QString::fromLocal8Bit(argv[i])));
+        if (platform)
+            asked = argv[i + 1];
+        else
+            folders << QString::fromLocal8Bit(argv[i + 1]);
+        ++i;
+    }
+    if (!asked) return -1;
+    // Where Qt looks for platform plugins.
+    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString& path :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders << path + QStringLiteral("/platforms");
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    folders.removeAll(QString());
+    const QStringList keys = platformKeys(folders);
+    // NAME, NAME:OPTIONS, or a list of them to try in turn separated by ';'.
+    const QString value = QString::fromLocal8Bit(asked);
+    for (const QString& choice : value.split(u';', Qt::SkipEmptyParts))
+        if (keys.contains(choice.section(u':', 0, 0).trimmed().toLower())) return -1;
+    QStringList known = keys;
+    known.removeDuplicates();
+    known.sort();
+    return usageError(QStringLiteral("no platform '%1' (installed: %2)")
+                          .arg(value, known.isEmpty() ? QStringLiteral("none")
+                                                      : known.join(QStringLiteral(", "))));
+}
 
 int answerInfoOptions(int argc, char* argv[]) {
     if (argc <= 1) return -1; // the usual start pays nothing
@@ -52,6 +138,12 @@ int answerInfoOptions(int argc, char* argv[]) {
     if (p.parser.isSet(p.version)) {
         print(stdout, QStringLiteral("lexora " LEXORA_VERSION "\n"));
         return 0;
+    }
+    if (p.parser.isSet(p.stats) || p.parser.isSet(p.exportTo)) {
+        // The history lives in the window's data folder, which its name decides.
+        QCoreApplication::setApplicationName(QStringLiteral("Lexora"));
+        return runHistoryCommands(p.parser.isSet(p.stats), p.parser.value(p.exportTo),
+                                  p.parser.value(p.database));
     }
     return -1;
 }
@@ -70,6 +162,12 @@ int rejectUnknownArguments(const QStringList& arguments) {
         return 2;
     }
     return -1;
+}
+
+QString databaseArgument(const QStringList& arguments) {
+    Parser p;
+    p.parser.parse(arguments);
+    return p.parser.value(p.database);
 }
 
 } // namespace lexora

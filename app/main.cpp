@@ -60,6 +60,8 @@ class ExitAfterFirstPaint : public QObject {
 
 int main(int argc, char* argv[]) {
     if (const int status = lexora::answerInfoOptions(argc, argv); status >= 0) return status;
+    // Qt aborts on a platform it cannot load: judged here, while a plain message is possible.
+    if (const int status = lexora::rejectUnusablePlatform(argc, argv); status >= 0) return status;
     if (!displayAvailable(argc, argv)) {
         std::fprintf(stderr,
                      "lexora: no display to open a window on; to play without a screen "
@@ -74,23 +76,37 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
     if (const int status = lexora::rejectUnknownArguments(QApplication::arguments()); status >= 0)
         return status;
-    QApplication::setWindowIcon(lexora::programIcon());
 
-    // One copy at a time: a second one leaves before showing anything.
+    // One copy at a time: a second one asks the first to show its window, and leaves before
+    // showing anything.
     lexora::SingleInstance instance;
-    if (instance.anotherCopyRunning()) return 0;
+    if (instance.anotherCopyRunning()) {
+        instance.askToRaise();
+        return 0;
+    }
     if (!instance.acquired())
         std::fprintf(stderr, "lexora: %s; starting without the one-copy check\n",
                      qPrintable(instance.problem()));
+    if (!instance.notice().isEmpty())
+        std::fprintf(stderr, "lexora: %s\n", qPrintable(instance.notice()));
 
     // The clock seeds the game's random draws once per run. How many columns fit the screen is
     // decided by the application's start-up, from the display mode.
     lexora::Application::Options options;
     options.seed = lexora::SeededRandom::clockSeed();
     options.wordFile = lexora::wordFilePath();
+    options.wordFilesTried = lexora::wordFileCandidates();
 
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);
+    // What the first frame does not need: the icon (sent to the X server at every size) and
+    // the ear for a second start.
+    QObject::connect(&lexoraApp, &lexora::Application::firstFrameShown, &app, [&instance] {
+        QApplication::setWindowIcon(lexora::programIcon());
+        instance.listen();
+    });
+    QObject::connect(&instance, &lexora::SingleInstance::raiseRequested, &lexoraApp,
+                     &lexora::Application::bringToFront);
     // The home screen is the first window the program shows.
     ExitAfterFirstPaint exitAfterFirstPaint(lexoraApp.home());
     if (qEnvironmentVariableIsSet("LEXORA_EXIT_AFTER_FIRST_PAINT"))

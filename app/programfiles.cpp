@@ -9,16 +9,20 @@
 
 namespace lexora {
 
-QString wordFilePath() {
+QStringList wordFileCandidates() {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString besideProgram = programDir.filePath(QStringLiteral("Data/Words.dic"));
-    if (QFileInfo::exists(besideProgram)) return besideProgram;
     // LEXORA_DATA_FROM_PROGRAM is the data folder relative to the installed program's folder
     // (for example ../share/games/lexora), set by the build from the install layout.
-    const QString installed =
-        QDir::cleanPath(programDir.filePath(QStringLiteral(LEXORA_DATA_FROM_PROGRAM "/Words.dic")));
-    if (QFileInfo::exists(installed)) return installed;
-    return besideProgram;
+    return {programDir.filePath(QStringLiteral("Data/Words.dic")),
+            QDir::cleanPath(
+                programDir.filePath(QStringLiteral(LEXORA_DATA_FROM_PROGRAM "/Words.dic")))};
+}
+
+QString wordFilePath() {
+    const QStringList candidates = wordFileCandidates();
+    for (const QString& path : candidates)
+        if (QFileInfo::exists(path)) return path;
+    return candidates.constFirst();
 }
 
 // The drawing of data/icons/hicolor/scalable/apps/lexora.svg, in its 256-unit square: a change

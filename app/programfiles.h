@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 namespace lexora {
 
@@ -11,6 +12,8 @@ namespace lexora {
 // installed data folder, found relative to the program so that any install prefix works. When
 // neither exists the first is returned: start-up then goes on without a word list.
 QString wordFilePath();
+// The places wordFilePath() looks, in its order.
+QStringList wordFileCandidates();
 
 // The windows' icon: the launcher's drawing, painted at the usual icon sizes.
 QIcon programIcon();

@@ -1,13 +1,14 @@
 #include "session.h"
 
 #include "game/levels.h"
+#include "rules/failure.h"
 
 namespace lexora {
 
 GameSession::GameSession(MessageSink& messages, int maxLimit, std::unique_ptr<RandomSource> random)
     : messages_(messages), random_(std::move(random)),
-      horizontal_(LineGame::Kind::Horizontal, panel_, messages_, *random_, words_),
-      vertical_(LineGame::Kind::Vertical, panel_, messages_, *random_, words_),
+      horizontal_(LineGame::Kind::Horizontal, panel_, messages_, capture_, words_),
+      vertical_(LineGame::Kind::Vertical, panel_, messages_, capture_, words_),
       panel_(horizontal_.board_, maxLimit) {}
 
 GameSession::GameSession(MessageSink& messages, int maxLimit, std::uint64_t seed)
@@ -32,13 +33,13 @@ Screen GameSession::pressStart() {
     }
     panel_.setWindowOnScreen(true);
     active_ = &horizontal_;
-    horizontal_.start();
+    startOn(horizontal_);
     return Screen::Horizontal;
 }
 
 LineGame::StartResult GameSession::startVertical() {
     active_ = &vertical_;
-    return vertical_.start();
+    return startOn(vertical_);
 }
 
 Screen GameSession::playChosenGame() {
@@ -52,10 +53,18 @@ Screen GameSession::playChosenGame() {
 Screen GameSession::playLevel(int level) {
     const std::vector<Level>& levels = levelsOfFamily(family_);
     if (level < 1 || level > static_cast<int>(levels.size())) return Screen::Same;
-    runLevelSteps(panel_, levels[static_cast<std::size_t>(level - 1)].steps);
-    const Screen to = playChosenGame();
-    levelInPlay_ = level;
-    return to;
+    // The recipe and the start that follows it: that start belongs to this level.
+    pendingLevel_ = level;
+    try {
+        runLevelSteps(panel_, levels[static_cast<std::size_t>(level - 1)].steps);
+        const Screen to = playChosenGame();
+        pendingLevel_ = 0;
+        levelInPlay_ = level;
+        return to;
+    } catch (...) {
+        pendingLevel_ = 0;
+        throw;
+    }
 }
 
 std::string GameSession::levelCaption() const {
@@ -91,7 +100,8 @@ LineGame& GameSession::activeGame() {
 
 Screen GameSession::homeFromHorizontal() {
     // A key pressed on Home marks its next click as the key's own, and that click is ignored.
-    if (horizontal_.swallowHomeClick()) return Screen::Same;
+    if (swallowHomeClick(LineGame::Kind::Horizontal)) return Screen::Same;
+    if (record_ && record_->board == LineGame::Kind::Horizontal) leaveOpenGame(LeftBy::Home);
     levelInPlay_ = 0;
     horizontal_.home();
     panel_.returnHome();
@@ -100,7 +110,8 @@ Screen GameSession::homeFromHorizontal() {
 }
 
 Screen GameSession::homeFromVertical() {
-    if (vertical_.swallowHomeClick()) return Screen::Same;
+    if (swallowHomeClick(LineGame::Kind::Vertical)) return Screen::Same;
+    if (record_ && record_->board == LineGame::Kind::Vertical) leaveOpenGame(LeftBy::Home);
     levelInPlay_ = 0;
     vertical_.home();
     panel_.writeKindSampleWithColours();
@@ -117,6 +128,221 @@ void GameSession::clearOneGameOptions() {
     for (const Control c : {Control::MoveRight, Control::MoveLeft, Control::Plus,
                             Control::SuperPlus, Control::Ufo, Control::Vertical})
         panel_.setValue(c, 0);
+}
+
+Screen GameSession::quit() {
+    leaveOpenGame(LeftBy::Quit);
+    return Screen::Quit;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The record
+
+namespace {
+
+// Copies a start's draws only while the start runs, also when a draw is missing.
+class CaptureScope {
+  public:
+    CaptureScope(CapturingRandom& random, std::vector<float>& into) : random_(random) {
+        random_.captureInto(&into);
+    }
+    ~CaptureScope() { random_.captureInto(nullptr); }
+    CaptureScope(const CaptureScope&) = delete;
+    CaptureScope& operator=(const CaptureScope&) = delete;
+
+  private:
+    CapturingRandom& random_;
+};
+
+} // namespace
+
+CarriedState GameSession::carriedOf(const LineGame& game) const {
+    CarriedState c;
+    c.score = game.state_.score;
+    c.tokens = game.tokens_;
+    c.hintVisible = game.hint_.visible;
+    c.increment = game.state_.increment;
+    c.lastKey = game.state_.lastKey;
+    c.checkedLine = game.state_.checkedLine;
+    return c;
+}
+
+void GameSession::putCarried(LineGame& game, const CarriedState& c) {
+    game.state_.score = c.score;
+    game.tokens_ = c.tokens;
+    game.hint_.visible = c.hintVisible;
+    game.state_.increment = c.increment;
+    game.state_.lastKey = c.lastKey;
+    game.state_.checkedLine = c.checkedLine;
+}
+
+bool GameSession::gameOpen() const {
+    if (!record_) return false;
+    const LineGame& game = record_->board == LineGame::Kind::Vertical ? vertical_ : horizontal_;
+    return game.started() && game.gameEnd().ending == Ending::None;
+}
+
+void GameSession::leaveOpenGame(LeftBy by) {
+    if (!gameOpen()) return;
+    if (observer_ && !replaying_) observer_->gameLeft(*record_, by);
+    record_.reset();
+}
+
+LineGame::StartResult GameSession::startOn(LineGame& game) {
+    GameRecord next;
+    next.board = game.isVertical() ? LineGame::Kind::Vertical : LineGame::Kind::Horizontal;
+    next.maxLimit = panel_.maxLimit();
+    next.family = family_;
+    next.level = pendingLevel_;
+    next.options = panel_.options();
+    next.carried = carriedOf(game);
+    const bool recordedBoard = record_ && record_->board == next.board;
+    const bool wasOpen = gameOpen();
+
+    LineGame::StartResult result;
+    {
+        const CaptureScope capture(capture_, next.draws);
+        result = game.start();
+    }
+    if (result == LineGame::StartResult::Swallowed) {
+        // Only the Space mark and the hint's caption changed: a move of the game on the board.
+        if (recordedBoard) {
+            record_->moves.push_back(Move::start());
+            if (observer_ && !replaying_) observer_->moveApplied(*record_, false);
+        }
+        return result;
+    }
+    if (wasOpen) leaveOpenGame(LeftBy::New);
+    record_.reset();
+    tokensBought_ = 0;
+    if (result == LineGame::StartResult::Started) {
+        next.answer = game.state().answer;
+        record_ = std::move(next);
+        if (observer_ && !replaying_) observer_->gameStarted(*record_);
+    }
+    return result;
+}
+
+void GameSession::play(Move move) {
+    apply(activeGame(), move);
+}
+
+void GameSession::play(LineGame::Kind board, Move move) {
+    apply(gameOn(board), move);
+}
+
+bool GameSession::swallowHomeClick(LineGame::Kind board) {
+    LineGame& game = gameOn(board);
+    if (game.state().lastKey != keys::Space) return false;
+    // Exactly what a button pressed on purpose does to the mark.
+    apply(game, Move::clearSpace());
+    return true;
+}
+
+void GameSession::apply(LineGame& game, Move move) {
+    const int checks = game.checksMade();
+    const Ending before = game.gameEnd().ending;
+    switch (move.kind) {
+    case Move::Kind::Type:
+        // A key that types nothing is no move at all.
+        if (!isTypingKey(move.value)) return;
+        game.keyUp(move.value);
+        break;
+    case Move::Kind::Space:
+        game.keyPress(keys::Space);
+        break;
+    case Move::Kind::Esc:
+        game.keyPress(keys::Esc);
+        break;
+    case Move::Kind::F5:
+        game.keyUp(keys::F5);
+        break;
+    case Move::Kind::Backspace:
+        game.eraseLastTyped();
+        break;
+    case Move::Kind::Erase:
+        game.mouseDown(move.value, 2);
+        break;
+    case Move::Kind::Token: {
+        const bool had =
+            move.value >= 0 && move.value < TokenCount && game.tokenVisible(move.value);
+        game.clickToken(move.value);
+        if (had && !game.tokenVisible(move.value)) ++tokensBought_;
+        break;
+    }
+    case Move::Kind::Hint:
+        game.clickHint();
+        break;
+    case Move::Kind::Start:
+        // Through startOn, so that a start that is not swallowed begins a new record.
+        startOn(game);
+        return;
+    case Move::Kind::ClearSpace:
+        game.forgetSpaceMark();
+        break;
+    }
+
+    const bool recorded =
+        record_ && (record_->board == LineGame::Kind::Vertical) == game.isVertical();
+    if (!recorded) return;
+    record_->moves.push_back(move);
+    if (!observer_ || replaying_) return;
+    observer_->moveApplied(*record_, game.checksMade() != checks);
+    const GameEnd& end = game.gameEnd();
+    if (before == Ending::None && end.ending != Ending::None)
+        observer_->gameEnded(*record_,
+                             GameOutcome{end.ending, end.lines, tokensBought_, game.state().score});
+}
+
+std::optional<std::string> GameSession::resume(const GameRecord& record) {
+    leaveOpenGame(LeftBy::New);
+    LineGame& game = gameOn(record.board);
+    panel_.record() = record.options;
+    panel_.setMaxLimit(record.maxLimit);
+    panel_.setWindowOnScreen(record.board == LineGame::Kind::Horizontal);
+    family_ = record.family;
+    active_ = &game;
+    putCarried(game, record.carried);
+
+    ScriptedRandom draws;
+    for (const float r : record.draws)
+        draws.push(r);
+    RandomSource& own = capture_.source();
+    capture_.setSource(draws);
+    replaying_ = true;
+    pendingLevel_ = record.level;
+    std::optional<std::string> failure;
+    try {
+        if (startOn(game) != LineGame::StartResult::Started)
+            failure = "the game does not start";
+        else if (game.state().answer != record.answer)
+            failure = "the word list does not give this game's answer";
+        else if (draws.pending() != 0)
+            failure = "the start leaves draws unused";
+        capture_.setSource(own);
+        if (!failure)
+            for (const Move& m : record.moves) {
+                // Only a swallowed start belongs inside a game.
+                if (m.kind == Move::Kind::Start && game.state().lastKey != keys::Space) {
+                    failure = "a start inside the game";
+                    break;
+                }
+                apply(game, m);
+            }
+    } catch (const DrawsExhausted&) {
+        failure = "the record holds too few draws";
+    } catch (const RuleFailure& e) {
+        failure = std::string("a move fails: ") + e.what();
+    }
+    capture_.setSource(own);
+    pendingLevel_ = 0;
+    replaying_ = false;
+    levelInPlay_ = failure ? 0 : record.level;
+    if (failure) {
+        game.home();
+        record_.reset();
+    }
+    return failure;
 }
 
 } // namespace lexora

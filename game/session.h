@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/family.h"
+#include "game/move.h"
+#include "game/observer.h"
 #include "game/optionspanel.h"
+#include "game/record.h"
 #include "rules/linegame.h"
 #include "rules/random.h"
 #include "rules/start.h"
@@ -9,6 +12,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace lexora {
 
@@ -19,6 +25,25 @@ enum class Screen {
     Horizontal, // the horizontal window (its options panel or its board)
     Vertical,   // the vertical board
     Quit,       // the orderly end of the program
+};
+
+// Hands out another source's draws, keeping a copy of each while asked to: a start's draws
+// become part of its game's record.
+class CapturingRandom : public RandomSource {
+  public:
+    explicit CapturingRandom(RandomSource& source) : source_(&source) {}
+    float next() override {
+        const float r = source_->next();
+        if (into_) into_->push_back(r);
+        return r;
+    }
+    void captureInto(std::vector<float>* into) { into_ = into; }
+    RandomSource& source() { return *source_; }
+    void setSource(RandomSource& source) { source_ = &source; }
+
+  private:
+    RandomSource* source_;
+    std::vector<float>* into_ = nullptr;
 };
 
 // One game as the player has it: the word list, the random source, the options panel (the one
@@ -76,8 +101,9 @@ class GameSession {
     Screen homeFromVertical();
     // Home on the levels screen: the options of one game cleared.
     Screen homeFromLevels();
-    // Exit on the horizontal window, Quit on the home screen, a window closed by its frame.
-    Screen quit() { return Screen::Quit; }
+    // Exit on the horizontal window, Quit on the home screen, a window closed by its frame:
+    // an open game is left.
+    Screen quit();
     // The command channel, as the home and levels screens and the script driver send it (the
     // code left in mINDEX): showing the board and starting (12) and quitting (13) are routes;
     // every other code is an option change on the panel.
@@ -87,6 +113,27 @@ class GameSession {
     // The board the latest start reached; before any, the one Vertical points at.
     LineGame& activeGame();
 
+    // --- moves and the record ---
+    // A move on the board the latest start reached (before any, the one Vertical points at).
+    void play(Move move);
+    // A move on one board: the windows send each board's input to their own board. Moves on
+    // the board of the game being recorded join its record. Start here is the board's own
+    // button as a move (only ever swallowed in a recorded game); a game is started through
+    // the routes above, which begin a new record.
+    void play(LineGame::Kind board, Move move);
+    // A recorded game is on its board and has not ended.
+    bool gameOpen() const;
+    // The game being played, or the latest one if it ended; none before the first start,
+    // after a failed one, and once a game has been left.
+    const std::optional<GameRecord>& record() const { return record_; }
+    // Told of every game's start, moves, end and leaving; null for nobody. Not owned.
+    void setObserver(GameObserver* observer) { observer_ = observer; }
+    // Puts a recorded game back on its board, exactly where it stood: its options, the board
+    // as the game found it, its start with its own draws, then its moves. The observer hears
+    // nothing of the replay; an open game is left by New first. Returns why it could not be
+    // done (the board is then as Home leaves it), or nothing when the game stands again.
+    std::optional<std::string> resume(const GameRecord& record);
+
     // The level being played (from 1), from its button until Home or Play; 0 for a game of
     // the player's own choosing.
     int levelInPlay() const { return levelInPlay_; }
@@ -95,12 +142,27 @@ class GameSession {
     std::string levelCaption() const;
 
   private:
+    LineGame& gameOn(LineGame::Kind board) {
+        return board == LineGame::Kind::Vertical ? vertical_ : horizontal_;
+    }
+    // A board's start with the record kept: a new record when it sets up a game, the move of
+    // the game being recorded when it is swallowed.
+    LineGame::StartResult startOn(LineGame& game);
+    void apply(LineGame& game, Move move);
+    // Home's first step on a board: true, and the Space mark cleared, when a key made the
+    // click (a move of the game on that board).
+    bool swallowHomeClick(LineGame::Kind board);
+    void leaveOpenGame(LeftBy by);
+    CarriedState carriedOf(const LineGame& game) const;
+    void putCarried(LineGame& game, const CarriedState& carried);
+
     // Moves, increments, UFO and the board belong to one game: they are cleared in this order,
     // each through its own reaction as if the player had unticked it (a clear one is left alone).
     void clearOneGameOptions();
 
     MessageSink& messages_;
     std::unique_ptr<RandomSource> random_;
+    CapturingRandom capture_{*random_};
     WordList words_;
     LineGame horizontal_;
     LineGame vertical_;
@@ -110,6 +172,11 @@ class GameSession {
     LineGame* active_ = nullptr;
     Family family_ = Family::Unchosen;
     int levelInPlay_ = 0;
+    std::optional<GameRecord> record_;
+    GameObserver* observer_ = nullptr;
+    bool replaying_ = false; // resume() tells the observer nothing
+    int pendingLevel_ = 0;   // the level whose recipe is starting the game
+    int tokensBought_ = 0;
 };
 
 } // namespace lexora

@@ -7,6 +7,7 @@
 # Usage: packaging/smoke-test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -23,6 +24,9 @@ check_program() {
     [ -x "$program" ] || fail "$program is missing"
     [ -e "$(dirname "$program")/Data" ] && fail "a Data folder lies beside $program"
     [ -s "$words" ] || fail "$words is missing"
+    # Nothing installed looks for libraries outside the system's folders.
+    sh "$here/../scripts/check-runpath.sh" --none "$program" "$(dirname "$program")/lexora-script" ||
+        fail "an installed program has a run path"
 
     # Answered without any display.
     local out

@@ -66,6 +66,7 @@ LineGame::StartResult LineGame::start() {
         state_.firstLineDone = 0;
         newCaption_ = "New";
         started_ = true;
+        lastTyped_ = 0;
         board_.hideAll(geometry().lastCell);
         boardCleared = true;
 
@@ -222,6 +223,7 @@ void LineGame::typeCharacter(char ch) {
     for (int i = 1; i <= g.trialEnd; ++i) {
         if (!freePlace(i, g)) continue;
         board_.at(i).letter = std::string(1, ch);
+        lastTyped_ = i;
         state_.typedCount = add16(state_.typedCount, 1);
         if (state_.typedCount == answerLength()) completeLine();
         return;
@@ -264,13 +266,17 @@ void LineGame::eraseLastTyped() {
         if (board_.at(g.lineStart(line)).visible) s = g.lineStart(line);
     if (s == 0) return;
     const int n = std::min(answerLength(), g.stride);
-    for (int c = s + n - 1; c >= s; --c) {
+    const auto takeBack = [&](int c) {
         const Cell& cell = board_.at(c);
-        if (cell.visible && !cell.letter.empty() && cell.letterColour == ColourUnchecked) {
-            mouseDown(c, 2);
-            return;
-        }
-    }
+        if (!cell.visible || cell.letter.empty() || cell.letterColour != ColourUnchecked)
+            return false;
+        mouseDown(c, 2);
+        return true;
+    };
+    // A refilled hole makes the letter typed last not the right-most one.
+    if (lastTyped_ >= s && lastTyped_ < s + n && takeBack(lastTyped_)) return;
+    for (int c = s + n - 1; c >= s; --c)
+        if (takeBack(c)) return;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -314,6 +320,8 @@ void LineGame::shiftLinesUp() {
     const BoardGeometry g = geometry();
     const int n = std::min(answerLength(), g.stride);
     const int E = g.trialEnd;
+    // The letter typed last moves up with its line.
+    lastTyped_ = lastTyped_ > g.stride ? lastTyped_ - g.stride : 0;
     for (int i = 1; i <= E - g.stride; ++i) {
         if (!board_.at(i).visible) continue;
         const Cell& below = board_.at(i + g.stride);

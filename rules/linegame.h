@@ -95,8 +95,9 @@ class LineGame {
     bool typesKey(int keyCode) const;
     // A mouse button pressed on a shown cell; the right button (2) takes back a typed letter.
     void mouseDown(int cell, int button);
-    // Backspace: takes back the last typed, unchecked letter of the open line, exactly as a
-    // right-click on that cell would; with none there it does nothing.
+    // Backspace: takes back the letter typed last if it is still there and unchecked, else the
+    // right-most typed, unchecked letter of the open line, exactly as a right-click on that
+    // cell would; with none there it does nothing.
     void eraseLastTyped();
     // A click on life token 0..9.
     void clickToken(int token);
@@ -189,6 +190,7 @@ class LineGame {
     std::string newCaption_ = "Start";
     std::string windowCaption_;
     bool started_ = false;
+    int lastTyped_ = 0; // the cell the latest key typed into; 0 when it no longer counts
     int checksMade_ = 0;
     int lastCheckedLine_ = -1;
     int gamesStarted_ = 0;

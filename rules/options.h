@@ -25,6 +25,8 @@ struct GameOptions {
     int maxLength = 3;          // vsbMax value
     int maxLengthMax = 14;      // vsbMax's Max
     std::string ownWord = "Type your Own Word / Number Here"; // txtOwn text
+
+    bool operator==(const GameOptions&) const = default;
 };
 
 inline constexpr const char* OwnWordPlaceholder = "Type your Own Word / Number Here";

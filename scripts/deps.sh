@@ -6,9 +6,9 @@
 set -euo pipefail
 
 packages=(
-    # Building and playing: the compiler, Qt, the fonts the boards use, the word list the
-    # answers come from.
-    cmake ninja-build g++ qt6-base-dev
+    # Building and playing: the compiler, Qt (and its SQLite driver, for the history of games),
+    # the fonts the boards use, the word list the answers come from.
+    cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite
     fonts-liberation wamerican-small
     # The tests and the benchmarks built beside them (bench_wordlist reads wamerican-insane).
     libgtest-dev libbenchmark-dev wamerican-insane

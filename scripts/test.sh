@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, checks the formatting, builds (warnings are errors) and runs every
 # test in a Release build; installs that build and builds its Debian package and checks both;
-# runs the word-list fuzzer for a minute; then runs every test again under AddressSanitizer
-# (with leak detection) and UndefinedBehaviorSanitizer.
+# runs the word-list and game-record fuzzers for half a minute each; then runs every test again
+# under AddressSanitizer (with leak detection) and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -18,16 +18,21 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 bash packaging/smoke-test.sh build
 
-# The fuzzer's finds go to a scratch folder; the corpus in the tree stays as committed.
+# The fuzzers' finds go to scratch folders; the corpora in the tree stay as committed. Each
+# runs for half a minute.
 bash fuzz/build.sh -DLEXORA_WERROR=ON
 fuzz_scratch=$(mktemp -d)
 trap 'rm -rf "$fuzz_scratch"' EXIT
-build-fuzz/wordlist_fuzz -max_total_time=60 -max_len=4096 -print_final_stats=1 \
-    "$fuzz_scratch" fuzz/corpus 2>build-fuzz/fuzz.log || {
-    tail -40 build-fuzz/fuzz.log
-    exit 1
-}
-grep -E '^(Done|stat::number_of_executed_units)' build-fuzz/fuzz.log
+for fuzzer in wordlist:corpus record:record-corpus; do
+    name=${fuzzer%%:*}
+    mkdir -p "$fuzz_scratch/$name"
+    build-fuzz/${name}_fuzz -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+        "$fuzz_scratch/$name" "fuzz/${fuzzer#*:}" 2>"build-fuzz/$name-fuzz.log" || {
+        tail -40 "build-fuzz/$name-fuzz.log"
+        exit 1
+    }
+    grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/$name-fuzz.log"
+done
 
 # Leaks are errors; the suppressions name only leaks inside Qt, fontconfig and the X libraries.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -2,9 +2,10 @@
 # Start-up time, resident memory and key-to-repaint CPU time of the game program, printed beside
 # a bare Qt window that shows a board of 312 painted cells and a few check boxes. Nothing is
 # asserted: the figures are printed with the ratios that the targets speak of:
-#   process start to first painted frame   game within 1.3 x the bare window
-#   resident memory at idle                 game within 1.2 x (bare window + loaded word list)
+#   process start to first painted frame   game within 1.05 x the bare window
+#   resident memory at idle                 game within 1.1 x (bare window + loaded word list)
 #   letter key to repainted board          under 2 ms of CPU
+#   first open of every screen             one frame (16 ms), the first time too
 #
 # Run after a Release build, from anywhere:
 #   cmake -S . -B build-startup -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -197,7 +198,7 @@ if [[ -z ${SKIP_XVFB:-} ]]; then
         echo "xvfb       (Xvfb could not be started)"
     fi
 fi
-echo "  target: game wall within 1.3 x bare wall"
+echo "  target: game wall within 1.05 x bare wall"
 echo "  (on an idle machine of this kind the bare window takes about 43 ms offscreen, 121 ms under Xvfb)"
 echo
 
@@ -205,7 +206,7 @@ echo "Resident memory at idle (VmRSS after 1.5 s), median of 5 runs each, MiB"
 printf '%-10s %12s %12s %12s %16s\n' platform game bare "bare+words" "game/(bare+words)"
 QT_QPA_PLATFORM=offscreen memory offscreen
 [[ -n $xvfb_display ]] && DISPLAY=$xvfb_display memory xvfb
-echo "  target: game within 1.2 x (bare + word list)"
+echo "  target: game within 1.1 x (bare + word list)"
 echo
 
 if [[ -z ${SKIP_PHASES:-} ]]; then
@@ -224,7 +225,7 @@ fi
 if [[ -z ${SKIP_FIRST_OPEN:-} ]]; then
     echo "Click to the first painted frame of the screen it opens (bench_first_open), offscreen, ms"
     QT_QPA_PLATFORM=offscreen "$firstopen" 2>/dev/null
-    echo "  target: one frame (16 ms)"
+    echo "  target: one frame (16 ms) for every screen, the first time too"
     echo
 fi
 echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -209,6 +209,22 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
 
 HomeWindow::~HomeWindow() = default;
 
+void HomeWindow::setNotice(const QString& text) {
+    if (!notice_) {
+        if (text.isEmpty()) return;
+        notice_ = new QLabel(canvas_);
+        notice_->setObjectName(QStringLiteral("homeNotice"));
+        notice_->setWordWrap(true);
+        notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Left of the column of pictures, which starts a little under the middle's 8100 twips.
+        canvas_->place(notice_, {120, 120, 7200, 1800});
+        canvas_->setDesignFont(notice_, Fonts::font(QStringLiteral("Arial"), 9.75, true));
+    }
+    notice_->setText(text);
+    notice_->setAccessibleName(text);
+    notice_->setVisible(!text.isEmpty());
+}
+
 void HomeWindow::layOutHome() {
     columnLeft_ = columnLeft(canvas_->designSize().width(), PictureWidth);
     const int x = columnLeft_;

@@ -36,6 +36,10 @@ class HomeWindow : public QWidget {
     void resetHomeToTopMenu();
     // Redraws every control from the model.
     void refresh();
+    // A few words in the top left corner about something the player should know (no word
+    // list, settings that could not be read); empty hides them.
+    void setNotice(const QString& text);
+    QLabel* notice() const { return notice_; }
 
     // The column's left edge in twips: half the screen's width less half a picture's, each
     // half rounded to the nearest whole twip with exact halves to the even neighbour.
@@ -90,6 +94,7 @@ class HomeWindow : public QWidget {
     QLabel* maximumCaption_ = nullptr;
     QLabel* lblLength_ = nullptr;
     QPushButton* settings_ = nullptr;
+    QLabel* notice_ = nullptr; // made the first time there is something to say
     int columnLeft_ = 0;
     KeyboardNavigator* keyboard_ = nullptr;
     std::optional<HomeStage> focusedStage_; // the stage whose first picture got the focus

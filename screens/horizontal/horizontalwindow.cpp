@@ -423,7 +423,7 @@ bool HorizontalWindow::subclassKeyRelease(QObject* target, QKeyEvent* event, boo
     if (target == ownBox_ && ownBox_->isVisible()) return true;
     if (target == exitButton_) {
         // A key released on Exit hands the typing back to Start and marks the next Home click.
-        game_.buttonKeyPressed();
+        session_.play(board(), Move::space()); // the key's click is its own, as after Space
         focusStart();
         return true;
     }

@@ -42,7 +42,8 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     board_->setLineShape([this] { return lineShape(game_); });
     canvas_->place(board_, board_->designBounds());
     connect(board_, &BoardView::cellPressed, this, [this](int index, Qt::MouseButton button) {
-        guarded([&] { game_.mouseDown(index, button == Qt::RightButton ? 2 : 1); });
+        // Only the right button takes a letter back; the left one only brings the focus home.
+        if (button == Qt::RightButton) guarded([&] { session_.play(board(), Move::erase(index)); });
         focusStart();
         refresh();
     });
@@ -85,7 +86,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     canvas_->place(hint_, layout.hint);
     canvas_->setFitsText(hint_);
     connect(hint_, &QAbstractButton::clicked, this, [this] {
-        guarded([this] { game_.clickHint(); });
+        guarded([this] { session_.play(board(), Move::hint()); });
         focusStart();
         refresh();
     });
@@ -104,7 +105,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         canvas_->place(token, {left, layout.tokensTop, 375, 345});
         connect(token, &LifeToken::clicked, this, [this, i] {
             focusStart();
-            guarded([this, i] { game_.clickToken(i); });
+            guarded([this, i] { session_.play(board(), Move::token(i)); });
             refresh();
         });
         connect(token, &LifeToken::hovered, this, &BoardWindow::focusStart);
@@ -309,12 +310,12 @@ bool BoardWindow::rowKey(QObject* target, QKeyEvent* event) {
 }
 
 void BoardWindow::typeKey(int keyCode) {
-    game_.keyUp(keyCode);
+    session_.play(board(), keyCode == keys::F5 ? Move::f5() : Move::type(keyCode));
     refresh();
 }
 
 void BoardWindow::eraseTyped() {
-    game_.eraseLastTyped();
+    session_.play(board(), Move::backspace());
     refresh();
 }
 
@@ -513,7 +514,7 @@ QRect BoardWindow::answerCaptionPlace() const {
 }
 
 void BoardWindow::pressHome() {
-    game_.forgetSpaceMark();
+    session_.play(board(), Move::clearSpace());
     homeClick();
 }
 
@@ -596,7 +597,7 @@ bool BoardWindow::buttonKey(QObject* target, QKeyEvent* event) {
     if (event->isAutoRepeat()) return true;
     // Pressed on purpose, these are not the Space the game keeps for itself: an earlier Space
     // does not swallow them.
-    game_.forgetSpaceMark();
+    session_.play(board(), Move::clearSpace());
     if (enter)
         startClick();
     else if (homeButton_->isVisible())
@@ -609,7 +610,7 @@ void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) 
         // A character typed on Home: its next click is the key's, and the typing goes back to
         // Start. Other keys (Shift, F5, the arrows) type nothing and leave Home as it is.
         if (typesCharacter(*event)) {
-            game_.buttonKeyPressed();
+            session_.play(board(), Move::space()); // the key's click is its own, as after Space
             focusStart();
         }
         return;
@@ -620,7 +621,7 @@ void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) 
     }
     const int code = gameCharCode(*event);
     if (code == 0) return;
-    game_.keyPress(code);
+    session_.play(board(), code == keys::Esc ? Move::esc() : Move::space());
     // Space also clicks the focused Start button when released; Start swallows that click.
     if (code == keys::Space && target == startButton_) consumed = false;
     refresh();

@@ -56,6 +56,10 @@ class BoardWindow : public QWidget {
     void setCellFace(const QString& faceName);
 
     const LineGame& game() const { return game_; }
+    // The board this window's moves go to.
+    LineGame::Kind board() const {
+        return game_.isVertical() ? LineGame::Kind::Vertical : LineGame::Kind::Horizontal;
+    }
     BoardView* boardView() const { return board_; }
     PictureButton* startButton() const { return startButton_; }
     PictureButton* homeButton() const { return homeButton_; }
@@ -125,7 +129,8 @@ class BoardWindow : public QWidget {
 
   private:
     void walk(int step);
-    // The two ways the player types, keyboard and letter row, each through one place.
+    // The two ways the player types, keyboard and letter row, each through one place: a key
+    // let go (a letter, a digit or F5) and Backspace.
     void typeKey(int keyCode);
     void eraseTyped();
     void refreshStrip();

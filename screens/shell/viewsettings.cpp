@@ -4,56 +4,217 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSettings>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
 #include <QVBoxLayout>
+
+#include <cstdio>
+#include <optional>
 
 namespace lexora {
 
 namespace {
 
-const QString PaletteEntry = QStringLiteral("view/palette");
-const QString BannerEntry = QStringLiteral("view/endBanner");
-const QString LetterRowEntry = QStringLiteral("view/letterRow");
+const QString ViewSection = QStringLiteral("view");
+const QString PaletteKey = QStringLiteral("palette");
+const QString BannerKey = QStringLiteral("endBanner");
+const QString LetterRowKey = QStringLiteral("letterRow");
 
 ViewSettings inForce;
 
-QSettings programStore() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lexora"),
-                     QStringLiteral("Lexora"));
+// The INI form QSettings writes: [section] lines, then key=value lines. Entries are kept as
+// their lines so that saving gives back the ones this program does not know as they were.
+struct IniText {
+    struct Section {
+        QString name; // empty: the entries before any [section] line
+        QStringList entries;
+    };
+    QList<Section> sections;
+
+    // Null when the bytes are not text; lines that are not entries are passed over.
+    static std::optional<IniText> parse(const QByteArray& bytes) {
+        if (bytes.contains('\0')) return std::nullopt;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(bytes);
+        if (utf8.hasError()) return std::nullopt;
+        IniText ini;
+        Section* current = &ini.section(QString());
+        for (QStringView line : QStringView(text).split(u'\n')) {
+            line = line.trimmed();
+            if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+            if (line.startsWith(u'[') && line.endsWith(u']'))
+                current = &ini.section(line.sliced(1, line.size() - 2).trimmed().toString());
+            else if (line.contains(u'='))
+                current->entries << line.toString();
+        }
+        return ini;
+    }
+
+    static QStringView keyOf(QStringView entry) {
+        return entry.left(entry.indexOf(u'=')).trimmed();
+    }
+
+    Section& section(const QString& name) {
+        for (Section& s : sections)
+            if (s.name == name) return s;
+        sections.append({name, {}});
+        return sections.last();
+    }
+
+    // The last value given to the key, unquoted; empty when there is none.
+    QString value(const QString& sectionName, const QString& key) const {
+        QString found;
+        for (const Section& s : sections)
+            if (s.name == sectionName)
+                for (const QString& entry : s.entries)
+                    if (keyOf(entry) == key)
+                        found = entry.sliced(entry.indexOf(u'=') + 1).trimmed();
+        if (found.size() >= 2 && found.startsWith(u'"') && found.endsWith(u'"'))
+            found = found.sliced(1, found.size() - 2);
+        return found;
+    }
+
+    void set(const QString& sectionName, const QString& key, const QString& value) {
+        QStringList& entries = section(sectionName).entries;
+        entries.removeIf([&](const QString& entry) { return keyOf(entry) == key; });
+        entries << key + u'=' + value;
+    }
+
+    QByteArray text() const {
+        QString out;
+        for (const Section& s : sections) {
+            if (s.entries.isEmpty()) continue;
+            if (!s.name.isEmpty()) out += QLatin1Char('[') + s.name + QStringLiteral("]\n");
+            for (const QString& entry : s.entries)
+                out += entry + u'\n';
+            out += u'\n';
+        }
+        return out.toUtf8();
+    }
+};
+
+// The file's text when it can be read; otherwise why not (damaged: it should be moved aside).
+struct FileRead {
+    std::optional<IniText> ini;
+    QString problem;
+    bool damaged = false;
+};
+
+FileRead readSettingsFile(const QString& file) {
+    FileRead read;
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        read.ini = IniText{};
+        return read;
+    }
+    if (info.isDir()) {
+        read.problem = QStringLiteral("the settings file %1 is a folder").arg(file);
+        return read;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        read.problem =
+            QStringLiteral("the settings file %1 cannot be read: %2").arg(file, f.errorString());
+        return read;
+    }
+    // The size is judged before anything is read: a huge file costs nothing.
+    if (f.size() > SettingsLoad::MaxBytes) {
+        read.damaged = true;
+        read.problem =
+            QStringLiteral("the settings file %1 is too large (%2 bytes)").arg(file).arg(f.size());
+        return read;
+    }
+    read.ini = IniText::parse(f.read(SettingsLoad::MaxBytes + 1));
+    if (!read.ini) {
+        read.damaged = true;
+        read.problem = QStringLiteral("the settings file %1 is damaged").arg(file);
+    }
+    return read;
+}
+
+// A name beside the file that nothing uses yet: FILE.damaged, FILE.damaged-2, ...
+QString asideName(const QString& file) {
+    QString aside = file + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside) && n < 1000; ++n)
+        aside = file + QStringLiteral(".damaged-%1").arg(n);
+    return aside;
+}
+
+void sayOnStandardError(const QString& line) {
+    std::fprintf(stderr, "lexora: %s\n", qPrintable(line));
 }
 
 } // namespace
 
-ViewSettings ViewSettings::load(QSettings& store) {
-    ViewSettings s;
-    // A file QSettings cannot parse is read as far as it goes; every entry is checked alone.
-    if (const auto p = paletteFromKey(store.value(PaletteEntry).toString())) s.palette = *p;
-    const QString banner = store.value(BannerEntry).toString().trimmed().toLower();
+SettingsLoad loadViewSettings(const QString& file) {
+    SettingsLoad load;
+    FileRead read = readSettingsFile(file);
+    if (!read.ini) {
+        load.notice = read.problem;
+        if (read.damaged) {
+            const QString aside = asideName(file);
+            if (QFile::rename(file, aside))
+                load.notice += QStringLiteral("; it was kept as %1").arg(aside);
+            else
+                load.notice += QStringLiteral("; it could not be moved aside");
+        }
+        load.notice += QStringLiteral("; the default settings are in use");
+        return load;
+    }
+    ViewSettings& s = load.settings;
+    if (const auto p = paletteFromKey(read.ini->value(ViewSection, PaletteKey))) s.palette = *p;
+    const QString banner = read.ini->value(ViewSection, BannerKey).toLower();
     if (banner == u"false" || banner == u"0") s.endBanner = false;
-    const QString row = store.value(LetterRowEntry).toString().trimmed().toLower();
+    const QString row = read.ini->value(ViewSection, LetterRowKey).toLower();
     if (row == u"false" || row == u"0") s.letterRow = false;
-    return s;
+    return load;
+}
+
+QString saveViewSettings(const ViewSettings& settings, const QString& file) {
+    // The other entries of a readable file stay; a damaged or unreadable one is replaced.
+    IniText ini = readSettingsFile(file).ini.value_or(IniText{});
+    ini.set(ViewSection, BannerKey,
+            settings.endBanner ? QStringLiteral("true") : QStringLiteral("false"));
+    ini.set(ViewSection, LetterRowKey,
+            settings.letterRow ? QStringLiteral("true") : QStringLiteral("false"));
+    ini.set(ViewSection, PaletteKey, paletteKey(settings.palette));
+
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(folder)) return QStringLiteral("the folder %1 cannot be made").arg(folder);
+    if (QFileInfo(file).isDir()) return QStringLiteral("%1 is a folder").arg(file);
+    // Written beside it and renamed over it when whole: a full disk leaves the old file.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 cannot be written: %2").arg(file, out.errorString());
+    const QByteArray text = ini.text();
+    if (out.write(text) != text.size() || !out.commit())
+        return QStringLiteral("%1 cannot be written: %2").arg(file, out.errorString());
+    return QString();
+}
+
+QString ViewSettings::filePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Lexora/Lexora.ini"));
 }
 
 ViewSettings ViewSettings::load() {
-    QSettings store = programStore();
-    return load(store);
+    return loadViewSettings(filePath()).settings;
 }
 
-void ViewSettings::save(QSettings& store) const {
-    store.setValue(PaletteEntry, paletteKey(palette));
-    store.setValue(BannerEntry, endBanner);
-    store.setValue(LetterRowEntry, letterRow);
-    store.sync();
-}
-
-bool ViewSettings::save() const {
-    QSettings store = programStore();
-    save(store);
-    return store.status() == QSettings::NoError;
+bool ViewSettings::save(QString* problem) const {
+    const QString why = saveViewSettings(*this, filePath());
+    if (why.isEmpty()) return true;
+    sayOnStandardError(QStringLiteral("the settings could not be kept: %1").arg(why));
+    if (problem) *problem = why;
+    return false;
 }
 
 const ViewSettings& viewSettings() {
@@ -83,12 +244,43 @@ SettingsDialog::SettingsDialog(const ViewSettings& current, QWidget* parent) : Q
     letterRow_->setChecked(current.letterRow);
     form->addRow(letterRow_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("settingsProblem"));
+    problem_->setWordWrap(true);
+    problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    problem_->hide();
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* box = new QVBoxLayout(this);
     box->addLayout(form);
-    box->addWidget(buttons);
+    box->addWidget(problem_);
+    box->addWidget(buttons_);
+}
+
+void SettingsDialog::accept() {
+    if (kept_ || !keeper_) {
+        QDialog::accept();
+        return;
+    }
+    kept_ = true;
+    const QString problem = keeper_(chosen());
+    if (problem.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    // In force but not kept: the player must know before the next start forgets it.
+    problem_->setText(
+        QStringLiteral("Your choice applies until Lexora ends, but it could not be kept: %1.")
+            .arg(problem));
+    problem_->show();
+    palette_->setEnabled(false);
+    banner_->setEnabled(false);
+    letterRow_->setEnabled(false);
+    buttons_->clear();
+    // Accepting, not rejecting: the choice is in force; closing now only ends the dialog.
+    buttons_->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole)->setFocus();
 }
 
 ViewSettings SettingsDialog::chosen() const {

@@ -2,12 +2,17 @@
 
 #include "screens/widgets/palette.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
-class QSettings;
+class QDialogButtonBox;
+class QLabel;
 
 namespace lexora {
 
@@ -19,36 +24,66 @@ struct ViewSettings {
     bool letterRow = true; // the row of keys under each board
     bool operator==(const ViewSettings&) const = default;
 
-    // From a settings store: a missing, unreadable or malformed entry (or file) gives its
-    // default, never a failure.
-    static ViewSettings load(QSettings& store);
-    // The program's own store: QSettings' usual user file for "Lexora".
+    // The program's own file: $XDG_CONFIG_HOME/Lexora/Lexora.ini (~/.config by default), where
+    // QSettings keeps it, in the same INI form.
+    static QString filePath();
+    // From the program's own file, with what load(file) says about it left unsaid.
     static ViewSettings load();
-    void save(QSettings& store) const;
-    // Saves to the program's own store; false when it could not be written.
-    bool save() const;
+    // Saves to the program's own file. When it cannot be kept, returns false, says why on
+    // standard error and in *problem, and the file as it was stays untouched.
+    bool save(QString* problem = nullptr) const;
 };
+
+// Reading a settings file. The file is read by our own code and never by a reader that a
+// crafted file could send into deep recursion: a file over MaxBytes, or one that is not text,
+// is damaged. A damaged file gives the defaults and is renamed aside (never deleted), so that
+// the next start reads no damage; `notice` says so, once, in one sentence. Inside a readable
+// file every entry is judged alone: an unknown or malformed value gives its default, and lines
+// that are not entries are passed over.
+struct SettingsLoad {
+    static constexpr qint64 MaxBytes = 64 * 1024;
+    ViewSettings settings;
+    QString notice; // empty when the file was fine or missing
+};
+SettingsLoad loadViewSettings(const QString& file);
+// Keeps `settings` in `file`, with the other entries of a readable file kept as they were. The
+// new file replaces the old one whole or not at all. Empty on success, else why not.
+QString saveViewSettings(const ViewSettings& settings, const QString& file);
 
 // The settings in force for the whole program; the board windows read them when they redraw.
 const ViewSettings& viewSettings();
 // Puts settings in force: the palette (every board repaints) and the banner choice.
 void applyViewSettings(const ViewSettings& settings);
 
-// The settings dialog: the palette and the end-of-game banner, with OK and Cancel.
+// The settings dialog: the palette and the end-of-game banner, with OK and Cancel. OK hands
+// the choice to the keeper, which puts it in force and keeps it; when it could not be kept the
+// dialog stays open and says why, the choice in force for this run, and its one button closes.
 class SettingsDialog : public QDialog {
     Q_OBJECT
   public:
+    // Returns why the choice could not be kept, or an empty string.
+    using Keeper = std::function<QString(const ViewSettings&)>;
+
     explicit SettingsDialog(const ViewSettings& current, QWidget* parent = nullptr);
     ViewSettings chosen() const;
+    void setKeeper(Keeper keeper) { keeper_ = std::move(keeper); }
 
     QComboBox* paletteBox() const { return palette_; }
     QCheckBox* bannerBox() const { return banner_; }
     QCheckBox* letterRowBox() const { return letterRow_; }
+    // What the dialog says when a choice could not be kept; hidden otherwise.
+    QLabel* problemLabel() const { return problem_; }
+
+    void accept() override;
 
   private:
     QComboBox* palette_ = nullptr;
     QCheckBox* banner_ = nullptr;
     QCheckBox* letterRow_ = nullptr;
+    QLabel* problem_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    Keeper keeper_;
+    bool kept_ = false; // handed to the keeper already: the next OK only closes
 };
 
 // The settings key (F2) on every window of the program: installed on the application, it

@@ -1,24 +1,31 @@
 // A monkey: the whole program offscreen, fed a seeded stream of random but weighted events on
 // whatever screen is in front (pictures, level buttons, the panel's check boxes and scroll
 // bars, board cells with both buttons, hearts, hint, the window buttons, letters, digits and
-// the game's other keys, resizes). After every event the options panel must still be whole
-// (exactly one kind, guards clear, lengths within their ranges) and nothing may have been
-// thrown out of an event handler. Exit and Quit end the program; the monkey starts a new one.
+// the game's other keys, the settings dialog answered at random, resizes down to 1 x 1,
+// minimising, maximising, and closing a window as the window manager does). After every event the
+// options panel must still be whole (exactly one kind, guards clear, lengths within their ranges)
+// and nothing may have been thrown out of an event handler. Exit and Quit end the program; the
+// monkey starts a new one.
 //
 // LEXORA_MONKEY_SECONDS (default 30) and LEXORA_MONKEY_SEED (default 1) choose the run; a
 // failure prints the seed and every event since the program last started.
 #include "app/application.h"
+#include "screens/shell/viewsettings.h"
 #include "screens/widgets/boardview.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/recordingsink.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <memory>
@@ -62,16 +69,75 @@ class Monkey {
     // One event; returns its description.
     QString step() {
         QWidget* window = frontWindow();
-        if (!window) return QStringLiteral("(no window)");
+        if (!window) return restore();
         const int roll = pick(100);
         if (roll < 45) return clickSomething(*window);
         if (roll < 60) return clickBoard(*window);
         if (roll < 95) return pressKey(*window);
-        return resize(*window);
+        if (roll < 98) return resize(*window);
+        return windowState(*window);
     }
 
-  private:
+    // The settings dialog, open: a palette, the banner, then OK or Cancel (or its frame's
+    // close button), as a player trying things would.
+    QString answerSettings(SettingsDialog& dialog) {
+        dialog.paletteBox()->setCurrentIndex(pick(dialog.paletteBox()->count()));
+        if (pick(2) == 0) QTest::mouseClick(dialog.bannerBox(), Qt::LeftButton);
+        switch (pick(3)) {
+        case 0:
+            dialog.accept();
+            return QStringLiteral("settings OK");
+        case 1:
+            dialog.reject();
+            return QStringLiteral("settings Cancel");
+        default:
+            closeFromFrame(dialog);
+            return QStringLiteral("settings closed");
+        }
+    }
+
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  private:
+    // The window manager's close button: a close event on the native window, as the platform
+    // delivers it.
+    static void closeFromFrame(QWidget& window) {
+        if (QWindow* native = window.windowHandle()) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(native, &close);
+        } else {
+            window.close();
+        }
+    }
+
+    // Every window minimised: the player brings one back from the task bar.
+    QString restore() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isMinimized()) {
+                w->showNormal();
+                return QStringLiteral("restore %1").arg(describe(w));
+            }
+        return QStringLiteral("(no window)");
+    }
+
+    QString windowState(QWidget& window) {
+        switch (pick(4)) {
+        case 0:
+            window.showMinimized();
+            return QStringLiteral("minimise %1").arg(describe(&window));
+        case 1:
+            window.showMaximized();
+            return QStringLiteral("maximise %1").arg(describe(&window));
+        case 2:
+            window.showNormal();
+            return QStringLiteral("restore %1").arg(describe(&window));
+        default:
+            // Leaving the program is rare, as with Exit and Quit.
+            if (pick(10) != 0) return pressKey(window);
+            closeFromFrame(window);
+            return QStringLiteral("close %1 from its frame").arg(describe(&window));
+        }
+    }
 
     static QWidget* frontWindow() {
         if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
@@ -131,11 +197,16 @@ class Monkey {
 
     QString pressKey(QWidget& window) {
         static const std::vector<std::pair<Qt::Key, const char*>> specials = {
-            {Qt::Key_Space, "Space"},         {Qt::Key_Escape, "Esc"}, {Qt::Key_F5, "F5"},
-            {Qt::Key_Return, "Enter"},        {Qt::Key_Tab, "Tab"},    {Qt::Key_Left, "Left"},
-            {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},      {Qt::Key_Down, "Down"},
-            {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Shift, "Shift"}};
+            {Qt::Key_Space, "Space"},         {Qt::Key_Escape, "Esc"},   {Qt::Key_F5, "F5"},
+            {Qt::Key_Return, "Enter"},        {Qt::Key_Tab, "Tab"},      {Qt::Key_Left, "Left"},
+            {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},        {Qt::Key_Down, "Down"},
+            {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Shift, "Shift"},  {Qt::Key_F2, "F2"},
+            {Qt::Key_Home, "Home"},           {Qt::Key_Delete, "Delete"}};
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        if (pick(30) == 0) {
+            QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+            return QStringLiteral("key Shift+Tab on %1").arg(describe(target));
+        }
         const int roll = pick(10);
         if (roll < 6) {
             // Letters (the typing itself) most of the time, digits some of it.
@@ -152,7 +223,9 @@ class Monkey {
     }
 
     QString resize(QWidget& window) {
-        const QSize size(400 + pick(1600), 300 + pick(1000));
+        // Mostly sizes a screen has; sometimes far below the window's minimum, or huge.
+        const QSize size = pick(4) == 0 ? QSize(1 + pick(3000), 1 + pick(2500))
+                                        : QSize(400 + pick(1600), 300 + pick(1000));
         window.resize(size);
         return QStringLiteral("resize %1 to %2x%3")
             .arg(describe(&window))
@@ -189,16 +262,24 @@ void MonkeyTest::randomEventsNeverBreakTheGame() {
     const int seconds = envInt("LEXORA_MONKEY_SECONDS", 30);
     const unsigned seed = static_cast<unsigned>(envInt("LEXORA_MONKEY_SEED", 1));
     previousHandler = qInstallMessageHandler(watchWarnings);
-    // A dialog the monkey opens is closed again at once, as a bored player would.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    closer.start(20);
-
     lexora::testing::RecordingSink sink;
     lexora::testing::RecordingDisplay display{{1280, 1024, 32}};
     Monkey monkey(seed);
+    // The settings dialog is answered; any other dialog is closed again at once, as a bored
+    // player would.
+    Monkey dialogs(seed + 1000);
+    QStringList* log = nullptr;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* settings = qobject_cast<SettingsDialog*>(modal)) {
+            const QString what = dialogs.answerSettings(*settings);
+            if (log) *log << what;
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    closer.start(20);
     QElapsedTimer clock;
     clock.start();
     int events = 0;
@@ -210,9 +291,10 @@ void MonkeyTest::randomEventsNeverBreakTheGame() {
         options.display = &display;
         auto app = std::make_unique<Application>(options, &sink);
         app->start();
-        QStringList log;
+        QStringList programLog;
+        log = &programLog;
         while (!app->quitting() && clock.elapsed() < seconds * 1000LL) {
-            log << monkey.step();
+            programLog << monkey.step();
             ++events;
             QCoreApplication::processEvents();
             QString fault = panelFault(app->session().panel());
@@ -223,9 +305,10 @@ void MonkeyTest::randomEventsNeverBreakTheGame() {
                     QStringLiteral("seed %1, program %2: %3\nevents since it started:\n  %4")
                         .arg(seed)
                         .arg(restarts + 1)
-                        .arg(fault, log.join(QStringLiteral("\n  ")))));
+                        .arg(fault, programLog.join(QStringLiteral("\n  ")))));
             }
         }
+        log = nullptr;
         app.reset();
         ++restarts;
     }

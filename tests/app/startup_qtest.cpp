@@ -1,6 +1,8 @@
 // The program as a whole: start-up in its order, start-up without a word list, the display
-// decisions at start and at every way out, and one running copy at a time.
+// decisions at start and at every way out, bad command lines, and one running copy at a time
+// that a second start brings to the front.
 #include "app/application.h"
+#include "platform/singleinstance.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/recordingsink.h"
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -75,7 +78,11 @@ class StartupTest : public QObject {
     void withoutAWordListTheHomeScreenStillWorks();
     void displayAtStartAndAtEveryWayOut_data();
     void displayAtStartAndAtEveryWayOut();
+    void aCopiedProgramWithoutItsWordListSaysWhereItLooked();
+    void badCommandLinesEndWithOneMessage_data();
+    void badCommandLinesEndWithOneMessage();
     void aSecondCopyLeavesWithoutShowingAnything();
+    void aSecondStartBringsTheRunningCopyToTheFront();
     void aLockThatNamesNoRunningCopyNeverBlocks_data();
     void aLockThatNamesNoRunningCopyNeverBlocks();
 };
@@ -121,7 +128,12 @@ void StartupTest::withoutAWordListTheHomeScreenStillWorks() {
     QVERIFY(p.app->home().isVisible());
     QVERIFY(!p.app->horizontalWindow().isVisible());
     QCOMPARE(p.app->session().words().size(), std::size_t{0});
-    QVERIFY(p.sink.shown.empty()); // silently
+    QVERIFY(p.sink.shown.empty()); // no message box: a line on the home screen says why
+    QLabel* notice = p.app->home().notice();
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->text(),
+             QStringLiteral("Words games cannot be played: no word list was found."));
+    QVERIFY(notice->geometry().intersects(p.app->home().rect()));
 
     // A game that needs no word plays as usual.
     for (HomeItem item : {HomeItem::NormalFamily, HomeItem::Numbers, HomeItem::HorizontalBoard,
@@ -200,6 +212,79 @@ void StartupTest::displayAtStartAndAtEveryWayOut() {
     QCOMPARE(p.finished->size(), 1);
 }
 
+namespace {
+
+QProcessEnvironment programEnvironment(const QTemporaryDir& runtime) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("LEXORA_EXIT_AFTER_FIRST_PAINT"));
+    return env;
+}
+
+QStringList ourLines(const QByteArray& err) {
+    QStringList ours;
+    for (const QByteArray& line : err.split('\n'))
+        if (line.startsWith("lexora:")) ours << QString::fromUtf8(line);
+    return ours;
+}
+
+} // namespace
+
+// A program copied somewhere without its data folder: standard error says where the list was
+// looked for, once, and the game runs to its first frame.
+void StartupTest::aCopiedProgramWithoutItsWordListSaysWhereItLooked() {
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("lexora"));
+    QVERIFY(QFile::copy(QStringLiteral(LEXORA_EXE), copy));
+    QProcessEnvironment env = programEnvironment(runtime);
+    env.insert(QStringLiteral("LEXORA_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(copy, {});
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitCode(), 0);
+    const QStringList ours = ourLines(game.readAllStandardError());
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours[0].contains(folder.filePath(QStringLiteral("Data/Words.dic"))) &&
+                 ours[0].contains(QStringLiteral("share/games/lexora/Words.dic")) &&
+                 ours[0].contains(QStringLiteral("Words games cannot be played")),
+             qPrintable(ours[0]));
+}
+
+void StartupTest::badCommandLinesEndWithOneMessage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said"); // in our line
+    QTest::newRow("-platform without a name") << QStringList{"-platform"} << "-platform";
+    QTest::newRow("--platform, empty name") << QStringList{"--platform", ""} << "--platform";
+    QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << "bogus";
+    QTest::newRow("-platform bogus:opts") << QStringList{"-platform", "bogus:x=1"} << "bogus";
+    QTest::newRow("-platformpluginpath without a folder")
+        << QStringList{"-platform", "offscreen", "-platformpluginpath"} << "-platformpluginpath";
+    QTest::newRow("an option of neither") << QStringList{"--frobnicate"} << "frobnicate";
+    QTest::newRow("a stray argument") << QStringList{"word"} << "word";
+}
+
+// Qt aborts on some of these with a page of text; the program says what is wrong in its own
+// line and ends with status 2.
+void StartupTest::badCommandLinesEndWithOneMessage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QTemporaryDir runtime;
+    QProcess game;
+    game.setProcessEnvironment(programEnvironment(runtime));
+    game.start(QStringLiteral(LEXORA_EXE), arguments);
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 2);
+    const QByteArray err = game.readAllStandardError();
+    const QStringList ours = ourLines(err);
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours[0].contains(said), err.constData());
+    QVERIFY2(err.count('\n') <= 2, err.constData()); // the line and "Try 'lexora --help'."
+}
+
 void StartupTest::aSecondCopyLeavesWithoutShowingAnything() {
     QTemporaryDir runtime; // a private runtime folder, so no other run's lock is seen
     QVERIFY(runtime.isValid());
@@ -244,6 +329,45 @@ void StartupTest::aLockThatNamesNoRunningCopyNeverBlocks_data() {
     QTest::newRow("garbage") << "file" << QByteArray("\x7f\x45garbage") << true;
     QTest::newRow("empty directory") << "dir" << QByteArray() << true;
     QTest::newRow("directory with a file in it") << "full dir" << QByteArray() << false;
+}
+
+// The copy running here (the whole program, its window minimised) and a second start of the
+// real program: the second leaves at once, silent, with status 0, and this one's window comes
+// back to the front.
+void StartupTest::aSecondStartBringsTheRunningCopyToTheFront() {
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    auto instance = std::make_unique<SingleInstance>();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    QVERIFY(instance->acquired());
+    Program p;
+    QObject::connect(instance.get(), &SingleInstance::raiseRequested, p.app.get(),
+                     &Application::bringToFront);
+    QSignalSpy shown(p.app.get(), &Application::firstFrameShown);
+    p.app->start();
+    QTRY_COMPARE(shown.size(), 1);
+    QVERIFY(instance->listen());
+    HomeWindow& home = p.app->home();
+    home.showMinimized();
+    QTRY_VERIFY(home.isMinimized());
+
+    for (int start = 0; start < 2; ++start) { // the running copy answers more than once
+        QProcess second;
+        second.setProcessEnvironment(programEnvironment(runtime));
+        second.start(QStringLiteral(LEXORA_EXE), {});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardOutput(), QByteArray());
+        QCOMPARE(second.readAllStandardError(), QByteArray());
+        QTRY_VERIFY(!home.isMinimized());
+        QVERIFY(home.isVisible());
+        home.showMinimized();
+    }
+    instance.reset();
+    QVERIFY(!QFile::exists(QDir(runtime.path()).filePath(QStringLiteral("lexora.socket"))));
 }
 
 // Such a lock used to make every start leave at once, silently, for good.

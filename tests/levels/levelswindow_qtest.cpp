@@ -67,13 +67,13 @@ struct Program {
 };
 
 enum Kind { Words, Reverse, Numbers, Alphabet, Extreme };
-enum Move { NoMove, Left, Right };
+enum AnswerMove { NoMove, Left, Right };
 enum Step { NoStep, Plus, SuperPlus };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(AnswerMove)
 Q_DECLARE_METATYPE(Step)
 
 class LevelsWindowTest : public QObject {
@@ -100,7 +100,7 @@ void LevelsWindowTest::levelStartsItsGame_data() {
     QTest::addColumn<bool>("verticalBefore");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("vertical");
-    QTest::addColumn<Move>("move");
+    QTest::addColumn<AnswerMove>("move");
     QTest::addColumn<Step>("step");
     QTest::addColumn<int>("maxLength");
 
@@ -108,7 +108,7 @@ void LevelsWindowTest::levelStartsItsGame_data() {
         int level;
         Kind kind;
         bool vertical;
-        Move move;
+        AnswerMove move;
         Step step;
         int maxLength;
     };
@@ -181,7 +181,7 @@ void LevelsWindowTest::levelStartsItsGame() {
     QFETCH(bool, verticalBefore);
     QFETCH(Kind, kind);
     QFETCH(bool, vertical);
-    QFETCH(Move, move);
+    QFETCH(AnswerMove, move);
     QFETCH(Step, step);
     QFETCH(int, maxLength);
 

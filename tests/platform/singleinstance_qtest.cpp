@@ -35,6 +35,10 @@ void SingleInstanceTest::whatStandsAtTheLocksPlace_data() {
     // 99999999 is above the kernel's largest process id: that copy cannot be running.
     QTest::newRow("the lock of a copy that is gone")
         << "file" << QByteArray("99999999\nsingleinstance_qtest\n" + host + "\n") << Outcome::Held;
+    // Its machine cannot be asked whether that copy runs (nor can the lock have been left by a
+    // copy on this one, unless the machine's name changed): it never blocks a start.
+    QTest::newRow("the lock of a copy on another machine")
+        << "file" << QByteArray("99999\nlexora\notherhost\n") << Outcome::Held;
     QTest::newRow("an empty directory") << "dir" << QByteArray() << Outcome::Held;
     QTest::newRow("a directory with a file in it")
         << "full dir" << QByteArray() << Outcome::Unavailable;
@@ -71,6 +75,12 @@ void SingleInstanceTest::whatStandsAtTheLocksPlace() {
     if (expected == Outcome::Held) {
         QVERIFY(instance.acquired());
         QVERIFY(instance.problem().isEmpty());
+        // Taking over a lock that named a copy is said, in one line, with the reason.
+        if (contents.contains("otherhost")) {
+            QVERIFY(instance.notice().contains(path));
+            QVERIFY(instance.notice().contains(QStringLiteral("otherhost")));
+            QVERIFY(!instance.notice().contains(QLatin1Char('\n')));
+        }
         // The lock now names this process: a second copy stays out.
         SingleInstance second;
         QCOMPARE(second.outcome(), Outcome::OtherCopy);

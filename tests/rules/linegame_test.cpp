@@ -686,6 +686,49 @@ TEST(Backspace, TakesBackTheLastTypedUncheckedLetterOfTheOpenLine) {
     }
 }
 
+// The letter typed last goes first, also when it refilled a hole left of other letters; once it
+// is gone (or was never typed on the open line) the right-most typed letter goes.
+TEST(Backspace, TakesBackTheLetterTypedLastBeforeTheRightMost) {
+    struct Case {
+        const char* name;
+        bool token; // a life token bought one line between the typing and the Backspaces
+        int backspaces;
+        const char* line; // the open line afterwards, '.' for a free place
+    };
+    const Case cases[] = {
+        {"the refill goes, not the letter right of it", false, 1, "T.B.."},
+        {"then the right-most", false, 2, "T...."},
+        {"the refill moved up with its line", true, 1, "T.B.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.own("ABCDE");
+        ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
+        int open = 0; // the open line
+        if (c.token) {
+            g.type("VWXYZ"); // a checked line, so that the shift has a line to move
+            open = 1;
+        }
+        g.type("TAB");
+        const int s = g.game.geometry().lineStart(open);
+        g.game.mouseDown(s + 1, 2); // the A
+        g.type("L");                // into its hole
+        if (c.token) {
+            g.game.clickToken(0);
+            open = 0;
+        }
+        for (int i = 0; i < c.backspaces; ++i)
+            g.game.eraseLastTyped();
+        std::string line;
+        for (int i = 0; i < 5; ++i) {
+            const std::string& l = g.cell(g.game.geometry().lineStart(open) + i).letter;
+            line += l.empty() ? "." : l;
+        }
+        EXPECT_EQ(line, c.line);
+    }
+}
+
 TEST(Backspace, MatchesARightClickAndDoesNothingWithoutAGame) {
     Game g;
     g.game.eraseLastTyped(); // before any game

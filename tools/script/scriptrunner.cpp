@@ -201,15 +201,15 @@ class Session {
             need(1);
             const int cell = parseInt(args[1]);
             if (!game().board().contains(cell)) throw ScriptError{"no cell " + args[1]};
-            if (game().board()[cell].visible) game().mouseDown(cell, 2);
+            if (game().board()[cell].visible) session_.play(Move::erase(cell));
         } else if (cmd == "token") {
             need(1);
             const int token = parseInt(args[1]);
             if (token < 0 || token >= TokenCount) throw ScriptError{"no token " + args[1]};
-            game().clickToken(token);
+            session_.play(Move::token(token));
         } else if (cmd == "hint") {
             need(0);
-            game().clickHint();
+            session_.play(Move::hint());
         } else if (cmd == "show") {
             need(0);
             show();
@@ -378,7 +378,7 @@ class Session {
 
     void typeKey(char c) {
         if (c == ' ') {
-            game().keyPress(keys::Space);
+            session_.play(Move::space());
             return;
         }
         int code = 0; // a key that types nothing
@@ -386,18 +386,18 @@ class Session {
             code = c - 'a' + 'A';
         else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             code = c;
-        game().keyUp(code);
+        session_.play(Move::type(code));
     }
 
     void key(const std::string& name) {
         if (name == "Esc")
-            game().keyPress(keys::Esc);
+            session_.play(Move::esc());
         else if (name == "Space")
-            game().keyPress(keys::Space);
+            session_.play(Move::space());
         else if (name == "F5")
-            game().keyUp(keys::F5);
+            session_.play(Move::f5());
         else if (name == "Backspace")
-            game().eraseLastTyped(); // prints nothing, like erase
+            session_.play(Move::backspace()); // prints nothing, like erase
         else
             throw ScriptError{"unknown key " + name};
     }

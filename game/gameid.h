@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/family.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexora {
+
+// The kind of answer a game hides (exactly one is chosen on the options panel).
+enum class AnswerKind : std::uint8_t { Words, Reverse, Numbers, Alphabet, Extreme, Own };
+enum class BoardKind : std::uint8_t { Horizontal, Vertical };
+// Move Left (Move Up on the vertical board) and Move Right (Move Down).
+enum class AnswerMove : std::uint8_t { None, Left, Right };
+enum class AnswerStep : std::uint8_t { None, Plus, SuperPlus };
+
+// Everything that makes one game the game it is, and nothing that depends on the word list:
+// a game started from it is the same game whatever list the player has.
+struct GameIdentity {
+    Family family = Family::Unchosen; // the home screen's family; Unchosen for the panel's own
+    AnswerKind kind = AnswerKind::Words;
+    BoardKind board = BoardKind::Horizontal;
+    int minLength = 3; // the panel's lengths (3..26), which Auto and the next game go on from
+    int maxLength = 3;
+    AnswerMove move = AnswerMove::None;
+    AnswerStep step = AnswerStep::None;
+    int increment = 0; // Super Plus's hidden step (2..4); 1 for Plus, 0 without a step
+    bool ufo = false;
+    bool autoIncrement = false;
+    int clueDraw = 0;   // the clue pattern drawn for line 1 (1..5); 0 for All Blank
+    std::string answer; // as drawn, before any move or step (1..40 characters)
+
+    bool operator==(const GameIdentity&) const = default;
+};
+
+// Why an identity has no id, or empty when it has one.
+std::string gameIdProblem(const GameIdentity& identity);
+
+// The id of a game: a version digit, then groups of four characters of Crockford's base 32
+// ("1-K7QM-2XD9-FH"). The answer is scrambled with a key drawn from a checksum of the whole,
+// so one changed letter changes the whole id, and reading an id tells nothing of the answer.
+// Empty when gameIdProblem() is not.
+std::string encodeGameId(const GameIdentity& identity);
+
+struct DecodedGameId {
+    std::optional<GameIdentity> identity;
+    std::string problem; // one sentence for the player when there is no identity
+};
+
+// Reads an id as a player may type it: any case, with or without the dashes and blanks, O for
+// 0 and I or L for 1. A mistyped, truncated or foreign id gets a reason, never a game.
+DecodedGameId decodeGameId(std::string_view text);
+
+} // namespace lexora

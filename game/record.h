@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/family.h"
+#include "game/move.h"
+#include "rules/linegame.h"
+#include "rules/options.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace lexora {
+
+// What a board keeps from one game to the next, as the start found it: the score adds up over
+// the games on a board, a used token stays used until Home, the hint label stays up and the
+// step stays as they were when the next game has no increment, and the Space mark and the
+// number of the line checked last survive.
+struct CarriedState {
+    int score = 0;
+    std::array<bool, TokenCount> tokens{true, true, true, true, true, true, true, true, true, true};
+    bool hintVisible = false;
+    int increment = 0;
+    int lastKey = 0;
+    int checkedLine = 0;
+    bool operator==(const CarriedState&) const = default;
+};
+
+// One game as a value: how it was started, what it drew and every move made on it since.
+// Replaying it through the rules (GameSession::resume) rebuilds its board exactly.
+struct GameRecord {
+    LineGame::Kind board = LineGame::Kind::Horizontal;
+    int maxLimit = 26; // the columns a non-word answer may use (26, or 20 on a narrow screen)
+    Family family = Family::Unchosen;
+    int level = 0;            // the level pressed to start it, from 1; 0 for none
+    GameOptions options;      // as the board's start found them, after Start's routing
+    CarriedState carried;     // the board as this game found it
+    std::string answer;       // as drawn (moves and increments change it afterwards)
+    std::vector<float> draws; // every random draw the start consumed, in order
+    std::vector<Move> moves;  // in the order they were made
+    bool operator==(const GameRecord&) const = default;
+};
+
+// The record's text form: a first line naming the format and its version, then one line per
+// field. Stable: a text written by this version parses in later ones.
+std::string toText(const GameRecord& record);
+
+// The longest text parse() looks at; anything longer is refused unread.
+inline constexpr std::size_t RecordTextLimit = 1u << 20;
+
+struct RecordError {
+    std::string reason;
+};
+// The record a text holds, or why it holds none. Never throws on any input.
+std::variant<GameRecord, RecordError> parseRecord(std::string_view text);
+
+} // namespace lexora

@@ -1,0 +1,550 @@
+#include "history/history.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+
+namespace lexora {
+
+namespace {
+
+// Marks a file as ours (PRAGMA application_id): "LXRA".
+constexpr qint32 ApplicationId = 0x4C585241;
+
+// SQLite's primary result codes that decide what happens to the file.
+enum SqliteCode {
+    Busy = 5,
+    Locked = 6,
+    ReadOnlyFile = 8,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    NotADatabase = 26,
+};
+
+int sqliteCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xFF : -1; // an extended code keeps its primary code in the low byte
+}
+
+bool damaged(int code) {
+    return code == Corrupt || code == NotADatabase;
+}
+
+QString reasonOf(int code, const QSqlError& error) {
+    switch (code) {
+    case Busy:
+    case Locked:
+        return QStringLiteral("it is locked by another program");
+    case ReadOnlyFile:
+    case CantOpen:
+        return QStringLiteral("it cannot be written");
+    case Full:
+        return QStringLiteral("the disk is full");
+    case IoError:
+        return QStringLiteral("the disk reported an error");
+    default:
+        break;
+    }
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+// Each schema version's steps, from the one before it. Never edit a step that has shipped:
+// add the next version instead.
+const QStringList& migrationTo(int version) {
+    static const QStringList v1{
+        QStringLiteral("CREATE TABLE games ("
+                       " id INTEGER PRIMARY KEY,"
+                       " game_id TEXT NOT NULL,"
+                       " family TEXT NOT NULL,"
+                       " kind TEXT NOT NULL,"
+                       " board TEXT NOT NULL,"
+                       " length INTEGER NOT NULL,"
+                       " result TEXT NOT NULL"
+                       "  CHECK (result IN ('won', 'out_of_lines', 'answer_shown', 'abandoned')),"
+                       " lines_used INTEGER NOT NULL,"
+                       " lines_available INTEGER NOT NULL,"
+                       " tokens_bought INTEGER NOT NULL,"
+                       " score INTEGER NOT NULL,"
+                       " started_utc TEXT NOT NULL,"
+                       " started_local TEXT NOT NULL,"
+                       " ended_utc TEXT NOT NULL,"
+                       " ended_local TEXT NOT NULL,"
+                       " daily_date TEXT,"
+                       " practice INTEGER NOT NULL DEFAULT 0,"
+                       // Last, so that reading the other columns never walks a long record.
+                       " record TEXT NOT NULL)"),
+        // Everything the statistics read, in the order the games ended: they read this small
+        // index instead of the table with its records.
+        QStringLiteral("CREATE INDEX games_for_statistics ON games (id, family, kind, board,"
+                       " result, practice, length, lines_used, daily_date)"),
+        QStringLiteral("CREATE INDEX games_by_daily_date ON games (daily_date)"
+                       " WHERE daily_date IS NOT NULL"),
+        QStringLiteral("CREATE TABLE game_in_progress ("
+                       " id INTEGER PRIMARY KEY CHECK (id = 1),"
+                       " game_id TEXT NOT NULL,"
+                       " record TEXT NOT NULL,"
+                       " started_utc TEXT NOT NULL,"
+                       " started_local TEXT NOT NULL,"
+                       " daily_date TEXT,"
+                       " practice INTEGER NOT NULL DEFAULT 0,"
+                       " saved_utc TEXT NOT NULL)"),
+    };
+    static const QStringList none;
+    return version == 1 ? v1 : none;
+}
+
+QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+QString sqlText(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+QString utcText(const QDateTime& time) {
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+QString localText(const QDateTime& time) {
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
+QString localDate(const QDateTime& time, const QTimeZone& zone) {
+    return time.toTimeZone(zone).date().toString(Qt::ISODate);
+}
+
+struct History::Connection {
+    QString name;
+    QSqlDatabase db;
+    QSqlQuery insertGame;
+    QSqlQuery saveProgress;
+
+    Connection(const QString& path, bool readOnly) {
+        static std::atomic<int> next{0};
+        name = QStringLiteral("lexora-history-%1").arg(next++);
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+        if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
+    }
+    ~Connection() {
+        insertGame = QSqlQuery();
+        saveProgress = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    // Runs one statement; the error, if any, in `error`.
+    bool exec(const QString& sql, QSqlError* error = nullptr, QVariant* first = nullptr) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            if (error) *error = q.lastError();
+            return false;
+        }
+        if (first) *first = q.next() ? q.value(0) : QVariant();
+        return true;
+    }
+};
+
+History::History(QString path) : path_(path.isEmpty() ? defaultPath() : std::move(path)) {}
+
+History::~History() = default;
+
+QString History::defaultPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("history.sqlite"));
+}
+
+void History::setNoticeHandler(std::function<void(const QString&)> handler) {
+    onNotice_ = std::move(handler);
+}
+
+void History::say(const QString& notice) {
+    notices_ << notice;
+    if (onNotice_) onNotice_(notice);
+}
+
+History::State History::fail(const QString& notice) {
+    db_.reset();
+    say(QStringLiteral("Lexora: %1; playing on without keeping a history.").arg(notice));
+    return State::Unavailable;
+}
+
+History::State History::open() {
+    if (state_ == State::Closed) state_ = openFile(false);
+    return state_;
+}
+
+History::State History::openFile(bool secondTry) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return fail(QStringLiteral("Qt's SQLite driver is not installed (libqt6sql6-sqlite)"));
+    const QFileInfo info(path_);
+    if (!QDir().mkpath(info.absolutePath()))
+        return fail(QStringLiteral("the folder %1 cannot be made").arg(info.absolutePath()));
+    if (info.exists() && !info.isFile()) return fail(QStringLiteral("%1 is not a file").arg(path_));
+
+    // A file already there is judged through a read-only connection first, which can neither
+    // change it nor play or remove its journal: a file moved aside stays as it was found.
+    int userVersion = 0;
+    if (info.exists() && info.size() > 0) {
+        db_ = std::make_unique<Connection>(path_, true);
+        QSqlError error;
+        QVariant applicationId, version, tables, check;
+        const bool read =
+            db_->db.open() && db_->exec(sqlText("PRAGMA application_id"), &error, &applicationId) &&
+            db_->exec(sqlText("PRAGMA user_version"), &error, &version) &&
+            db_->exec(sqlText("SELECT count(*) FROM sqlite_master"), &error, &tables) &&
+            db_->exec(sqlText("PRAGMA quick_check"), &error, &check);
+        if (!read && !error.isValid()) error = db_->db.lastError();
+        const auto replace = [&](const QString& why) {
+            if (secondTry || !moveAside(why)) return State::Unavailable;
+            return openFile(true);
+        };
+        if (!read) {
+            const int code = sqliteCode(error);
+            if (damaged(code)) return replace(QStringLiteral("it is damaged"));
+            return fail(QStringLiteral("the history %1 cannot be read: %2")
+                            .arg(path_, reasonOf(code, error)));
+        }
+        if (check.toString() != QStringLiteral("ok"))
+            return replace(QStringLiteral("it is damaged"));
+        if (applicationId.toInt() != ApplicationId &&
+            (applicationId.toInt() != 0 || tables.toInt() > 0))
+            return replace(QStringLiteral("it is not a Lexora history"));
+        userVersion = version.toInt();
+        if (userVersion > SchemaVersion) {
+            say(QStringLiteral("Lexora: the history %1 was written by a newer version of "
+                               "Lexora; it is shown but nothing is added to it.")
+                    .arg(path_));
+            return State::ReadOnly; // keeping the read-only connection for the figures
+        }
+        db_.reset();
+    }
+
+    db_ = std::make_unique<Connection>(path_, false);
+    if (!db_->db.open()) {
+        const QSqlError e = db_->db.lastError();
+        return fail(QStringLiteral("the history %1 cannot be opened: %2")
+                        .arg(path_, reasonOf(sqliteCode(e), e)));
+    }
+    QSqlError error;
+    QVariant mode;
+    if (!db_->exec(sqlText("PRAGMA journal_mode=WAL"), &error, &mode))
+        return fail(QStringLiteral("the history %1 cannot be written: %2")
+                        .arg(path_, reasonOf(sqliteCode(error), error)));
+    // A checked line is committed to the system before the game goes on, so a killed program
+    // loses nothing; waiting for the disk as well (5 ms and more on a slow one) would put a
+    // checked line over its millisecond, so only a finished game waits for it (recordGame()),
+    // taking every line saved before it along. A power cut may lose the lines since then,
+    // never the file.
+    db_->exec(sqlText("PRAGMA synchronous=NORMAL"));
+    for (int v = userVersion + 1; v <= SchemaVersion; ++v) {
+        bool ok = db_->exec(sqlText("BEGIN IMMEDIATE"), &error);
+        for (const QString& step : migrationTo(v))
+            ok = ok && db_->exec(step, &error);
+        ok = ok &&
+             db_->exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId), &error) &&
+             db_->exec(QStringLiteral("PRAGMA user_version=%1").arg(v), &error) &&
+             db_->exec(sqlText("COMMIT"), &error);
+        if (!ok) {
+            db_->exec(sqlText("ROLLBACK"));
+            return fail(QStringLiteral("the history %1 cannot be written: %2")
+                            .arg(path_, reasonOf(sqliteCode(error), error)));
+        }
+    }
+
+    db_->insertGame = QSqlQuery(db_->db);
+    db_->saveProgress = QSqlQuery(db_->db);
+    if (!db_->insertGame.prepare(sqlText(
+            "INSERT INTO games (game_id, record, family, kind, board, length, result, "
+            "lines_used, lines_available, tokens_bought, score, started_utc, started_local, "
+            "ended_utc, ended_local, daily_date, practice) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) ||
+        !db_->saveProgress.prepare(
+            sqlText("INSERT OR REPLACE INTO game_in_progress (id, game_id, record, started_utc, "
+                    "started_local, daily_date, practice, saved_utc) "
+                    "VALUES (1, ?, ?, ?, ?, ?, ?, ?)")))
+        return fail(QStringLiteral("the history %1 cannot be prepared: %2")
+                        .arg(path_, db_->insertGame.lastError().text()));
+    return State::Writable;
+}
+
+bool History::moveAside(const QString& why) {
+    db_.reset();
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = QStringLiteral("%1.%2-%3").arg(path_, QStringLiteral("damaged"), stamp);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = QStringLiteral("%1.damaged-%2-%3").arg(path_, stamp).arg(n);
+    if (!QFile::rename(path_, target)) {
+        fail(QStringLiteral("the history %1 cannot be read (%2) nor moved aside").arg(path_, why));
+        return false;
+    }
+    // Its journal belongs to it: left in place, it would be played into the new file.
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (QFileInfo::exists(path_ + QLatin1String(suffix)))
+            QFile::rename(path_ + QLatin1String(suffix), target + QLatin1String(suffix));
+    say(QStringLiteral("Lexora: the history %1 could not be used (%2); it was moved to %3 and a "
+                       "new history begun.")
+            .arg(path_, why, target));
+    return true;
+}
+
+bool History::writeFailed(const QString& what, const QSqlError& error) {
+    db_->exec(sqlText("ROLLBACK"));
+    state_ = State::Unavailable;
+    say(QStringLiteral("Lexora: %1 could not be kept in the history %2 (%3); playing on without "
+                       "keeping a history.")
+            .arg(what, path_, reasonOf(sqliteCode(error), error)));
+    return false;
+}
+
+bool History::recordGame(const StoredGame& game) {
+    if (state_ != State::Writable) return false;
+    QSqlQuery& q = db_->insertGame;
+    const GameSummary& s = game.summary;
+    const QList<QVariant> values{
+        game.gameId,
+        game.record,
+        QString::fromStdString(familyKey(s.family)),
+        QString::fromStdString(kindKey(s.kind)),
+        QString::fromStdString(boardKey(s.board)),
+        s.length,
+        QString::fromStdString(resultKey(s.result)),
+        s.linesUsed,
+        game.linesAvailable,
+        game.tokensBought,
+        game.score,
+        utcText(game.started),
+        localText(game.started),
+        utcText(game.ended),
+        localText(game.ended),
+        textOrNull(QString::fromStdString(s.dailyDate)),
+        s.practice ? 1 : 0,
+    };
+    QSqlError error;
+    db_->exec(sqlText("PRAGMA synchronous=FULL"));
+    const struct Relax {
+        Connection& c;
+        ~Relax() { c.exec(sqlText("PRAGMA synchronous=NORMAL")); }
+    } relax{*db_};
+    if (!db_->exec(sqlText("BEGIN IMMEDIATE"), &error)) {
+        return writeFailed(QStringLiteral("the game"), error);
+    }
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        return writeFailed(QStringLiteral("the game"), e);
+    }
+    q.finish();
+    if (!db_->exec(sqlText("DELETE FROM game_in_progress"), &error) ||
+        !db_->exec(sqlText("COMMIT"), &error)) {
+        return writeFailed(QStringLiteral("the game"), error);
+    }
+    if (summaries_) summaries_->push_back(game.summary);
+    return true;
+}
+
+bool History::saveProgress(const GameInProgress& game) {
+    if (state_ != State::Writable) return false;
+    QSqlQuery& q = db_->saveProgress;
+    q.bindValue(0, game.gameId);
+    q.bindValue(1, game.record);
+    q.bindValue(2, utcText(game.started));
+    q.bindValue(3, localText(game.started));
+    q.bindValue(4, textOrNull(game.dailyDate));
+    q.bindValue(5, game.practice ? 1 : 0);
+    q.bindValue(6, utcText(QDateTime::currentDateTimeUtc()));
+    // One statement outside BEGIN is a transaction of its own.
+    if (!q.exec()) {
+        return writeFailed(QStringLiteral("the game in progress"), q.lastError());
+    }
+    q.finish();
+    return true;
+}
+
+bool History::clearProgress() {
+    if (state_ != State::Writable) return false;
+    QSqlError error;
+    if (!db_->exec(sqlText("DELETE FROM game_in_progress"), &error)) {
+        return writeFailed(QStringLiteral("the end of the game in progress"), error);
+    }
+    return true;
+}
+
+std::optional<GameInProgress> History::progress() const {
+    if (!db_) return std::nullopt;
+    QSqlQuery q(db_->db);
+    if (!q.exec(sqlText("SELECT game_id, record, started_local, daily_date, practice "
+                        "FROM game_in_progress WHERE id = 1")) ||
+        !q.next())
+        return std::nullopt;
+    GameInProgress g;
+    g.gameId = q.value(0).toString();
+    g.record = q.value(1).toString();
+    g.started = QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs);
+    g.dailyDate = q.value(3).toString();
+    g.practice = q.value(4).toInt() != 0;
+    return g;
+}
+
+namespace {
+
+GameSummary summaryOf(const QSqlQuery& q, int first) {
+    GameSummary s;
+    s.family = familyFromKey(q.value(first).toString().toStdString()).value_or(Family::Unchosen);
+    s.kind = kindFromKey(q.value(first + 1).toString().toStdString()).value_or(AnswerKind::Words);
+    s.board =
+        boardFromKey(q.value(first + 2).toString().toStdString()).value_or(BoardKind::Horizontal);
+    s.length = q.value(first + 3).toInt();
+    s.result =
+        resultFromKey(q.value(first + 4).toString().toStdString()).value_or(GameResult::Abandoned);
+    s.linesUsed = q.value(first + 5).toInt();
+    s.dailyDate = q.value(first + 6).toString().toStdString();
+    s.practice = q.value(first + 7).toInt() != 0;
+    return s;
+}
+
+constexpr const char* SummaryColumns =
+    "family, kind, board, length, result, lines_used, daily_date, practice";
+
+} // namespace
+
+// The statistics read every stored game. Through Qt a row costs microseconds, however few its
+// columns, so SQLite itself turns the fields a figure needs into numbers and hands every game
+// over as one text: "id,packed,daily date;id,packed,;..." read in one go.
+namespace {
+
+template <typename E, typename Key>
+QString caseOf(const char* column, std::initializer_list<E> values, Key key) {
+    QString sql = QStringLiteral("(CASE %1").arg(QLatin1String(column));
+    for (const E v : values)
+        sql += QStringLiteral(" WHEN '%1' THEN %2")
+                   .arg(QString::fromStdString(key(v)))
+                   .arg(static_cast<int>(v));
+    return sql + QStringLiteral(" ELSE 0 END)");
+}
+
+// Bits of the packed number, from the lowest: family 2, kind 3, board 1, result 2, practice 1,
+// length 7, lines used the rest. Then the daily date as it is stored, empty for other games.
+const QString& packedSummaryQuery() {
+    static const QString sql =
+        QStringLiteral(
+            "SELECT group_concat(item, ';') FROM (SELECT id || ',' || (%1 + 4 * %2"
+            " + 32 * (board = 'vertical') + 64 * %3 + 256 * practice + 512 * (length & 127)"
+            " + 65536 * lines_used) || ',' ||"
+            " COALESCE(daily_date, '') AS item"
+            " FROM games ORDER BY id)")
+            .arg(caseOf("family", {Family::Unchosen, Family::Normal, Family::Ufo}, familyKey),
+                 caseOf("kind",
+                        {AnswerKind::Words, AnswerKind::Reverse, AnswerKind::Numbers,
+                         AnswerKind::Alphabet, AnswerKind::Extreme, AnswerKind::Own},
+                        kindKey),
+                 caseOf("result",
+                        {GameResult::Won, GameResult::OutOfLines, GameResult::AnswerShown,
+                         GameResult::Abandoned},
+                        resultKey));
+    return sql;
+}
+
+// One number of a packed item, moving `at` past it and its separator.
+std::optional<long long> nextNumber(std::string_view text, std::size_t& at) {
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(text.data() + at, text.data() + text.size(), v);
+    if (ec != std::errc()) return std::nullopt;
+    at = static_cast<std::size_t>(end - text.data()) + 1;
+    return v;
+}
+
+} // namespace
+
+const std::vector<GameSummary>& History::summaries() const {
+    if (summaries_) return *summaries_;
+    summaries_.emplace();
+    if (!db_) return *summaries_;
+    QSqlQuery q(db_->db);
+    q.setForwardOnly(true);
+    if (!q.exec(packedSummaryQuery()) || !q.next()) return *summaries_;
+    const QByteArray all = q.value(0).toString().toLatin1();
+    const std::string_view text(all.constData(), static_cast<std::size_t>(all.size()));
+    std::vector<std::pair<long long, GameSummary>> games;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto id = nextNumber(text, at);
+        const auto v = nextNumber(text, at);
+        if (!id || !v) break;
+        GameSummary g;
+        g.family = static_cast<Family>(*v & 3);
+        g.kind = static_cast<AnswerKind>((*v >> 2) & 7);
+        g.board = (*v >> 5) & 1 ? BoardKind::Vertical : BoardKind::Horizontal;
+        g.result = static_cast<GameResult>((*v >> 6) & 3);
+        g.practice = (*v >> 8) & 1;
+        g.length = static_cast<int>((*v >> 9) & 127);
+        g.linesUsed = static_cast<int>(*v >> 16);
+        const std::size_t end = std::min(text.find(';', at), text.size());
+        g.dailyDate = std::string(text.substr(at, end - at));
+        at = end + 1;
+        games.emplace_back(*id, std::move(g));
+    }
+    // SQLite joins the rows in the order its subquery gives them; make sure of it.
+    if (!std::is_sorted(games.begin(), games.end(),
+                        [](const auto& a, const auto& b) { return a.first < b.first; }))
+        std::stable_sort(games.begin(), games.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    summaries_->reserve(games.size());
+    for (auto& [id, g] : games)
+        summaries_->push_back(std::move(g));
+    return *summaries_;
+}
+
+std::vector<StoredGame> History::games() const {
+    std::vector<StoredGame> out;
+    if (!db_) return out;
+    QSqlQuery q(db_->db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1, id, game_id, record, lines_available, tokens_bought, "
+                               "score, started_local, ended_local FROM games ORDER BY id")
+                    .arg(sqlText(SummaryColumns))))
+        return out;
+    while (q.next()) {
+        StoredGame g;
+        g.summary = summaryOf(q, 0);
+        g.rowId = q.value(8).toLongLong();
+        g.gameId = q.value(9).toString();
+        g.record = q.value(10).toString();
+        g.linesAvailable = q.value(11).toInt();
+        g.tokensBought = q.value(12).toInt();
+        g.score = q.value(13).toInt();
+        g.started = QDateTime::fromString(q.value(14).toString(), Qt::ISODateWithMs);
+        g.ended = QDateTime::fromString(q.value(15).toString(), Qt::ISODateWithMs);
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+bool History::dailyPlayed(const QString& date) const {
+    if (!db_) return false;
+    QSqlQuery q(db_->db);
+    q.prepare(sqlText("SELECT 1 FROM games WHERE daily_date = ? AND practice = 0 LIMIT 1"));
+    q.addBindValue(date);
+    return q.exec() && q.next();
+}
+
+} // namespace lexora

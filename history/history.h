@@ -1,0 +1,120 @@
+#pragma once
+
+#include "history/statistics.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QSqlError;
+
+namespace lexora {
+
+// A game that ended or was left, as it is stored.
+struct StoredGame {
+    qint64 rowId = 0; // given by the database; ignored when recording
+    QString record;   // the game record's text form, kept as it is
+    QString gameId;   // encodeGameId() of the game
+    GameSummary summary;
+    QDateTime started; // with their offset from UTC, as the player's clock had it
+    QDateTime ended;
+    int linesAvailable = 0; // the lines there were, bought ones included
+    int tokensBought = 0;
+    int score = 0; // the score line's count after the game
+};
+
+// The game being played, saved after each checked line so that it can be resumed.
+struct GameInProgress {
+    QString record;
+    QString gameId;
+    QDateTime started;
+    QString dailyDate; // empty unless it is a date's daily game
+    bool practice = false;
+};
+
+// The player's history: an SQLite file (the Qt SQLite driver) holding every game that ended or
+// was left, and the game in progress. Opening it may take a moment, so the program opens it
+// after its first frame. Whatever goes wrong with the file, the game goes on: a damaged or
+// foreign file is moved aside and a new one begun; a file from a newer version of the program
+// is read but never written; an unwritable folder, a full disk or a lock held too long mean
+// playing without a record. Each of these is said once, through the notice callback.
+class History {
+  public:
+    enum class State {
+        Closed,     // not opened yet
+        Writable,   // recording
+        ReadOnly,   // a newer version's file: statistics only, nothing written
+        Unavailable // no record this run
+    };
+
+    // The schema this build writes (PRAGMA user_version).
+    static constexpr int SchemaVersion = 1;
+    // How long a lock held by another program is waited on before giving up.
+    static constexpr int BusyTimeoutMs = 250;
+
+    // `path`: the database file (for --database); empty for the usual place, history.sqlite
+    // in the application's data folder (QStandardPaths::AppDataLocation).
+    explicit History(QString path = {});
+    ~History();
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    static QString defaultPath();
+    const QString& path() const { return path_; }
+
+    // Called with each one-line notice, once per problem. Without one, notices are kept in
+    // notices() only.
+    void setNoticeHandler(std::function<void(const QString&)> handler);
+    const QStringList& notices() const { return notices_; }
+
+    // Opens (creating, migrating or replacing the file as needed). Returns the state reached.
+    State open();
+    State state() const { return state_; }
+
+    // Each write is one transaction; false when nothing was written (no record this run, or
+    // the write failed, which is said once and ends recording for the run).
+    // A finished or left game: stored, and the game in progress cleared, together.
+    bool recordGame(const StoredGame& game);
+    bool saveProgress(const GameInProgress& game);
+    bool clearProgress();
+
+    std::optional<GameInProgress> progress() const;
+    // Every stored game in the order they ended, as the figures read them: read from the file
+    // once, then kept up to date by recordGame(), so that showing the figures reads nothing.
+    const std::vector<GameSummary>& summaries() const;
+    // Every stored game, whole, in the order they ended.
+    std::vector<StoredGame> games() const;
+    // A counted (not practice) game of this date's daily puzzle is stored.
+    bool dailyPlayed(const QString& date) const;
+
+  private:
+    struct Connection;
+
+    State fail(const QString& notice);
+    bool writeFailed(const QString& what, const QSqlError& error);
+    State openFile(bool secondTry);
+    bool moveAside(const QString& why);
+    void say(const QString& notice);
+
+    QString path_;
+    State state_ = State::Closed;
+    std::unique_ptr<Connection> db_;
+    std::function<void(const QString&)> onNotice_;
+    QStringList notices_;
+    mutable std::optional<std::vector<GameSummary>> summaries_;
+};
+
+// Text forms of the times a game is stored with.
+QString utcText(const QDateTime& time);   // 2026-12-13T16:42:10.123Z
+QString localText(const QDateTime& time); // 2026-12-13T17:42:10.123+01:00
+// The player's calendar date at `time` in a time zone, the system's by default ("YYYY-MM-DD"):
+// what the daily game and the daily streaks go by.
+QString localDate(const QDateTime& time, const QTimeZone& zone = QTimeZone::systemTimeZone());
+
+} // namespace lexora

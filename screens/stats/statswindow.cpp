@@ -1,0 +1,273 @@
+#include "screens/stats/statswindow.h"
+
+#include "history/history.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace lexora {
+
+namespace {
+
+constexpr int MinTextPixels = 9;
+constexpr int TextPixels = 15;
+constexpr int RowMinimum = 14; // a row of the chart keeps its 9-pixel text readable
+constexpr int RowPreferred = 26;
+const QColor WinBar(0x2E, 0x7D, 0x32);
+const QColor ChartText(0x20, 0x20, 0x20);
+
+QFont textFont(int pixels, bool bold = false) {
+    QFont f;
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QString percent(double value) {
+    return QStringLiteral("%1 %").arg(value, 0, 'f', 0);
+}
+
+} // namespace
+
+DistributionChart::DistributionChart(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Lines to a win"));
+    setWins({});
+}
+
+void DistributionChart::setWins(const std::vector<int>& winsByLines) {
+    wins_ = winsByLines;
+    QStringList parts;
+    for (std::size_t i = 0; i < wins_.size(); ++i)
+        parts << QStringLiteral("%1 %2: %3 %4")
+                     .arg(i + 1)
+                     .arg(i == 0 ? QStringLiteral("line") : QStringLiteral("lines"))
+                     .arg(wins_[i])
+                     .arg(wins_[i] == 1 ? QStringLiteral("win") : QStringLiteral("wins"));
+    setAccessibleDescription(parts.isEmpty() ? QStringLiteral("No wins yet.")
+                                             : parts.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    updateGeometry();
+    update();
+}
+
+int DistributionChart::rowHeight() const {
+    const int rows = std::max<int>(1, static_cast<int>(wins_.size()));
+    return std::clamp(height() / rows, RowMinimum, RowPreferred);
+}
+
+int DistributionChart::textPixels() const {
+    return std::max(MinTextPixels, std::min(TextPixels, rowHeight() * 7 / 10));
+}
+
+QSize DistributionChart::sizeHint() const {
+    return {360, RowPreferred * std::max<int>(6, static_cast<int>(wins_.size()))};
+}
+
+QSize DistributionChart::minimumSizeHint() const {
+    return {200, RowMinimum * std::max<int>(1, static_cast<int>(wins_.size()))};
+}
+
+void DistributionChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().base());
+    const QFont font = textFont(textPixels());
+    p.setFont(font);
+    const QFontMetrics fm(font);
+    if (wins_.empty()) {
+        p.setPen(ChartText);
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No wins yet"));
+    } else {
+        const int row = rowHeight();
+        const int most = std::max(1, *std::max_element(wins_.begin(), wins_.end()));
+        const int labelWidth = fm.horizontalAdvance(QString::number(wins_.size())) + 8;
+        const int countWidth = fm.horizontalAdvance(QString::number(most)) + 8;
+        const int barSpace = std::max(1, width() - labelWidth - countWidth - 4);
+        for (std::size_t i = 0; i < wins_.size(); ++i) {
+            const int top = static_cast<int>(i) * row;
+            const QRect label(0, top, labelWidth - 6, row);
+            p.setPen(ChartText);
+            p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
+            const int length = wins_[i] == 0 ? 2 : std::max(4, barSpace * wins_[i] / most);
+            const QRect bar(labelWidth, top + 2, length, row - 4);
+            p.fillRect(bar, wins_[i] == 0 ? QColor(0xB0, 0xB0, 0xB0) : WinBar);
+            p.drawText(QRect(bar.right() + 5, top, countWidth, row),
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::number(wins_[i]));
+        }
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(palette().highlight(), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Lexora statistics"));
+    setFont(textFont(TextPixels));
+    // Everything sits in a scrolled page that keeps its own minimum size: a window made smaller
+    // than that scrolls instead of squeezing the texts into each other.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // the arrows are the list's
+    auto* page = new QWidget(scroll);
+    list_ = new QListWidget(page);
+    list_->setAccessibleName(QStringLiteral("Games shown"));
+    list_->setMinimumWidth(180);
+    heading_ = new QLabel(page);
+    heading_->setFont(textFont(TextPixels + 5, true));
+    chart_ = new DistributionChart(page);
+    close_ = new QPushButton(QStringLiteral("Close"), page);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+
+    static const char* const names[7] = {"Played",         "Won",         "Win %",
+                                         "Current streak", "Best streak", "Average lines to a win",
+                                         "Daily streak"};
+    auto* figures = new QGridLayout;
+    for (int i = 0; i < 7; ++i) {
+        names_[i] = new QLabel(QString::fromLatin1(names[i]), page);
+        values_[i] = new QLabel(page);
+        values_[i]->setFont(textFont(TextPixels, true));
+        values_[i]->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+        figures->addWidget(names_[i], i, 0);
+        figures->addWidget(values_[i], i, 1, Qt::AlignRight);
+    }
+    auto* chartTitle = new QLabel(QStringLiteral("Lines to a win"), page);
+    chartTitle->setFont(textFont(TextPixels, true));
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(heading_);
+    right->addLayout(figures);
+    right->addSpacing(8);
+    right->addWidget(chartTitle);
+    right->addWidget(chart_, 1);
+    right->addWidget(close_, 0, Qt::AlignRight);
+    auto* all = new QHBoxLayout(page);
+    all->addWidget(list_);
+    all->addLayout(right, 1);
+    scroll->setWidget(page);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroll);
+
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) select(row);
+    });
+    list_->setFocus();
+    setTabOrder(list_, chart_);
+    setTabOrder(chart_, close_);
+    resize(640, 560);
+}
+
+void StatsWindow::setGames(std::vector<GameSummary> games, const QString& today) {
+    games_ = std::move(games);
+    today_ = today.toStdString();
+    entries_.clear();
+    entries_.push_back({QStringLiteral("All games"), {}});
+    Selection daily;
+    daily.dailyOnly = true;
+    entries_.push_back({QStringLiteral("Daily games"), daily});
+    std::set<Family> families;
+    std::set<AnswerKind> kinds;
+    std::set<int> lengths;
+    std::set<BoardKind> boards;
+    for (const GameSummary& g : games_) {
+        if (!countsInStatistics(g)) continue;
+        families.insert(g.family);
+        kinds.insert(g.kind);
+        lengths.insert(g.length);
+        boards.insert(g.board);
+    }
+    for (const Family f : families) {
+        Selection s;
+        s.family = f;
+        entries_.push_back({QString::fromStdString(familyTitle(f)), s});
+    }
+    for (const AnswerKind k : kinds) {
+        Selection s;
+        s.kind = k;
+        entries_.push_back({QString::fromStdString(kindTitle(k)), s});
+    }
+    for (const int n : lengths) {
+        Selection s;
+        s.length = n;
+        entries_.push_back({QStringLiteral("Length %1").arg(n), s});
+    }
+    for (const BoardKind b : boards) {
+        Selection s;
+        s.board = b;
+        entries_.push_back({QString::fromStdString(boardTitle(b)), s});
+    }
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    for (const Entry& e : entries_)
+        list_->addItem(e.title);
+    list_->setCurrentRow(0);
+    select(0);
+}
+
+int StatsWindow::selectionCount() const {
+    return static_cast<int>(entries_.size());
+}
+
+QString StatsWindow::selectionTitle(int index) const {
+    return entries_.at(static_cast<std::size_t>(index)).title;
+}
+
+void StatsWindow::select(int index) {
+    if (index < 0 || index >= selectionCount()) return;
+    if (list_->currentRow() != index) {
+        const QSignalBlocker quiet(list_);
+        list_->setCurrentRow(index);
+    }
+    const Entry& e = entries_[static_cast<std::size_t>(index)];
+    figures_ = computeFigures(games_, e.selection, today_);
+    heading_->setText(e.title);
+    showFigures();
+}
+
+void StatsWindow::showFigures() {
+    const Figures& f = figures_;
+    const QString texts[7] = {
+        QString::number(f.played),
+        QString::number(f.won),
+        percent(f.winPercent),
+        QString::number(f.currentStreak),
+        QString::number(f.bestStreak),
+        f.won > 0 ? QString::number(f.averageLines, 'f', 2) : QStringLiteral("-"),
+        QStringLiteral("%1 (best %2)").arg(f.currentDailyStreak).arg(f.bestDailyStreak),
+    };
+    for (int i = 0; i < 7; ++i) {
+        values_[i]->setText(texts[i]);
+        values_[i]->setAccessibleName(names_[i]->text() + QStringLiteral(": ") + texts[i]);
+    }
+    chart_->setWins(f.winsByLines);
+}
+
+void StatsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+StatsWindow* openStatistics(const History& history, QWidget* parent) {
+    auto* window = new StatsWindow(parent);
+    window->setGames(history.summaries(), QDate::currentDate().toString(Qt::ISODate));
+    window->show();
+    return window;
+}
+
+} // namespace lexora

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "history/statistics.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace lexora {
+
+class History;
+
+// The distribution of lines to a win as horizontal bars, one row per number of lines, each
+// with its count. Painted; a screen reader gets the same figures as its description.
+class DistributionChart : public QWidget {
+  public:
+    explicit DistributionChart(QWidget* parent = nullptr);
+    void setWins(const std::vector<int>& winsByLines);
+    const std::vector<int>& wins() const { return wins_; }
+    // The smallest text the chart draws, in pixels (never under 9).
+    int textPixels() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int rowHeight() const;
+    std::vector<int> wins_;
+};
+
+// The statistics screen: a list of selections (all games, the daily games, each family, kind,
+// length and board that has games) and the figures of the one chosen, computed from the
+// stored games each time. Keyboard: arrows choose, Tab moves on, Esc closes.
+class StatsWindow : public QWidget {
+  public:
+    explicit StatsWindow(QWidget* parent = nullptr);
+
+    // The games in the order they ended, and the player's date ("YYYY-MM-DD") for the daily
+    // streak.
+    void setGames(std::vector<GameSummary> games, const QString& today);
+
+    int selectionCount() const;
+    QString selectionTitle(int index) const;
+    void select(int index);
+    const Figures& figures() const { return figures_; }
+    DistributionChart* chart() const { return chart_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    struct Entry {
+        QString title;
+        Selection selection;
+    };
+    void showFigures();
+
+    std::vector<GameSummary> games_;
+    std::string today_;
+    std::vector<Entry> entries_;
+    Figures figures_;
+    QListWidget* list_;
+    QLabel* heading_;
+    QLabel* values_[7];
+    QLabel* names_[7];
+    DistributionChart* chart_;
+    QPushButton* close_;
+};
+
+// Reads the stored games from `history` (opened) into a statistics window and shows it. The
+// caller owns the window.
+StatsWindow* openStatistics(const History& history, QWidget* parent = nullptr);
+
+} // namespace lexora

@@ -1,0 +1,184 @@
+// Game ids: every game the options allow comes back from its id exactly; a mistyped, cut,
+// foreign or newer id is refused with a reason; an id tells nothing of its answer.
+#include "game/gameid.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace lexora;
+
+namespace {
+
+GameIdentity words(std::string answer) {
+    GameIdentity g;
+    g.family = Family::Normal;
+    g.minLength = 3;
+    g.maxLength = 8;
+    g.answer = std::move(answer);
+    return g;
+}
+
+// Joined by appending: GCC 12 warns falsely about strings joined with +.
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view p : parts)
+        out += p;
+    return out;
+}
+
+std::string withoutDashes(std::string id) {
+    std::erase(id, '-');
+    return id;
+}
+
+TEST(GameId, EveryFieldComesBack) {
+    std::vector<GameIdentity> cases;
+    cases.push_back(words("GAMES"));
+    GameIdentity g = words("SEMAG");
+    g.kind = AnswerKind::Reverse;
+    g.move = AnswerMove::Left;
+    g.clueDraw = 5;
+    cases.push_back(g);
+    g = words("00012345678901234567890123"); // 26 digits, leading zeros kept
+    g.kind = AnswerKind::Numbers;
+    g.family = Family::Unchosen;
+    g.minLength = 26;
+    g.maxLength = 26;
+    g.step = AnswerStep::SuperPlus;
+    g.increment = 4;
+    cases.push_back(g);
+    g = words("A1B2C3");
+    g.kind = AnswerKind::Extreme;
+    g.family = Family::Ufo;
+    g.ufo = true;
+    g.board = BoardKind::Vertical;
+    g.move = AnswerMove::Right;
+    g.step = AnswerStep::Plus;
+    g.increment = 1;
+    g.autoIncrement = true;
+    cases.push_back(g);
+    g = words("DON'T"); // a word list may hold any character
+    cases.push_back(g);
+    g = words("X");
+    cases.push_back(g);
+    g = words(std::string(40, 'Z'));
+    g.kind = AnswerKind::Own;
+    cases.push_back(g);
+    for (const GameIdentity& c : cases) {
+        const std::string id = encodeGameId(c);
+        ASSERT_FALSE(id.empty()) << c.answer;
+        const DecodedGameId back = decodeGameId(id);
+        ASSERT_TRUE(back.identity) << c.answer << ": " << back.problem;
+        EXPECT_EQ(*back.identity, c) << id;
+    }
+}
+
+TEST(GameId, RandomGamesComeBack) {
+    std::mt19937 rng(7);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const std::string chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int i = 0; i < 3000; ++i) {
+        GameIdentity g;
+        g.family = static_cast<Family>(pick(3));
+        g.kind = static_cast<AnswerKind>(pick(6));
+        g.board = static_cast<BoardKind>(pick(2));
+        g.minLength = 3 + pick(24);
+        g.maxLength = 3 + pick(24);
+        g.move = static_cast<AnswerMove>(pick(3));
+        g.step = static_cast<AnswerStep>(pick(3));
+        g.increment = g.step == AnswerStep::None ? 0 : g.step == AnswerStep::Plus ? 1 : 2 + pick(3);
+        g.ufo = pick(2) == 1;
+        g.autoIncrement = pick(2) == 1;
+        g.clueDraw = pick(6);
+        const int length = 1 + pick(40);
+        const int set = pick(3); // letters, digits, both
+        for (int c = 0; c < length; ++c)
+            g.answer += set == 0   ? chars[static_cast<std::size_t>(pick(26))]
+                        : set == 1 ? chars[static_cast<std::size_t>(26 + pick(10))]
+                                   : chars[static_cast<std::size_t>(pick(36))];
+        const std::string id = encodeGameId(g);
+        const DecodedGameId back = decodeGameId(id);
+        ASSERT_TRUE(back.identity) << id << ": " << back.problem;
+        ASSERT_EQ(*back.identity, g) << id;
+    }
+}
+
+TEST(GameId, ReadsAnIdAsAPlayerTypesIt) {
+    const GameIdentity g = words("CRANE");
+    const std::string id = encodeGameId(g);
+    ASSERT_EQ(id[0], '1');
+    ASSERT_EQ(id[1], '-');
+    std::string typed;
+    for (const char c : withoutDashes(id))
+        typed += c == '0' ? 'o' : c == '1' ? 'l' : static_cast<char>(std::tolower(c));
+    EXPECT_EQ(decodeGameId(typed).identity, g) << typed;
+    EXPECT_EQ(decodeGameId(join({" ", id, " "})).identity, g);
+}
+
+TEST(GameId, RefusesWhatIsNotAnId) {
+    const std::string id = encodeGameId(words("CRANE"));
+    const std::string body = withoutDashes(id);
+    struct Case {
+        std::string text;
+        std::string reasonHas;
+    };
+    const std::vector<Case> cases{
+        {"", "No game id"},
+        {"2-ABCD-EFGH-JKMN", "newer version"},
+        {join({"A", body.substr(1)}), "not a Lexora game id"},
+        {join({body.substr(0, 5), "!", body.substr(6)}), "cannot hold '!'"},
+        {body.substr(0, body.size() - 1), "mistyped or incomplete"},
+        {body.substr(0, 4), "mistyped or incomplete"},
+        {join({body, "Q"}), "mistyped or incomplete"},
+        {"1-0000-0000-0000-0000", "mistyped or incomplete"},
+    };
+    for (const Case& c : cases) {
+        const DecodedGameId d = decodeGameId(c.text);
+        EXPECT_FALSE(d.identity) << c.text;
+        EXPECT_NE(d.problem.find(c.reasonHas), std::string::npos) << c.text << ": " << d.problem;
+    }
+}
+
+// A slip of one character anywhere never starts another game.
+TEST(GameId, EveryOneCharacterSlipIsCaught) {
+    const std::string body = withoutDashes(encodeGameId(words("PLANT")));
+    const std::string alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    for (std::size_t at = 1; at < body.size(); ++at)
+        for (const char c : alphabet) {
+            if (c == body[at]) continue;
+            std::string slip = body;
+            slip[at] = c;
+            EXPECT_FALSE(decodeGameId(slip).identity) << slip;
+        }
+}
+
+// Ids of answers one letter apart look unrelated, so a known id gives no hint for another.
+TEST(GameId, OneLetterChangesTheWholeId) {
+    const std::string a = withoutDashes(encodeGameId(words("GAMES")));
+    const std::string b = withoutDashes(encodeGameId(words("GAMER")));
+    ASSERT_EQ(a.size(), b.size());
+    int same = 0;
+    for (std::size_t i = 1; i < a.size(); ++i)
+        same += a[i] == b[i] ? 1 : 0;
+    EXPECT_LT(same, static_cast<int>(a.size()) / 3) << a << " " << b;
+}
+
+TEST(GameId, AGameOutsideTheOptionsHasNoId) {
+    std::vector<GameIdentity> cases(6, words("GAMES"));
+    cases[0].minLength = 2;
+    cases[1].maxLength = 27;
+    cases[2].step = AnswerStep::SuperPlus; // its increment left at 0
+    cases[3].increment = 1;                // without a step
+    cases[4].answer.clear();
+    cases[5].answer = std::string(41, 'A');
+    for (const GameIdentity& g : cases) {
+        EXPECT_FALSE(gameIdProblem(g).empty()) << g.answer;
+        EXPECT_EQ(encodeGameId(g), "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,377 @@
+// The history on real SQLite files: what is stored comes back, and every fault a file can have
+// leaves the game playing, the player told once and no file lost.
+#include "history/history.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <random>
+
+using namespace lexora;
+
+namespace {
+
+StoredGame storedGame(int n, GameResult result = GameResult::Won) {
+    StoredGame g;
+    g.record = QStringLiteral("record %1, with \"quotes\", commas\nand lines").arg(n);
+    g.gameId = QStringLiteral("1-ABCD-%1").arg(n);
+    g.summary.family = n % 2 ? Family::Ufo : Family::Normal;
+    g.summary.kind = AnswerKind::Numbers;
+    g.summary.board = BoardKind::Vertical;
+    g.summary.length = 7;
+    g.summary.result = result;
+    g.summary.linesUsed = 1 + n % 11;
+    g.started = QDateTime(QDate(2026, 3, 29), QTime(1, 59, 30), QTimeZone("Europe/Berlin"));
+    g.ended = g.started.addSecs(120); // across the change to summer time
+    g.linesAvailable = 12;
+    g.tokensBought = 1;
+    g.score = n;
+    return g;
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The one file next to `path` whose name starts like it and says it was moved aside.
+QString movedAside(const QString& path) {
+    const QFileInfo info(path);
+    const QStringList moved =
+        QDir(info.absolutePath())
+            .entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    QStringList main;
+    for (const QString& m : moved)
+        if (!m.endsWith(QLatin1String("-wal")) && !m.endsWith(QLatin1String("-shm"))) main << m;
+    return main.size() == 1 ? info.absoluteDir().filePath(main.first()) : QString();
+}
+
+// A real history with `games` games, closed.
+void makeHistory(const QString& path, int games) {
+    History h(path);
+    ASSERT_EQ(h.open(), History::State::Writable);
+    for (int i = 0; i < games; ++i)
+        ASSERT_TRUE(h.recordGame(storedGame(i)));
+}
+
+// Runs statements on a file through a connection of its own, as another program would.
+struct OtherProgram {
+    QSqlDatabase db;
+    explicit OtherProgram(const QString& path) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+    }
+    bool run(const QString& sql) { return QSqlQuery(db).exec(sql); }
+    ~OtherProgram() {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+};
+
+class HistoryFile : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("history.sqlite"));
+};
+
+TEST_F(HistoryFile, GamesAndTheGameInProgressComeBackAfterReopening) {
+    {
+        History h(path);
+        ASSERT_EQ(h.open(), History::State::Writable);
+        GameInProgress p;
+        p.record = QStringLiteral("moves so far");
+        p.gameId = QStringLiteral("1-ZZZZ");
+        p.started = QDateTime(QDate(2026, 12, 13), QTime(23, 30), QTimeZone("America/New_York"));
+        p.dailyDate = QStringLiteral("2026-12-13");
+        ASSERT_TRUE(h.saveProgress(p));
+        p.record = QStringLiteral("moves so far, and a line more");
+        ASSERT_TRUE(h.saveProgress(p));
+    }
+    History h(path);
+    ASSERT_EQ(h.open(), History::State::Writable);
+    const auto p = h.progress();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->record, QStringLiteral("moves so far, and a line more"));
+    EXPECT_EQ(p->dailyDate, QStringLiteral("2026-12-13"));
+    EXPECT_EQ(localText(p->started), QStringLiteral("2026-12-13T23:30:00.000-05:00"));
+
+    // Storing the finished game ends the game in progress in the same transaction.
+    StoredGame g = storedGame(3, GameResult::OutOfLines);
+    g.summary.dailyDate = "2026-12-13";
+    ASSERT_TRUE(h.recordGame(g));
+    EXPECT_FALSE(h.progress());
+    ASSERT_TRUE(h.recordGame(storedGame(4)));
+    EXPECT_TRUE(h.dailyPlayed(QStringLiteral("2026-12-13")));
+    EXPECT_FALSE(h.dailyPlayed(QStringLiteral("2026-12-14")));
+
+    const std::vector<StoredGame> games = h.games();
+    ASSERT_EQ(games.size(), 2u);
+    const StoredGame& back = games[0];
+    EXPECT_EQ(back.record, g.record);
+    EXPECT_EQ(back.gameId, g.gameId);
+    EXPECT_EQ(back.summary.family, Family::Ufo);
+    EXPECT_EQ(back.summary.kind, AnswerKind::Numbers);
+    EXPECT_EQ(back.summary.board, BoardKind::Vertical);
+    EXPECT_EQ(back.summary.result, GameResult::OutOfLines);
+    EXPECT_EQ(back.summary.linesUsed, 4);
+    EXPECT_EQ(back.summary.dailyDate, "2026-12-13");
+    EXPECT_EQ(back.linesAvailable, 12);
+    EXPECT_EQ(back.tokensBought, 1);
+    EXPECT_EQ(back.score, 3);
+    EXPECT_EQ(back.started, g.started);
+    EXPECT_EQ(localText(back.ended), QStringLiteral("2026-03-29T03:01:30.000+02:00"));
+    // The figures' read of the same rows, kept up to date as games are recorded and read
+    // fresh from the file.
+    ASSERT_EQ(h.summaries().size(), 2u);
+    StoredGame practice = storedGame(5, GameResult::Abandoned);
+    practice.summary.practice = true;
+    practice.summary.length = 26;
+    practice.summary.kind = AnswerKind::Own;
+    ASSERT_TRUE(h.recordGame(practice));
+    const std::vector<GameSummary> expected{g.summary, storedGame(4).summary, practice.summary};
+    EXPECT_EQ(h.summaries(), expected);
+    EXPECT_EQ(History(path).open(), History::State::Writable);
+    History again(path);
+    again.open();
+    EXPECT_EQ(again.summaries(), expected);
+    EXPECT_TRUE(h.notices().isEmpty());
+
+    OtherProgram other(path);
+    QSqlQuery q(other.db);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT started_utc, started_local FROM games")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("2026-03-29T00:59:30.000Z"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2026-03-29T01:59:30.000+01:00"));
+}
+
+// A file that is not a history this program can use is moved aside, kept byte for byte, said
+// in one line, and a new history begins in its place.
+TEST_F(HistoryFile, ADamagedOrForeignFileIsMovedAsideAndANewOneBegun) {
+    std::mt19937 rng(11);
+    QByteArray noise(8192, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(rng());
+    QByteArray realHistory;
+    {
+        QTemporaryDir other;
+        const QString p = other.filePath(QStringLiteral("h.sqlite"));
+        makeHistory(p, 300);
+        OtherProgram checkpoint(p); // the games into the main file, as a clean close leaves it
+        checkpoint.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        realHistory = contents(p);
+        ASSERT_GT(realHistory.size(), 16384);
+    }
+    QByteArray overwrittenPages = realHistory;
+    for (int i = 4096; i < 12288; ++i)
+        overwrittenPages[i] = static_cast<char>(rng());
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool foreign = false;
+    };
+    const std::vector<Case> cases{
+        {"random bytes", noise},
+        {"text", QByteArray("this is a shopping list\n")},
+        {"cut to half", realHistory.left(realHistory.size() / 2)},
+        {"cut inside its header", realHistory.left(60)},
+        {"pages overwritten", overwrittenPages},
+        {"another program's database", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir d;
+        const QString file = d.filePath(QStringLiteral("history.sqlite"));
+        if (c.foreign) {
+            OtherProgram other(file);
+            ASSERT_TRUE(other.run(QStringLiteral("CREATE TABLE recipes (name TEXT)")));
+            ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO recipes VALUES ('soup')")));
+        } else {
+            write(file, c.bytes);
+            write(file + QStringLiteral("-wal"), QByteArray("stale journal"));
+        }
+        const QByteArray before = contents(file);
+
+        History h(file);
+        EXPECT_EQ(h.open(), History::State::Writable);
+        ASSERT_EQ(h.notices().size(), 1) << h.notices().join('\n').toStdString();
+        EXPECT_FALSE(h.notices().first().contains(QLatin1Char('\n')));
+        EXPECT_TRUE(h.notices().first().contains(QStringLiteral("moved to")));
+        const QString moved = movedAside(file);
+        ASSERT_FALSE(moved.isEmpty());
+        EXPECT_EQ(contents(moved), before);
+        if (!c.foreign) {
+            EXPECT_EQ(contents(moved + QStringLiteral("-wal")), "stale journal");
+        }
+        EXPECT_TRUE(h.summaries().empty());
+        EXPECT_TRUE(h.recordGame(storedGame(1)));
+        EXPECT_EQ(h.summaries().size(), 1u);
+    }
+}
+
+TEST_F(HistoryFile, AnEmptyFileIsANewHistory) {
+    write(path, {});
+    History h(path);
+    EXPECT_EQ(h.open(), History::State::Writable);
+    EXPECT_TRUE(h.notices().isEmpty());
+    EXPECT_TRUE(movedAside(path).isEmpty());
+}
+
+TEST_F(HistoryFile, ANewerVersionsFileIsReadButNeverWritten) {
+    makeHistory(path, 3);
+    {
+        OtherProgram newer(path);
+        ASSERT_TRUE(newer.run(QStringLiteral("PRAGMA user_version = 7")));
+        ASSERT_TRUE(newer.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    }
+    const QByteArray before = contents(path);
+    History h(path);
+    EXPECT_EQ(h.open(), History::State::ReadOnly);
+    ASSERT_EQ(h.notices().size(), 1);
+    EXPECT_TRUE(h.notices().first().contains(QStringLiteral("newer version")));
+    EXPECT_EQ(h.summaries().size(), 3u);
+    EXPECT_FALSE(h.recordGame(storedGame(9)));
+    GameInProgress p;
+    p.record = QStringLiteral("x");
+    EXPECT_FALSE(h.saveProgress(p));
+    EXPECT_EQ(h.notices().size(), 1) << "said once";
+    EXPECT_EQ(contents(path), before);
+}
+
+// Each way of having nowhere to write: the game plays on without a record, told once.
+void expectPlaysWithoutRecord(History& h, const char* reasonHas) {
+    EXPECT_EQ(h.state(), History::State::Unavailable);
+    ASSERT_EQ(h.notices().size(), 1) << h.notices().join('\n').toStdString();
+    EXPECT_TRUE(h.notices().first().contains(QLatin1String(reasonHas)))
+        << h.notices().first().toStdString();
+    EXPECT_TRUE(h.notices().first().contains(QStringLiteral("without keeping a history")));
+    EXPECT_FALSE(h.recordGame(storedGame(1)));
+    EXPECT_FALSE(h.saveProgress({}));
+    EXPECT_EQ(h.notices().size(), 1) << "said once";
+}
+
+TEST_F(HistoryFile, AFolderThatCannotBeMade) {
+    write(dir.filePath(QStringLiteral("a file")), "x");
+    History h(dir.filePath(QStringLiteral("a file/Lexora/history.sqlite")));
+    h.open();
+    expectPlaysWithoutRecord(h, "cannot be made");
+}
+
+TEST_F(HistoryFile, AReadOnlyFolder) {
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    bool mounted = false;
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
+        // Permissions do not stop the super-user: a read-only file system does.
+        QFile::remove(folder + QStringLiteral("/probe"));
+        mounted =
+            ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+        if (!mounted) GTEST_SKIP() << "no way to make a read-only folder here";
+    }
+    {
+        History h(folder + QStringLiteral("/history.sqlite"));
+        h.open();
+        expectPlaysWithoutRecord(h, "cannot");
+    }
+    if (mounted) ::umount(folder.toLocal8Bit().constData());
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(HistoryFile, AFullDisk) {
+    const QString folder = dir.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=96k") != 0)
+        GTEST_SKIP() << "mounting a small file system needs the super-user";
+    {
+        History h(folder + QStringLiteral("/history.sqlite"));
+        ASSERT_EQ(h.open(), History::State::Writable);
+        StoredGame big = storedGame(1);
+        big.record = QString(4000, QLatin1Char('m'));
+        int stored = 0;
+        while (h.recordGame(big) && stored < 1000)
+            ++stored;
+        EXPECT_GT(stored, 0);
+        EXPECT_LT(stored, 1000);
+        expectPlaysWithoutRecord(h, "disk is full");
+        // What was stored before the disk filled is all there.
+        EXPECT_EQ(h.summaries().size(), static_cast<std::size_t>(stored));
+    }
+    ::umount(folder.toLocal8Bit().constData());
+}
+
+// Another program holding the file's write lock is waited on briefly, then taken for a file
+// that cannot be written: at opening, and in the middle of a game.
+TEST_F(HistoryFile, ALockHeldByAnotherProgram) {
+    makeHistory(path, 1);
+    {
+        OtherProgram other(path);
+        ASSERT_TRUE(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
+        ASSERT_TRUE(other.run(QStringLiteral("UPDATE games SET score = score + 1")));
+        History h(path);
+        QElapsedTimer waited;
+        waited.start();
+        h.open();
+        // Opening a history that is already made and current writes nothing: it opens.
+        ASSERT_EQ(h.state(), History::State::Writable);
+        EXPECT_FALSE(h.recordGame(storedGame(2)));
+        EXPECT_GE(waited.elapsed(), History::BusyTimeoutMs);
+        expectPlaysWithoutRecord(h, "locked by another program");
+        other.run(QStringLiteral("ROLLBACK"));
+    }
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    OtherProgram other(path);
+    ASSERT_TRUE(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(other.run(QStringLiteral("CREATE TABLE t (x)")));
+    History h(path); // a new file whose making is held up
+    h.open();
+    expectPlaysWithoutRecord(h, "locked by another program");
+    other.run(QStringLiteral("ROLLBACK"));
+}
+
+TEST(LocalDate, TheCalendarDateWhereThePlayerIs) {
+    struct Case {
+        const char* utc;
+        const char* zone;
+        const char* date;
+    };
+    const std::vector<Case> cases{
+        {"2026-03-28T23:30:00Z", "Europe/Berlin", "2026-03-29"},
+        {"2026-03-29T00:59:00Z", "Europe/Berlin", "2026-03-29"}, // 01:59, then summer time
+        {"2026-03-29T21:59:00Z", "Europe/Berlin", "2026-03-29"}, // 23:59 summer time
+        {"2026-03-29T22:00:00Z", "Europe/Berlin", "2026-03-30"},
+        {"2026-10-25T22:59:00Z", "Europe/Berlin", "2026-10-25"}, // the 25-hour day's last minute
+        {"2026-03-08T06:59:00Z", "America/New_York", "2026-03-08"},
+        {"2026-03-08T07:00:00Z", "America/New_York", "2026-03-08"},
+        {"2026-12-13T10:30:00Z", "Pacific/Kiritimati", "2026-12-14"},
+        {"2026-12-13T10:30:00Z", "Pacific/Pago_Pago", "2026-12-12"},
+    };
+    for (const Case& c : cases) {
+        const QDateTime utc = QDateTime::fromString(QLatin1String(c.utc), Qt::ISODate);
+        EXPECT_EQ(localDate(utc, QTimeZone(c.zone)), QLatin1String(c.date)) << c.utc << c.zone;
+    }
+}
+
+} // namespace
