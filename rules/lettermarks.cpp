@@ -1,7 +1,5 @@
 #include "lettermarks.h"
 
-#include "boardspeech.h"
-
 #include <algorithm>
 
 namespace lexora {
@@ -31,18 +29,19 @@ namespace {
 
 // What one checked cell says of its character; Untried for a cell that says nothing.
 KeyMark markOf(const Cell& cell, bool ufo) {
-    const CellState state = cellState(cell);
-    if (ufo) return state == CellState::UfoLetter ? KeyMark::Tried : KeyMark::Untried;
-    switch (state) {
-    case CellState::Correct:
+    if (ufo) return cell.mark == Mark::UfoLetter ? KeyMark::Tried : KeyMark::Untried;
+    switch (cell.mark) {
+    case Mark::Correct:
         return KeyMark::Correct;
-    case CellState::Elsewhere:
+    case Mark::Elsewhere:
         return KeyMark::Elsewhere;
-    case CellState::Absent:
+    case Mark::Absent:
         return KeyMark::Absent;
-    default:
-        return KeyMark::Untried;
+    case Mark::Unchecked:
+    case Mark::UfoLetter:
+        break;
     }
+    return KeyMark::Untried;
 }
 
 } // namespace

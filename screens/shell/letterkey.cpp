@@ -23,23 +23,23 @@ struct KeyLook {
 
 KeyLook keyLook(KeyMark mark) {
     const PaletteChoice palette = currentPalette();
-    const auto filled = [&](Colour stored) {
-        const LetterPaint paint = letterPaint(palette, stored);
+    const auto filled = [&](Mark board) {
+        const LetterPaint paint = letterPaint(palette, board, Shade::Light);
         return KeyLook{paint.colour, Qt::white, paint.underline};
     };
     switch (mark) {
     case KeyMark::Correct:
-        return filled(ColourCorrect);
+        return filled(Mark::Correct);
     case KeyMark::Elsewhere:
-        return filled(ColourWrongPlace);
+        return filled(Mark::Elsewhere);
     case KeyMark::Tried:
-        return filled(ColourUfoLetter);
+        return filled(Mark::UfoLetter);
     case KeyMark::Absent:
         return {QColor(0x2A, 0x2A, 0x2A), QColor(0x9A, 0x9A, 0x9A), false};
     case KeyMark::Untried:
         break;
     }
-    return {backPaint(palette, ColourGreyLight), Qt::black, false};
+    return {backPaint(palette, Shade::Light), Qt::black, false};
 }
 
 } // namespace

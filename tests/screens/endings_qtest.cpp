@@ -206,8 +206,7 @@ class EndingsTest : public QObject {
         QCOMPARE(game().state().typedCount, clues + 1);
         std::string typed;
         for (int i = 1; i <= n; ++i)
-            if (game().board()[i].letterColour == ColourUnchecked)
-                typed += game().board()[i].letter;
+            if (game().board()[i].mark == Mark::Unchecked) typed += game().board()[i].letter;
         QCOMPARE(typed, std::string("1"));
         typeLine(false); // completes and checks line 1
         key(Qt::Key_Backspace);

@@ -98,6 +98,7 @@ class HorizontalWindowTest : public QObject {
         click(window->startButton());
         QCOMPARE(window->startButton()->text(), QStringLiteral("New"));
         QCOMPARE(window->windowTitle(), QStringLiteral("    Lexora"));
+        QCOMPARE(window->boardView()->letterPoints(), 36);
         QVERIFY(!window->control(Control::Words)->isVisible());
         QVERIFY(window->statusLabel()->isVisible());
         const QString answer = QString::fromStdString(game().state().answer);

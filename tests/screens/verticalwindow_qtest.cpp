@@ -3,6 +3,7 @@
 #include "screens/horizontal/horizontalwindow.h"
 #include "screens/shell/panelwidgets.h"
 #include "screens/vertical/verticalwindow.h"
+#include "screens/widgets/boardview.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/support/appfixture.h"
@@ -63,7 +64,7 @@ class VerticalWindowTest : public QObject {
         QCOMPARE(panel().value(Control::MaxLength), 16); // the hand-over caps the length
         const QString answer = QString::fromStdString(game().state().answer);
         QCOMPARE(answer.size(), 16);
-        QCOMPARE(game().board()[1].fontSize, 28);
+        QCOMPARE(verticalWindow().boardView()->letterPoints(), 28);
         type(answer);
         QCOMPARE(game().state().score, 1);
         QVERIFY(game().board()[337].visible);
