@@ -7,6 +7,7 @@
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/input.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@ using namespace lexora;
 
 namespace {
 using lexora::testing::AppFixture;
+using lexora::testing::click;
+using lexora::testing::type;
 } // namespace
 
 class VerticalWindowTest : public QObject {
@@ -31,8 +34,6 @@ class VerticalWindowTest : public QObject {
     VerticalWindow& verticalWindow() { return app().verticalWindow(); }
     OptionsPanel& panel() { return session().panel(); }
     LineGame& game() { return session().vertical(); }
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-    void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
     // The program started on a display that leaves maxLimit columns, with an empty word list,
     // and the options panel opened from the home screen (Normal Nuvo, Custom).
