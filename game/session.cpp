@@ -45,6 +45,7 @@ LineGame::StartResult GameSession::startVertical() {
 Screen GameSession::playChosenGame() {
     // The window comes forward first, so that the game's start finds it on screen.
     panel_.setWindowOnScreen(true);
+    levelInPlay_ = 0;
     const Screen to = pressStart();
     return to == Screen::Same ? Screen::Horizontal : to;
 }
@@ -58,11 +59,26 @@ Screen GameSession::playLevel(int level) {
         runLevelSteps(panel_, levels[static_cast<std::size_t>(level - 1)].steps);
         const Screen to = playChosenGame();
         pendingLevel_ = 0;
+        levelInPlay_ = level;
         return to;
     } catch (...) {
         pendingLevel_ = 0;
         throw;
     }
+}
+
+std::string GameSession::levelCaption() const {
+    const std::vector<Level>& levels = levelsOfFamily(family_);
+    if (levelInPlay_ < 1 || levelInPlay_ > static_cast<int>(levels.size())) return {};
+    const std::string_view entry = levels[static_cast<std::size_t>(levelInPlay_ - 1)].entry;
+    // The entry after its number ("9. "), its blanks run together.
+    std::string words;
+    const std::size_t dot = entry.find(". ");
+    for (char c : entry.substr(dot == std::string_view::npos ? 0 : dot + 2))
+        if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return "Level " + std::to_string(levelInPlay_) + ": " + words;
 }
 
 Screen GameSession::runOptionCommand(int code) {
@@ -86,6 +102,7 @@ Screen GameSession::homeFromHorizontal() {
     // A key pressed on Home marks its next click as the key's own, and that click is ignored.
     if (swallowHomeClick(LineGame::Kind::Horizontal)) return Screen::Same;
     if (record_ && record_->board == LineGame::Kind::Horizontal) leaveOpenGame(LeftBy::Home);
+    levelInPlay_ = 0;
     horizontal_.home();
     panel_.returnHome();
     panel_.setWindowOnScreen(false);
@@ -95,6 +112,7 @@ Screen GameSession::homeFromHorizontal() {
 Screen GameSession::homeFromVertical() {
     if (swallowHomeClick(LineGame::Kind::Vertical)) return Screen::Same;
     if (record_ && record_->board == LineGame::Kind::Vertical) leaveOpenGame(LeftBy::Home);
+    levelInPlay_ = 0;
     vertical_.home();
     panel_.writeKindSampleWithMarks();
     clearOneGameOptions();
@@ -319,6 +337,7 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
     capture_.setSource(own);
     pendingLevel_ = 0;
     replaying_ = false;
+    levelInPlay_ = failure ? 0 : record.level;
     if (failure) {
         game.home();
         record_.reset();

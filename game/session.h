@@ -134,6 +134,13 @@ class GameSession {
     // done (the board is then as Home leaves it), or nothing when the game stands again.
     std::optional<std::string> resume(const GameRecord& record);
 
+    // The level being played (from 1), from its button until Home or Play; 0 for a game of
+    // the player's own choosing.
+    int levelInPlay() const { return levelInPlay_; }
+    // "Level 9: Numbers - Move Right - 10 digits": the level's entry in its list, said as the
+    // board's caption; empty while no level is played.
+    std::string levelCaption() const;
+
   private:
     LineGame& gameOn(LineGame::Kind board) {
         return board == LineGame::Kind::Vertical ? vertical_ : horizontal_;
@@ -164,6 +171,7 @@ class GameSession {
     OptionsPanel panel_;
     LineGame* active_ = nullptr;
     Family family_ = Family::Unchosen;
+    int levelInPlay_ = 0;
     std::optional<GameRecord> record_;
     GameObserver* observer_ = nullptr;
     bool replaying_ = false; // resume() tells the observer nothing

@@ -46,6 +46,7 @@ LineGame::StartResult LineGame::start() {
         }
         end_ = {};
         linesChecked_ = 0;
+        linesBought_ = 0;
         ++gamesStarted_;
         windowCaption_ = GameCaption;
         showStatusLine();
@@ -177,11 +178,20 @@ void LineGame::keyUp(int keyCode) {
         status_.visible = !status_.visible;
         return;
     }
+    if (typesKey(keyCode)) typeCharacter(static_cast<char>(keyCode));
+}
+
+bool LineGame::typesKey(int keyCode) const {
     const GameOptions& o = options_.options();
     const bool letters = o.words || o.alphabet || o.extreme || o.own;
     const bool digits = o.numbers || o.extreme || o.own;
-    if ((letters && isUpperLetter(keyCode)) || (digits && isDigitCharacter(keyCode)))
-        typeCharacter(static_cast<char>(keyCode));
+    return (letters && isUpperLetter(keyCode)) || (digits && isDigitCharacter(keyCode));
+}
+
+LineGame::LineCount LineGame::lineCount() const {
+    const int total = geometry().trialLines + linesBought_;
+    const int line = lineOpen() ? linesChecked_ + 1 : linesChecked_;
+    return {std::clamp(line, 1, total), total};
 }
 
 bool LineGame::freePlace(int cell, const BoardGeometry& g) const {
@@ -289,6 +299,7 @@ void LineGame::clickToken(int token) {
     if (!tokens_[static_cast<std::size_t>(token)] || !tokensActive()) return;
     tokens_[static_cast<std::size_t>(token)] = false;
     const int shifts = token < 5 ? 1 : 5;
+    linesBought_ = add16(linesBought_, shifts);
     for (int i = 0; i < shifts; ++i)
         shiftLinesUp();
 }

@@ -83,6 +83,9 @@ class LineGame {
     void keyPress(int charCode);
     // Key codes on the typing target: F5 and typing (letters 65..90, main-keyboard digits 48..57).
     void keyUp(int keyCode);
+    // Whether keyUp types this key code in the game's kind: letters where words, the alphabet
+    // or an own word can hold them, digits where numbers can.
+    bool typesKey(int keyCode) const;
     // A mouse button pressed on a shown cell; the right button (2) takes back a typed letter.
     void mouseDown(int cell, int button);
     // Backspace: takes back the letter typed last if it is still there and unchecked, else the
@@ -131,6 +134,13 @@ class LineGame {
     // How many starts have cleared this board for a new game: a screen can tell that what it
     // said of the last game no longer applies.
     int gamesStarted() const { return gamesStarted_; }
+    // Where the player stands: the line being typed (or the last one checked, once none is
+    // open), from 1, out of the lines this game has, a bought line adding one more.
+    struct LineCount {
+        int line = 0;
+        int total = 0;
+    };
+    LineCount lineCount() const;
 
     // --- rule steps, public so that each can be exercised alone ---
     void typeCharacter(char c);
@@ -178,6 +188,7 @@ class LineGame {
     int lastCheckedLine_ = -1;
     int gamesStarted_ = 0;
     int linesChecked_ = 0; // lines checked since the start, lines bought with tokens included
+    int linesBought_ = 0;  // lines the tokens have added since the start
     GameEnd end_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "rules/boardspeech.h"
 #include "screens/board/keys.h"
+#include "screens/board/letterkey.h"
 #include "screens/board/panelwidgets.h"
 #include "screens/settings/viewsettings.h"
 #include "screens/widgets/accessible.h"
@@ -27,7 +28,8 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     const QColor window = toQColor(ColourWindow);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    canvas_ = new TwipCanvas(layout.design, this);
+    boardHeight_ = layout.design.height();
+    canvas_ = new TwipCanvas(withStrip(layout.design), this);
     canvas_->setBackground(window);
     box->addWidget(canvas_);
     // The status line's smaller type, for long captions.
@@ -139,6 +141,183 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     canvas_->place(answerCaption_, {0, 0, 1800, 450});
     canvas_->setDesignFont(answerCaption_, Fonts::font(QStringLiteral("Arial"), 12, true));
     answerCaption_->hide();
+
+    // Under the board, clear of every cell and control: where the player stands.
+    const QFont stripFont = Fonts::font(QStringLiteral("Arial"), 12, true);
+    counter_ = new QLabel(canvas_);
+    counter_->setObjectName(QStringLiteral("lineCounter"));
+    setAccessibleRole(counter_, QAccessible::StatusBar);
+    counter_->setAccessibleDescription(QStringLiteral("The line being typed"));
+    counter_->setStyleSheet(labelStyle);
+    canvas_->place(counter_, {240, boardHeight_ + StripGap, 2760, CounterHeight});
+    canvas_->setDesignFont(counter_, stripFont);
+    counter_->hide();
+    levelCaption_ = new QLabel(canvas_);
+    levelCaption_->setObjectName(QStringLiteral("levelCaption"));
+    levelCaption_->setStyleSheet(labelStyle);
+    canvas_->place(levelCaption_, {3120, boardHeight_ + StripGap, 6000, CounterHeight});
+    canvas_->setDesignFont(levelCaption_, stripFont);
+    canvas_->setFitsText(levelCaption_);
+    levelCaption_->hide();
+    connect(&PaletteNotifier::instance(), &PaletteNotifier::changed, this, [this] {
+        for (LetterKey* key : keys_)
+            key->update();
+    });
+}
+
+int BoardWindow::stripHeight() {
+    return StripGap + CounterHeight + (viewSettings().letterRow ? StripGap + KeyHeight : 0) +
+           StripGap;
+}
+
+LetterKey* BoardWindow::letterKey(char character) const {
+    for (LetterKey* key : keys_)
+        if (key->character() == character) return key;
+    return nullptr;
+}
+
+void BoardWindow::refreshStrip() {
+    const bool playing = game_.started();
+    const int width = canvas_->designSize().width();
+    if (playing) {
+        const LineGame::LineCount count = game_.lineCount();
+        const QString text = QStringLiteral("Line %1 of %2").arg(count.line).arg(count.total);
+        if (counter_->text() != text) {
+            counter_->setText(text);
+            announce(counter_, text);
+        }
+    }
+    counter_->setVisible(playing);
+
+    const QString level = qs(session_.levelCaption());
+    canvas_->place(levelCaption_,
+                   {3120, boardHeight_ + StripGap, std::max(0, width - 3360), CounterHeight});
+    if (levelCaption_->text() != level) levelCaption_->setText(level);
+    levelCaption_->setVisible(playing && !level.isEmpty());
+    canvas_->fitTexts();
+
+    const bool row = playing && viewSettings().letterRow;
+    if (row && keys_.empty()) buildLetterRow();
+    if (keys_.empty()) return;
+    if (game_.gamesStarted() != marksGame_) {
+        marksGame_ = game_.gamesStarted();
+        marks_.clear();
+    }
+    const bool ufo = session_.panel().options().ufo;
+    marks_.take(game_.board(), game_.geometry().trialEnd, ufo);
+    std::string alphabet;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (game_.typesKey(c)) alphabet += c;
+    for (char c = '0'; c <= '9'; ++c)
+        if (game_.typesKey(c)) alphabet += c;
+    if (alphabet != rowAlphabet_ || width != rowWidth_) {
+        rowAlphabet_ = alphabet;
+        rowWidth_ = width;
+        placeLetterRow(alphabet);
+    }
+    for (LetterKey* key : keys_) {
+        const bool shown =
+            row && (key->isBackspace() || alphabet.find(key->character()) != std::string::npos);
+        if (!key->isBackspace()) key->setMark(marks_.of(key->character()));
+        key->setVisible(shown);
+    }
+}
+
+void BoardWindow::buildLetterRow() {
+    // Built the first time a game shows it, so that neither start-up nor a window's first
+    // opening pays for it.
+    const QFont keyFont = Fonts::font(QStringLiteral("Arial"), 12, true);
+    std::string characters;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        characters += c;
+    for (char c = '0'; c <= '9'; ++c)
+        characters += c;
+    characters += '\0';
+    for (char c : characters) {
+        auto* key = new LetterKey(c, canvas_);
+        key->setObjectName(c ? QStringLiteral("key%1").arg(QChar::fromLatin1(c))
+                             : QStringLiteral("keyBackspace"));
+        canvas_->place(key, {0, 0, 1, 1});
+        canvas_->setDesignFont(key, keyFont);
+        key->hide();
+        key->installEventFilter(this);
+        connect(key, &QAbstractButton::clicked, this, [this, key] {
+            guarded([&] {
+                if (key->isBackspace())
+                    eraseTyped();
+                else
+                    typeKey(key->character());
+            });
+        });
+        keys_.push_back(key);
+    }
+    if (ring_) ring_->raise();
+}
+
+void BoardWindow::placeLetterRow(const std::string& alphabet) {
+    // One row, centred under the board: the alphabet's keys, then a Backspace key twice as wide.
+    const int width = canvas_->designSize().width();
+    const int units = static_cast<int>(alphabet.size()) + 2;
+    const int unit = std::min(KeyPitch, (width - 480) / units);
+    const int top = boardHeight_ + StripGap + CounterHeight + StripGap;
+    int left = (width - unit * units) / 2;
+    for (char c : alphabet) {
+        canvas_->place(letterKey(c), {left, top, unit - KeyGap, KeyHeight});
+        left += unit;
+    }
+    canvas_->place(letterKey('\0'), {left, top, 2 * unit - KeyGap, KeyHeight});
+}
+
+QWidget* BoardWindow::rowStop() const {
+    if (keys_.empty()) return nullptr;
+    std::vector<LetterKey*> shown;
+    for (LetterKey* key : keys_)
+        if (key->isVisibleTo(this)) shown.push_back(key);
+    if (shown.empty()) return nullptr;
+    const auto at =
+        static_cast<std::size_t>(std::clamp(rowFocus_, 0, static_cast<int>(keys_.size()) - 1));
+    if (keys_[at]->isVisibleTo(this)) return keys_[at];
+    return shown.front();
+}
+
+bool BoardWindow::rowKey(QObject* target, QKeyEvent* event) {
+    const auto it = std::find(keys_.begin(), keys_.end(), target);
+    if (it == keys_.end()) return false;
+    const int k = event->key();
+    if (k == Qt::Key_Left || k == Qt::Key_Right) {
+        // Along the row, as along any toolbar; the row is one stop of the Tab walk.
+        if (event->type() != QEvent::KeyPress) return true;
+        std::vector<LetterKey*> shown;
+        for (LetterKey* key : keys_)
+            if (key->isVisibleTo(this)) shown.push_back(key);
+        auto at = std::find(shown.begin(), shown.end(), *it);
+        if (at == shown.end() || shown.empty()) return true;
+        const int count = static_cast<int>(shown.size());
+        int i = static_cast<int>(at - shown.begin());
+        if (k == Qt::Key_Left) i = std::max(0, i - 1);
+        if (k == Qt::Key_Right) i = std::min(count - 1, i + 1);
+        LetterKey* next = shown[static_cast<std::size_t>(i)];
+        rowFocus_ = static_cast<int>(std::find(keys_.begin(), keys_.end(), next) - keys_.begin());
+        next->setFocus(Qt::TabFocusReason);
+        updateRing();
+        return true;
+    }
+    if (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {
+        // The focused key is pressed like any button; the key itself is not the game's.
+        if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) (*it)->click();
+        return true;
+    }
+    return false;
+}
+
+void BoardWindow::typeKey(int keyCode) {
+    session_.play(board(), keyCode == KeyF5 ? Move::f5() : Move::type(keyCode));
+    refresh();
+}
+
+void BoardWindow::eraseTyped() {
+    session_.play(board(), Move::backspace());
+    refresh();
 }
 
 void BoardWindow::finishBuilding() {
@@ -150,7 +329,7 @@ void BoardWindow::finishBuilding() {
 }
 
 std::vector<QWidget*> BoardWindow::tabOrder() const {
-    return {startButton_, homeButton_, hint_};
+    return {startButton_, homeButton_, hint_, rowStop()};
 }
 
 void BoardWindow::walk(int step) {
@@ -216,6 +395,7 @@ void BoardWindow::refresh() {
         announce(spokenCheck_, qs(checkSentence(game_)));
     }
     refreshEnding();
+    refreshStrip();
 }
 
 QString hintSentence(int step) {
@@ -395,6 +575,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::KeyPress && !key->isAutoRepeat()) hint_->click();
         return true;
     }
+    if (rowKey(watched, key)) return true;
     if (type == QEvent::KeyPress && buttonKey(watched, key)) return true;
     bool consumed = true;
     guarded([&] {
@@ -436,8 +617,7 @@ void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) 
         return;
     }
     if (event->key() == Qt::Key_Backspace) {
-        session_.play(board(), Move::backspace());
-        refresh();
+        eraseTyped();
         return;
     }
     const int code = gameCharCode(*event);
@@ -457,10 +637,7 @@ void BoardWindow::keyReleased(QObject* target, QKeyEvent* event, bool& consumed)
         consumed = false;
         return;
     }
-    if (const int code = gameKeyCode(*event); code != 0) {
-        session_.play(board(), code == KeyF5 ? Move::f5() : Move::type(code));
-        refresh();
-    }
+    if (const int code = gameKeyCode(*event); code != 0) typeKey(code);
 }
 
 void BoardWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/session.h"
+#include "rules/lettermarks.h"
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class BoardView;
 class CellLayout;
 class FocusRing;
 class HintButton;
+class LetterKey;
 class LifeToken;
 class PictureButton;
 class TwipCanvas;
@@ -72,6 +74,20 @@ class BoardWindow : public QWidget {
     // The hint (Label2), drawn as a button.
     HintButton* hintLabel() const { return hint_; }
     TwipCanvas* canvas() const { return canvas_; }
+    // "Line 3 of 11" under the board, a status item a screen reader hears change; and the
+    // level's caption beside it while a level is played.
+    QLabel* lineCounter() const { return counter_; }
+    QLabel* levelCaption() const { return levelCaption_; }
+    // The letter row's keys, the alphabet's characters then Backspace; empty until the first
+    // game shows the row.
+    const std::vector<LetterKey*>& letterKeys() const { return keys_; }
+    LetterKey* letterKey(char character) const;
+
+    // The room under the board for the counter and the letter row, in twips; the row's share
+    // only while the settings show it.
+    static int stripHeight();
+    // The window's design: its board area with the strip under it.
+    static QSize withStrip(QSize board) { return {board.width(), board.height() + stripHeight()}; }
     // The status item through which each checked line is said to a screen reader: its
     // accessible name is the latest sentence.
     QWidget* spokenCheck() const { return spokenCheck_; }
@@ -114,6 +130,28 @@ class BoardWindow : public QWidget {
 
   private:
     void walk(int step);
+    // The two ways the player types, keyboard and letter row, each through one place: a key
+    // let go (a letter, a digit or F5) and Backspace.
+    void typeKey(int keyCode);
+    void eraseTyped();
+    void refreshStrip();
+    void buildLetterRow();
+    void placeLetterRow(const std::string& alphabet);
+    // The letter-row key Tab reaches: the one last walked to (the row is one stop, its keys
+    // walked with the arrows), or none while the row is hidden.
+    QWidget* rowStop() const;
+    bool rowKey(QObject* target, QKeyEvent* event);
+    QLabel* counter_ = nullptr;
+    QLabel* levelCaption_ = nullptr;
+    std::vector<LetterKey*> keys_;
+    std::string rowAlphabet_;
+    int rowFocus_ = 0;
+    KeyMarks marks_;
+    int marksGame_ = -1; // the board's starts as of the marks gathered
+    int boardHeight_ = 0;
+    int rowWidth_ = 0;
+    static constexpr int StripGap = 45, CounterHeight = 300, KeyHeight = 480, KeyPitch = 600,
+                         KeyGap = 45;
     void updateRing();
     FocusRing* ring_ = nullptr;
     bool walking_ = false;

@@ -279,8 +279,8 @@ void HorizontalWindow::refresh() {
     syncing_ = true;
     // Where the display allows 20 columns, the six the game never fills are left out of the
     // design, so that everything else shows larger (the vertical board does the same).
-    canvas_->setDesignSize(
-        {panel_.maxLimit() <= NarrowColumns ? NarrowDesignWidth : DesignWidth, DesignHeight});
+    canvas_->setDesignSize(withStrip(
+        {panel_.maxLimit() <= NarrowColumns ? NarrowDesignWidth : DesignWidth, DesignHeight}));
 
     for (auto& [c, box] : checks_) {
         box->setText(qs(panel_.caption(c)));

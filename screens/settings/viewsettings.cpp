@@ -26,6 +26,7 @@ namespace {
 const QString ViewSection = QStringLiteral("view");
 const QString PaletteKey = QStringLiteral("palette");
 const QString BannerKey = QStringLiteral("endBanner");
+const QString LetterRowKey = QStringLiteral("letterRow");
 
 ViewSettings inForce;
 
@@ -172,6 +173,8 @@ SettingsLoad loadViewSettings(const QString& file) {
     if (const auto p = paletteFromKey(read.ini->value(ViewSection, PaletteKey))) s.palette = *p;
     const QString banner = read.ini->value(ViewSection, BannerKey).toLower();
     if (banner == u"false" || banner == u"0") s.endBanner = false;
+    const QString row = read.ini->value(ViewSection, LetterRowKey).toLower();
+    if (row == u"false" || row == u"0") s.letterRow = false;
     return load;
 }
 
@@ -180,6 +183,8 @@ QString saveViewSettings(const ViewSettings& settings, const QString& file) {
     IniText ini = readSettingsFile(file).ini.value_or(IniText{});
     ini.set(ViewSection, BannerKey,
             settings.endBanner ? QStringLiteral("true") : QStringLiteral("false"));
+    ini.set(ViewSection, LetterRowKey,
+            settings.letterRow ? QStringLiteral("true") : QStringLiteral("false"));
     ini.set(ViewSection, PaletteKey, paletteKey(settings.palette));
 
     const QString folder = QFileInfo(file).absolutePath();
@@ -235,6 +240,9 @@ SettingsDialog::SettingsDialog(const ViewSettings& current, QWidget* parent) : Q
     banner_ = new QCheckBox(QStringLiteral("&Show how each game ended over the board"), this);
     banner_->setChecked(current.endBanner);
     form->addRow(banner_);
+    letterRow_ = new QCheckBox(QStringLiteral("Show the &letter row under each board"), this);
+    letterRow_->setChecked(current.letterRow);
+    form->addRow(letterRow_);
 
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("settingsProblem"));
@@ -269,6 +277,7 @@ void SettingsDialog::accept() {
     problem_->show();
     palette_->setEnabled(false);
     banner_->setEnabled(false);
+    letterRow_->setEnabled(false);
     buttons_->clear();
     // Accepting, not rejecting: the choice is in force; closing now only ends the dialog.
     buttons_->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole)->setFocus();
@@ -278,6 +287,7 @@ ViewSettings SettingsDialog::chosen() const {
     ViewSettings s;
     s.palette = paletteFromKey(palette_->currentData().toString()).value_or(PaletteChoice::Classic);
     s.endBanner = banner_->isChecked();
+    s.letterRow = letterRow_->isChecked();
     return s;
 }
 

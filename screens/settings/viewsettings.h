@@ -21,6 +21,7 @@ namespace lexora {
 struct ViewSettings {
     PaletteChoice palette = PaletteChoice::Classic;
     bool endBanner = true;
+    bool letterRow = true; // the row of keys under each board
     bool operator==(const ViewSettings&) const = default;
 
     // The program's own file: $XDG_CONFIG_HOME/Lexora/Lexora.ini (~/.config by default), where
@@ -69,6 +70,7 @@ class SettingsDialog : public QDialog {
 
     QComboBox* paletteBox() const { return palette_; }
     QCheckBox* bannerBox() const { return banner_; }
+    QCheckBox* letterRowBox() const { return letterRow_; }
     // What the dialog says when a choice could not be kept; hidden otherwise.
     QLabel* problemLabel() const { return problem_; }
 
@@ -77,6 +79,7 @@ class SettingsDialog : public QDialog {
   private:
     QComboBox* palette_ = nullptr;
     QCheckBox* banner_ = nullptr;
+    QCheckBox* letterRow_ = nullptr;
     QLabel* problem_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     Keeper keeper_;

@@ -35,7 +35,7 @@ VerticalWindow::VerticalWindow(GameSession& session, QWidget* parent)
 
 void VerticalWindow::refresh() {
     canvas_->setDesignSize(
-        {game_.geometry().narrow() ? NarrowDesignWidth : DesignWidth, DesignHeight});
+        withStrip({game_.geometry().narrow() ? NarrowDesignWidth : DesignWidth, DesignHeight}));
     BoardWindow::refresh();
 }
 

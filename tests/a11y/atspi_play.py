@@ -7,6 +7,7 @@ over AT-SPI: which picture has the focus, the board's lines and cells, and the s
 status item announces (its accessible-name change events) after every checked line.
 Exits non-zero on the first failed check.
 """
+import re
 import subprocess
 import sys
 import time
@@ -127,9 +128,34 @@ def lines(application):
     return out
 
 
+COUNTER = re.compile(r"Line \d+ of \d+$")
+
+
 def said():
-    """The non-empty sentences the board's status item announced, in order."""
-    return [name for role, name in announced if role == "status bar" and name.startswith("Line ")]
+    """The non-empty sentences the board's status item announced, in order (the line counter,
+    also a status item, says where the player stands, not what a check found)."""
+    return [
+        name
+        for role, name in announced
+        if role == "status bar" and name.startswith("Line ") and not COUNTER.match(name)
+    ]
+
+
+def counter(application):
+    """What the line counter under the board says now."""
+    for node in walk(application):
+        if node.getRoleName() == "status bar" and COUNTER.match(node.name or "") and showing(node):
+            return node.name
+    return None
+
+
+def letter_key(application, character):
+    """The name of the letter row's key for `character` ("E, correct"), if it is shown."""
+    for node in walk(application):
+        name = node.name or ""
+        if node.getRoleName() == "push button" and name.startswith(character + ", ") and showing(node):
+            return name
+    return None
 
 
 def states(answer, guess):
@@ -226,11 +252,20 @@ def main():
     words = [f"{g} {s}" for g, s in zip(guess, states(answer, guess))]
     expect_sentence("Line 1: " + ", ".join(words) + ".", "a line that goes on")
     check(line_of(application, 1) == words, f"line 1's cells read {words}")
+    check(counter(application) == "Line 2 of 11", "the counter says line 2 is being typed")
+    check(
+        any("Line 2 of 11" == name for role, name in announced if role == "status bar"),
+        "the counter's change was announced",
+    )
 
     check(fill(application, 2, answer) is not None, "line 2 typed")
     won = [f"{a} correct" for a in answer]
     expect_sentence("Line 2: " + ", ".join(won) + ", solved.", "a win")
     check(line_of(application, 2) == won, "the winning line's cells are all correct")
+    check(
+        letter_key(application, answer[0]) == f"{answer[0]}, correct",
+        f"the letter row's key {answer[0]} reads correct",
+    )
 
     # New (Enter on the board), then eleven lines that miss.
     keys("Return")

@@ -3,6 +3,7 @@
 // and what a screen reader is told when a line is checked.
 #include "app/application.h"
 #include "rules/boardspeech.h"
+#include "screens/board/letterkey.h"
 #include "screens/board/panelwidgets.h"
 #include "screens/levels/levelbutton.h"
 #include "screens/widgets/boardview.h"
@@ -369,6 +370,53 @@ class KeyboardTest : public QObject {
                  QStringLiteral("The increment is 1: at every line each character of the answer "
                                 "moves 1 forward, so A becomes B and 1 becomes 2."));
         QCOMPARE(w.game().state().lastKey, 0); // Space pressed the hint, not the game's Space
+    }
+
+    // The letter row is one stop of the walk, after Home (and the hint); the arrows move along
+    // it, Space presses a key as a click would, and a click types as the keyboard's key does.
+    void theLetterRowByKeyboard() {
+        keys({Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return,
+              Qt::Key_Return});
+        HorizontalWindow& w = app->horizontalWindow();
+        waitActive(w);
+        const LineGame& game = w.game();
+        const auto line = [&](int l) {
+            std::string s;
+            for (int i = 0; i < 26; ++i)
+                s += game.board()[game.geometry().lineStart(l) + i].letter;
+            return s;
+        };
+        QCOMPARE(w.lineCounter()->text(), QStringLiteral("Line 1 of 11"));
+        keys({Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(focused(), w.letterKey('A'));
+        QVERIFY(w.focusRing()->isVisible());
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), w.letterKey('B'));
+        const std::string before = line(0);
+        key(Qt::Key_Space);
+        const std::string after = line(0);
+        QCOMPARE(std::count(after.begin(), after.end(), 'B'),
+                 std::count(before.begin(), before.end(), 'B') + 1);
+        QCOMPARE(game.state().lastKey, 0); // Space pressed the key, not the game's Space
+        key(Qt::Key_Backspace);
+        QCOMPARE(line(0), before);
+
+        // A whole line of a letter the answer lacks, by mouse: the line checks itself.
+        const std::string answer = game.state().answer;
+        char absent = 'A';
+        while (answer.find(absent) != std::string::npos)
+            ++absent;
+        for (int i = game.state().typedCount; i < static_cast<int>(answer.size()); ++i)
+            QTest::mouseClick(w.letterKey(absent), Qt::LeftButton);
+        QCOMPARE(game.checksMade(), 1);
+        QCOMPARE(w.lineCounter()->text(), QStringLiteral("Line 2 of 11"));
+        QCOMPARE(w.letterKey(absent)->accessibleName(), QStringLiteral("%1, absent").arg(absent));
+        QCOMPARE(focused(), w.letterKey('B')); // a click leaves the focus where it was
+        QTest::mouseClick(w.letterKey(absent), Qt::LeftButton);
+        QTest::mouseClick(w.letterKeys().back(), Qt::LeftButton); // Backspace
+        QCOMPARE(game.state().typedCount, 0);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), w.homeButton());
     }
 
     void theBoardAndItsControlsHaveNamesAndRoles() {

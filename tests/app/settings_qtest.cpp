@@ -126,9 +126,11 @@ class SettingsTest : public QObject {
     void savedSettingsComeBack() {
         for (PaletteChoice p : AllPalettes) {
             for (bool banner : {false, true}) {
-                const QString file = path("roundtrip.ini");
-                QCOMPARE(saveViewSettings(ViewSettings{p, banner}, file), QString());
-                QCOMPARE(loadFile(file), (ViewSettings{p, banner}));
+                for (bool row : {false, true}) {
+                    const QString file = path("roundtrip.ini");
+                    QCOMPARE(saveViewSettings(ViewSettings{p, banner, row}, file), QString());
+                    QCOMPARE(loadFile(file), (ViewSettings{p, banner, row}));
+                }
             }
         }
     }

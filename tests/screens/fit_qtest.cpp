@@ -1,6 +1,7 @@
 // Every text of every screen, measured with the real fonts at the window sizes players have:
 // each caption, title, list line and label must fit inside its box, and none may be smaller
 // than 9 pixels. The windows are the program's own, in each state they can show.
+#include "screens/board/letterkey.h"
 #include "screens/board/panelwidgets.h"
 #include "screens/help/helppagewindow.h"
 #include "screens/home/homewindow.h"
@@ -9,6 +10,7 @@
 #include "screens/vertical/verticalwindow.h"
 #include "screens/widgets/paintedtext.h"
 #include "screens/widgets/palette.h"
+#include "screens/widgets/twipcanvas.h"
 #include "tests/support/recordingsink.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -123,6 +125,27 @@ QStringList faults(QWidget& window) {
     return found;
 }
 
+// The strip under a board (the line counter, the level's caption and the letter row) lies clear
+// of the board's cells and of every other control, and its keys clear of each other.
+QStringList stripOverlaps(BoardWindow& window) {
+    QStringList found;
+    std::vector<QWidget*> strip{window.lineCounter(), window.levelCaption()};
+    for (LetterKey* key : window.letterKeys())
+        strip.push_back(key);
+    std::erase_if(strip, [&](QWidget* w) { return !w->isVisibleTo(&window); });
+    for (std::size_t i = 0; i < strip.size(); ++i)
+        for (QWidget* other : window.canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == strip[i] || !other->isVisibleTo(&window) || other == window.focusRing() ||
+                other == window.spokenCheck())
+                continue;
+            const auto later = std::find(strip.begin(), strip.end(), other);
+            if (later != strip.end() && later < strip.begin() + static_cast<long>(i)) continue;
+            if (strip[i]->geometry().intersects(other->geometry()))
+                found << QStringLiteral("%1 overlaps %2").arg(where(strip[i]), where(other));
+        }
+    return found;
+}
+
 } // namespace
 
 class FitTest : public QObject {
@@ -151,7 +174,16 @@ class FitTest : public QObject {
                                     .arg(shots, QString::fromLatin1(QTest::currentTestFunction()),
                                          QString::fromLatin1(QTest::currentDataTag())
                                              .replace(QLatin1Char(' '), QLatin1Char('_'))));
-        const QStringList found = faults(*window);
+        QStringList found = faults(*window);
+        if (auto* board = qobject_cast<BoardWindow*>(window.get())) {
+            found << stripOverlaps(*board);
+            // A board with a game shows where the player stands.
+            if (board->game().started())
+                found << (board->lineCounter()->isVisible() ? QStringList()
+                                                            : QStringList{"no line counter"});
+            if (session->levelInPlay() != 0 && !board->levelCaption()->isVisible())
+                found << QStringLiteral("no level caption");
+        }
         QVERIFY2(
             found.isEmpty(),
             qPrintable(QStringLiteral("%1 x %2:\n  ").arg(window->width()).arg(window->height()) +
@@ -294,6 +326,29 @@ class FitTest : public QObject {
             longStatus(s);
             s.panel().runOptionCommand(OptionCommand::VerticalOn);
             w->startClick();
+            w->refresh();
+            return w;
+        });
+    }
+    // Levels with the longest captions and the whole alphabet of letters and digits on the row,
+    // on both boards.
+    void levelBoards_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("level");
+        for (int level : {7, 31, 16, 33})
+            for (QSize s : Sizes)
+                QTest::addRow("level %d %dx%d", level, s.width(), s.height()) << s << level;
+    }
+    void levelBoards() {
+        QFETCH(int, level);
+        check([level](GameSession& s) -> std::unique_ptr<QWidget> {
+            s.setFamily(Family::Normal);
+            const Screen to = s.playLevel(level);
+            std::unique_ptr<BoardWindow> w;
+            if (to == Screen::Vertical)
+                w = std::make_unique<VerticalWindow>(s);
+            else
+                w = std::make_unique<HorizontalWindow>(s);
             w->refresh();
             return w;
         });

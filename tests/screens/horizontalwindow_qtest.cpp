@@ -1,5 +1,7 @@
 // The horizontal window played as a player plays it: clicks on the panel, keys on the keyboard.
+#include "screens/board/letterkey.h"
 #include "screens/horizontal/horizontalwindow.h"
+#include "screens/settings/viewsettings.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
@@ -101,6 +103,32 @@ class HorizontalWindowTest : public QObject {
         QCOMPARE(game().state().score, 1);
         QVERIFY(game().board()[287].visible);
         QCOMPARE(window->statusLabel()->text(), QStringLiteral(" Words  -  Score:   1"));
+    }
+
+    // The row comes with the first game, holds the game's alphabet, and goes when the settings
+    // hide it, which gives its room back to the board; the counter stays.
+    void letterRowFollowsTheGameAndTheSettings() {
+        QVERIFY(window->letterKeys().empty());
+        QVERIFY(!window->lineCounter()->isVisible());
+        panel().runOptionCommand(OptionCommand::SelectNumbers);
+        click(window->startButton());
+        QVERIFY(window->lineCounter()->isVisible());
+        QVERIFY(window->letterKey('7')->isVisible());
+        QVERIFY(!window->letterKey('A')->isVisible());
+        QVERIFY(window->letterKeys().back()->isVisible()); // Backspace
+        const int board = window->boardView()->height();
+
+        ViewSettings hidden;
+        hidden.letterRow = false;
+        applyViewSettings(hidden);
+        window->refresh();
+        QVERIFY(!window->letterKey('7')->isVisible());
+        QVERIFY(window->lineCounter()->isVisible());
+        QVERIFY(window->boardView()->height() > board);
+        applyViewSettings({});
+        window->refresh();
+        QVERIFY(window->letterKey('7')->isVisible());
+        QCOMPARE(window->boardView()->height(), board);
     }
 
     void ownGameWithAKnownWord() {
@@ -241,7 +269,8 @@ class HorizontalWindowTest : public QObject {
         const int small = window->boardView()->width();
         window->resize(1920, 1080);
         QTest::qWait(10);
-        QVERIFY(window->boardView()->width() > small * 2);
+        // The strip under the board (counter and letter row) takes a little of the height.
+        QVERIFY(window->boardView()->width() > small * 1.8);
         QVERIFY(window->boardView()->width() <= 1920);
     }
 };
