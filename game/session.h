@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/family.h"
+#include "game/gameid.h"
 #include "game/move.h"
 #include "game/observer.h"
 #include "game/optionspanel.h"
@@ -134,6 +135,11 @@ class GameSession {
     // done (the board is then as Home leaves it), or nothing when the game stands again.
     std::optional<std::string> resume(const GameRecord& record);
 
+    // Starts exactly the game an identity names (its answer, lengths, kind, variants, board
+    // and clue pattern), whatever word list is loaded: the answer is given to the start in
+    // place of a draw. An open game is left by New first. Returns why it could not start.
+    std::optional<std::string> startIdentity(const GameIdentity& identity);
+
   private:
     LineGame& gameOn(LineGame::Kind board) {
         return board == LineGame::Kind::Vertical ? vertical_ : horizontal_;
@@ -169,6 +175,7 @@ class GameSession {
     bool replaying_ = false; // resume() tells the observer nothing
     int pendingLevel_ = 0;   // the level whose recipe is starting the game
     int tokensBought_ = 0;
+    bool answerGiven_ = false; // the start under way hides a given answer
 };
 
 } // namespace lexora
