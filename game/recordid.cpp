@@ -107,7 +107,10 @@ std::vector<SharedLine> sharedLinesOf(const LineGame& game, bool ufo) {
     const BoardGeometry g = game.geometry();
     const int n = static_cast<int>(game.state().answer.size());
     const Board& board = game.board();
-    for (int line = 0; line < game.state().checkedLine && line < g.trialLines; ++line) {
+    // A win leaves the count of checked lines where the line before it put it.
+    const int checked = game.gameEnd().ending == Ending::Won ? game.lastCheckedLine() + 1
+                                                             : game.state().checkedLine;
+    for (int line = 0; line < checked && line < g.trialLines; ++line) {
         SharedLine shared;
         const int start = g.lineStart(line);
         if (ufo) {

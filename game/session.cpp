@@ -1,4 +1,5 @@
 #include "session.h"
+#include "game/gameid.h"
 #include "game/recordid.h"
 
 #include "game/levels.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/family.h"
-#include "game/gameid.h"
 #include "game/move.h"
 #include "game/observer.h"
 #include "game/optionspanel.h"
@@ -18,6 +17,8 @@
 #include <vector>
 
 namespace lexora {
+
+struct GameIdentity;
 
 // Where play goes after one of the player's routes: the screen the program brings forward.
 enum class Screen {
