@@ -202,7 +202,7 @@ void Application::start() {
 
     // The display decides how many columns a non-word answer may use.
     display_.setUpDisplay();
-    panel.setMaxLimit(display_.mMaxLimit());
+    panel.setMaxLimit(display_.columnLimit());
 
     // From here on the home screen is what the player sees.
     showScreen(*home_);

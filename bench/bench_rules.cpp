@@ -79,7 +79,7 @@ void CheckLine26(benchmark::State& state) {
         game.start();
         for (char c : line)
             game.keyUp(c);
-        benchmark::DoNotOptimize(game.board()[1].letterColour);
+        benchmark::DoNotOptimize(game.board()[1].mark);
     }
 }
 BENCHMARK(CheckLine26)->Unit(benchmark::kNanosecond);

@@ -40,8 +40,6 @@ constexpr std::initializer_list<HomeItem> LengthRow = {HomeItem::Length, HomeIte
                                                        HomeItem::LengthDown, HomeItem::LengthUp};
 
 constexpr int VerticalLongest = VerticalColumnCap;
-// Shorter answers than three are never asked for.
-constexpr int ShortestLength = 3;
 
 constexpr const char* ItemNames[HomeItemCount] = {
     "Image1",  "Image2",  "Image3",  "Image4",  "Image5",    "Image7",  "Image8",

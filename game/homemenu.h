@@ -3,6 +3,7 @@
 #include "game/session.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -101,8 +102,8 @@ enum class HomeStage { TopMenu, ModeMenu, BoardMenu, OrientationMenu, PlayMenu }
 
 // The two backgrounds, 0xBBGGRR: grey while the family, kind and board are chosen, dark grey
 // from the board choice on.
-inline constexpr Colour HomeGrey = 0x808080;
-inline constexpr Colour HomeDarkGrey = 0x404040;
+inline constexpr std::uint32_t HomeGrey = 0x808080;
+inline constexpr std::uint32_t HomeDarkGrey = 0x404040;
 
 // The face names the orientation pictures give the boards, and the boards' own face.
 inline constexpr const char* PlainFace = "Times New Roman";
@@ -152,7 +153,7 @@ class HomeMenu {
 
     bool visible(HomeItem item) const { return visible_[index(item)]; }
     std::optional<HomeStage> stage() const;
-    Colour background() const { return background_; }
+    std::uint32_t background() const { return background_; }
     int shownLength() const { return session_.panel().homeLength(); }
     bool onScreen() const { return onScreen_; }
     void setOnScreen(bool on) { onScreen_ = on; }
@@ -177,7 +178,7 @@ class HomeMenu {
 
     GameSession& session_;
     std::array<bool, HomeItemCount> visible_{};
-    Colour background_ = HomeGrey;
+    std::uint32_t background_ = HomeGrey;
     bool onScreen_ = false;
     Hooks hooks_;
 };

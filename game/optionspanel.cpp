@@ -2,7 +2,6 @@
 
 #include "panellimits.h"
 
-#include "rules/colours.h"
 #include "rules/failure.h"
 #include "rules/geometry.h"
 #include "rules/text.h"
@@ -275,7 +274,7 @@ void OptionsPanel::returnHome() {
          {ScreenItem::MinLengthLabel, ScreenItem::MaxLengthLabel, ScreenItem::LengthCaption})
         show(item, true);
 
-    writeKindSampleWithColours();
+    writeKindSampleWithMarks();
 
     setCheck(Control::MoveRight, false);
     setCheck(Control::MoveLeft, false);

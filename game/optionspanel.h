@@ -2,6 +2,8 @@
 
 #include "game/controls.h"
 #include "rules/board.h"
+#include "rules/geometry.h"
+#include "rules/keys.h"
 #include "rules/options.h"
 
 #include <array>
@@ -61,12 +63,6 @@ struct OwnKey {
     int character = 0;
     bool operator==(const OwnKey&) const = default;
 };
-
-inline constexpr int KeyBackspace = 8;
-inline constexpr int KeyEnter = 13;
-inline constexpr int KeyEsc = 27;
-inline constexpr int KeySpace = 32;
-inline constexpr int KeyDelete = 46;
 
 // The options panel of the horizontal window, without any drawing. Every control keeps its
 // value, visibility, caption and tooltip; a change of value runs that control's reaction at
@@ -145,7 +141,7 @@ class OptionsPanel : public OptionsPort {
 
     // --- the window's own steps that involve the panel ---
     // Start-up's idle sample: the first three kinds, the legend and help labels, and the
-    // sample line DUET over the answer CUTE in their colours.
+    // sample line DUET over the answer CUTE with the marks a check gives them.
     void showIntroSample();
     // Home on this window, the panel's share of it, in order: the Exit button, the legend,
     // help labels and sample cells, the check boxes, Own back to Words, the frames and length
@@ -153,9 +149,9 @@ class OptionsPanel : public OptionsPort {
     // hides the board cells before calling this, and does the score, the status line, the hint
     // and the tokens itself.
     void returnHome();
-    // The sample line of the checked kind in the sample cells, with the sample colours (the
+    // The sample line of the checked kind in the sample cells, with the sample marks (the
     // vertical board's Home writes this window's sample this way).
-    void writeKindSampleWithColours();
+    void writeKindSampleWithMarks();
     // The sample letters of a kind, or, while the game is on the board, every cell hidden.
     void showKindSample(SampleKind kind);
     // The allowed length range after a change of board or UFO.
@@ -195,11 +191,11 @@ class OptionsPanel : public OptionsPort {
     void react(Control c);
     void focusRule();
     void focusStartAlways();
-    int ownLimit() const { return options_.ufo ? maxLimit_ - 5 : maxLimit_; }
+    int ownLimit() const { return options_.ufo ? maxLimit_ - UfoCountColumns : maxLimit_; }
     void writeLengthLabels();
     void capToColumn(int cap);
     void writeSampleLetters(SampleKind kind);
-    void writeSampleColours();
+    void writeSampleMarks();
     void showSampleCells();
 
     // The reactions, one per control event, each given the control that changed; the control

@@ -13,7 +13,6 @@ inline constexpr int VerticalWordsLimit = 14;
 inline constexpr int VerticalUfoLimit = VerticalUfoColumnCap;
 inline constexpr int WordsLimit = 14;
 inline constexpr int WordsUfoLimit = 9;
-inline constexpr int ShortestLength = 3;
 inline constexpr int LongestMinLength = MinLengthTop;
 inline constexpr int ClueLimit =
     9; // clue letters exist up to this length; beyond it All Blank is forced
@@ -32,12 +31,5 @@ inline constexpr const char* MoveUpTip =
 inline constexpr const char* MoveDownTip =
     "   Each Letter of the answer  moves one step DOWN - 1st  to 2nd,   2nd to 3rd, ... last "
     "becomes first.   FOR EVERY COLUMN.   ";
-
-inline bool isUpper(int c) {
-    return c >= 'A' && c <= 'Z';
-}
-inline bool isDigit(int c) {
-    return c >= '0' && c <= '9';
-}
 
 } // namespace lexora::panel

@@ -47,7 +47,7 @@ int OptionsPanel::ownCharFilter(int ch) {
     if (ch == KeyBackspace) return ch;
     if (ownWordFull_) return 0;
     if (ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';
-    if (!isUpper(ch) && !isDigit(ch)) return 0;
+    if (!isUpperLetter(ch) && !isDigitCharacter(ch)) return 0;
     return ch;
 }
 
@@ -55,7 +55,7 @@ bool OptionsPanel::ownKeyPasses(int keyCode) const {
     if (keyCode == KeySpace) return false;
     if (keyCode == KeyDelete || keyCode == KeyBackspace || (keyCode >= 37 && keyCode <= 40))
         return true; // editing and the arrows always pass
-    return !ownWordFull_ && (isUpper(keyCode) || isDigit(keyCode));
+    return !ownWordFull_ && (isUpperLetter(keyCode) || isDigitCharacter(keyCode));
 }
 
 void OptionsPanel::ownKey(OwnKey key) {

@@ -78,8 +78,8 @@ void OptionsPanel::fixedKindClick(Control kind) {
     setMinLength(ShortestLength);
     setMaxLength(limit);
     if (options_.ufo) {
-        setMaxLength(limit - 5);
-        setMaxLengthMax(limit - 5);
+        setMaxLength(limit - UfoCountColumns);
+        setMaxLengthMax(limit - UfoCountColumns);
     }
     if (options_.vertical) {
         capToColumn(VerticalLimit);
@@ -142,8 +142,8 @@ void OptionsPanel::applyLengthRules() {
         setMaxLengthMax(WordsUfoLimit);
     } else if (options_.ufo) {
         // Five columns stay free for the counts of a checked line.
-        setMaxLengthMax(limit - 5);
-        setMaxLength(limit - 5);
+        setMaxLengthMax(limit - UfoCountColumns);
+        setMaxLength(limit - UfoCountColumns);
     } else if (options_.words) {
         setMaxLengthMax(WordsLimit);
         setMaxLength(WordsLimit);

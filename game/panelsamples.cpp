@@ -1,8 +1,7 @@
 // The options panel's sample line on the idle horizontal board: a checked line of the chosen
-// kind over its answer, in the colours a check gives them.
+// kind over its answer, with the marks a check gives them.
 #include "optionspanel.h"
 
-#include "rules/colours.h"
 #include "rules/geometry.h"
 
 namespace lexora {
@@ -13,7 +12,7 @@ struct Sample {
     const char* line;   // cells 5..8
     const char* answer; // cells 291..294
 };
-// Each sample is a checked line against its answer: grey, green, red, red.
+// Each sample is a checked line against its answer: absent, correct, elsewhere, elsewhere.
 constexpr std::array<Sample, 4> Samples = {{
     {"DUET", "CUTE"}, // Words
     {"1592", "3529"}, // Numbers
@@ -33,12 +32,12 @@ void OptionsPanel::writeSampleLetters(SampleKind kind) {
     }
 }
 
-void OptionsPanel::writeSampleColours() {
-    const std::array<Colour, 4> lineColours = {ColourGreyDark, ColourCorrect, ColourWrongPlace,
-                                               ColourWrongPlace};
+void OptionsPanel::writeSampleMarks() {
+    constexpr std::array<Mark, 4> lineMarks = {Mark::Absent, Mark::Correct, Mark::Elsewhere,
+                                               Mark::Elsewhere};
     for (int i = 0; i < 4; ++i) {
-        board_.at(SampleLine + i).letterColour = lineColours[static_cast<std::size_t>(i)];
-        board_.at(SampleAnswer + i).letterColour = ColourCorrect;
+        board_.at(SampleLine + i).mark = lineMarks[static_cast<std::size_t>(i)];
+        board_.at(SampleAnswer + i).mark = Mark::Correct;
     }
 }
 
@@ -58,7 +57,7 @@ void OptionsPanel::showKindSample(SampleKind kind) {
     writeSampleLetters(kind);
 }
 
-void OptionsPanel::writeKindSampleWithColours() {
+void OptionsPanel::writeKindSampleWithMarks() {
     if (options_.words)
         writeSampleLetters(SampleKind::Words);
     else if (options_.numbers)
@@ -67,7 +66,7 @@ void OptionsPanel::writeKindSampleWithColours() {
         writeSampleLetters(SampleKind::Alphabet);
     else if (options_.extreme)
         writeSampleLetters(SampleKind::Extreme);
-    writeSampleColours();
+    writeSampleMarks();
 }
 
 void OptionsPanel::showIntroSample() {
@@ -78,9 +77,9 @@ void OptionsPanel::showIntroSample() {
                                   ScreenItem::AnswerHelp, ScreenItem::PracticeHelp})
         show(item, true);
     showSampleCells();
-    // DUET checked against CUTE teaches the colours: D absent, U in place, E and T elsewhere.
+    // DUET checked against CUTE teaches the marks: D absent, U in place, E and T elsewhere.
     writeSampleLetters(SampleKind::Words);
-    writeSampleColours();
+    writeSampleMarks();
 }
 
 } // namespace lexora

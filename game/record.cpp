@@ -325,8 +325,7 @@ GameRecord parseFields(std::string_view text) {
     r.carried.increment =
         integer(single(take("increment"), "increment"), -SmallLimit, SmallLimit, "increment");
     r.carried.lastKey = integer(single(take("lastkey"), "lastkey"), 0, 32, "lastkey");
-    if (r.carried.lastKey != 0 && r.carried.lastKey != keys::Esc &&
-        r.carried.lastKey != keys::Space)
+    if (r.carried.lastKey != 0 && r.carried.lastKey != KeyEsc && r.carried.lastKey != KeySpace)
         throw Fail{"lastkey is no key the game keeps"};
     r.carried.checkedLine =
         integer(single(take("checkedline"), "checkedline"), 0, SmallLimit, "checkedline");

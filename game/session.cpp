@@ -98,7 +98,7 @@ Screen GameSession::homeFromVertical() {
     if (swallowHomeClick(LineGame::Kind::Vertical)) return Screen::Same;
     if (record_ && record_->board == LineGame::Kind::Vertical) leaveOpenGame(LeftBy::Home);
     vertical_.home();
-    panel_.writeKindSampleWithColours();
+    panel_.writeKindSampleWithMarks();
     clearOneGameOptions();
     return Screen::Home;
 }
@@ -218,7 +218,7 @@ void GameSession::play(LineGame::Kind board, Move move) {
 
 bool GameSession::swallowHomeClick(LineGame::Kind board) {
     LineGame& game = gameOn(board);
-    if (game.state().lastKey != keys::Space) return false;
+    if (game.state().lastKey != KeySpace) return false;
     // Exactly what a button pressed on purpose does to the mark.
     apply(game, Move::clearSpace());
     return true;
@@ -234,13 +234,13 @@ void GameSession::apply(LineGame& game, Move move) {
         game.keyUp(move.value);
         break;
     case Move::Kind::Space:
-        game.keyPress(keys::Space);
+        game.keyPress(KeySpace);
         break;
     case Move::Kind::Esc:
-        game.keyPress(keys::Esc);
+        game.keyPress(KeyEsc);
         break;
     case Move::Kind::F5:
-        game.keyUp(keys::F5);
+        game.keyUp(KeyF5);
         break;
     case Move::Kind::Backspace:
         game.eraseLastTyped();
@@ -315,7 +315,7 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
         if (!failure)
             for (const Move& m : record.moves) {
                 // Only a swallowed start belongs inside a game.
-                if (m.kind == Move::Kind::Start && game.state().lastKey != keys::Space) {
+                if (m.kind == Move::Kind::Start && game.state().lastKey != KeySpace) {
                     failure = "a start inside the game";
                     break;
                 }

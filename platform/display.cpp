@@ -25,17 +25,17 @@ void DisplaySetup::readCurrentMode() {
 
 void DisplaySetup::setUpDisplay() {
     readCurrentMode();
-    mMaxLimit_ = 26;
+    columnLimit_ = 26;
     if (oldWidth_ == 800.0f) {
         // Twenty columns fit once the screen is 1024 wide; the task bar would cover the bottom
         // row of a 768-line screen.
-        mMaxLimit_ = 20;
+        columnLimit_ = 20;
         setDisplayMode(1024.0f, 768.0f, oldBPP_);
         taskBarVisible(false);
         return;
     }
-    if (oldWidth_ == 1024.0f) mMaxLimit_ = 20;
-    if (oldWidth_ == 1280.0f) mMaxLimit_ = 26;
+    if (oldWidth_ == 1024.0f) columnLimit_ = 20;
+    if (oldWidth_ == 1280.0f) columnLimit_ = 26;
     if (oldHeight_ < 768.0f) setDisplayMode(oldWidth_, 768.0f, oldBPP_);
 }
 

@@ -45,8 +45,8 @@ class DisplaySetup {
   public:
     explicit DisplaySetup(DisplayPlatform& platform) : platform_(platform) {}
 
-    // At start-up: reads the mode, chooses mMaxLimit, and on small screens switches the mode
-    // (and, 800 wide, hides the task bar).
+    // At start-up: reads the mode, chooses the column limit (mMaxLimit), and on small screens
+    // switches the mode (and, 800 wide, hides the task bar).
     void setUpDisplay();
     // Reads the mode in force into the Old values, then asks for width x height at depth.
     void setDisplayMode(float width, float height, int depth);
@@ -56,7 +56,7 @@ class DisplaySetup {
     void restoreDisplay();
 
     // The longest answer of a non-word kind on the horizontal board, and the own word's limit.
-    int mMaxLimit() const { return mMaxLimit_; }
+    int columnLimit() const { return columnLimit_; }
     float oldWidth() const { return oldWidth_; }
     float oldHeight() const { return oldHeight_; }
     int oldBPP() const { return oldBPP_; }
@@ -68,7 +68,7 @@ class DisplaySetup {
     float oldWidth_ = 0;
     float oldHeight_ = 0;
     int oldBPP_ = 0;
-    int mMaxLimit_ = 26;
+    int columnLimit_ = 26;
 };
 
 } // namespace lexora

@@ -4,14 +4,10 @@
 
 namespace lexora {
 
-Board::Board(int lastIndex, const std::string& initialLetter, int fontSize)
+Board::Board(int lastIndex, const std::string& initialLetter)
     : cells_(static_cast<std::size_t>(lastIndex) + 1) {
-    for (int i = 0; i <= lastIndex; ++i) {
-        Cell& c = cells_[static_cast<std::size_t>(i)];
+    for (Cell& c : cells_)
         c.letter = initialLetter;
-        c.backColour = backColourOf(i);
-        c.fontSize = fontSize;
-    }
 }
 
 Cell& Board::at(int index) {
@@ -28,11 +24,8 @@ const Cell& Board::at(int index) const {
 }
 
 void Board::hideAll(int last) {
-    for (int i = 1; i <= last; ++i) {
-        Cell& c = at(i);
-        c.visible = false;
-        c.tooltip.clear();
-    }
+    for (int i = 1; i <= last; ++i)
+        at(i).visible = false;
 }
 
 } // namespace lexora

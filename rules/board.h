@@ -1,27 +1,35 @@
 #pragma once
 
-#include "colours.h"
-
 #include <string>
 #include <vector>
 
 namespace lexora {
 
+// What the game knows of a cell's character: the state a check gave it. The rules read marks
+// back and compare them (the win, the second pass, the UFO counts, erasing); how a mark looks
+// is the screens' business.
+enum class Mark {
+    Unchecked, // typed, not yet checked: the only character a player may take back
+    Correct,   // right place; clue letters; the revealed answer; a UFO line's green count
+    Elsewhere, // in the answer, in another place; a UFO line's red count
+    Absent,    // not in the answer, or more often in the line than in it; the grey count
+    UfoLetter, // every letter of a checked UFO line, whatever its check said
+};
+
 // One square of a board, holding exactly what the rules read back.
 struct Cell {
     std::string letter; // empty when the place is free; a UFO count may be two digits
-    Colour letterColour = ColourUnchecked;
-    Colour backColour = ColourGreyDark;
+    Mark mark = Mark::Unchecked;
     bool visible = false;
-    int fontSize = 36;
-    std::string tooltip;
+
+    bool operator==(const Cell&) const = default;
 };
 
 // The cells of a board, indexed as the game indexes them: 0 is the board's extra label
 // (the legend on the horizontal board), 1..lastIndex the grid.
 class Board {
   public:
-    explicit Board(int lastIndex, const std::string& initialLetter = {}, int fontSize = 36);
+    explicit Board(int lastIndex, const std::string& initialLetter = {});
 
     // Checked access: an index outside the board is a RuleFailure.
     Cell& at(int index);
@@ -32,7 +40,7 @@ class Board {
     int lastIndex() const { return static_cast<int>(cells_.size()) - 1; }
     bool contains(int index) const { return index >= 0 && index <= lastIndex(); }
 
-    // Hide every cell from 1 to last and clear its tooltip; letters and colours stay.
+    // Hide every cell from 1 to last; letters and marks stay.
     void hideAll(int last);
 
     // Bumped by every non-const access, so a view can tell cheaply that something may have

@@ -7,7 +7,7 @@ namespace lexora {
 namespace {
 
 // The three counts a checked UFO line shows beside its letters: two free places after the
-// letters, then the grey, red and green counts.
+// letters, then the absent, elsewhere and correct counts.
 constexpr int UfoCountGap = 2;
 constexpr std::string_view UfoCountWords[] = {"absent", "elsewhere", "correct"};
 
@@ -16,8 +16,7 @@ bool isUfoLine(const Board& board, const LineShape& shape, int start) {
         const int index = start + p;
         if (index > shape.lastCell) break;
         const Cell& cell = board.at(index);
-        if (cell.visible && !cell.letter.empty() && cell.letterColour == ColourUfoLetter)
-            return true;
+        if (cell.visible && !cell.letter.empty() && cell.mark == Mark::UfoLetter) return true;
     }
     return false;
 }
@@ -72,10 +71,18 @@ SpokenLine speakLine(const Board& board, const LineShape& shape, int line) {
 
 CellState cellState(const Cell& cell) {
     if (cell.letter.empty()) return CellState::Empty;
-    if (cell.letterColour == ColourCorrect) return CellState::Correct;
-    if (cell.letterColour == ColourWrongPlace) return CellState::Elsewhere;
-    if (isGrey(cell.letterColour)) return CellState::Absent;
-    if (cell.letterColour == ColourUfoLetter) return CellState::UfoLetter;
+    switch (cell.mark) {
+    case Mark::Unchecked:
+        break;
+    case Mark::Correct:
+        return CellState::Correct;
+    case Mark::Elsewhere:
+        return CellState::Elsewhere;
+    case Mark::Absent:
+        return CellState::Absent;
+    case Mark::UfoLetter:
+        return CellState::UfoLetter;
+    }
     return CellState::Typed;
 }
 
@@ -129,7 +136,7 @@ std::string checkSentence(const LineGame& game) {
 
     int correct = 0;
     for (int i = 0; i < n; ++i)
-        if (board.at(g.lineStart(line) + i).letterColour == ColourCorrect) ++correct;
+        if (board.at(g.lineStart(line) + i).mark == Mark::Correct) ++correct;
     if (n > 0 && correct == n) {
         sentence += ", solved";
     } else if (line == g.trialLines - 1) {

@@ -13,7 +13,7 @@ namespace lexora {
 // its cells' characters and what the check made of them, and one sentence for a line just
 // checked. Everything is read off the cells as the rules left them.
 
-// What a cell tells, by its letter and letter colour.
+// What a cell tells, by its letter and its mark.
 enum class CellState { Empty, Typed, Correct, Elsewhere, Absent, UfoLetter };
 CellState cellState(const Cell& cell);
 // "empty", "typed", "correct", "elsewhere", "absent", "UFO letter".
@@ -42,7 +42,7 @@ struct SpokenLine {
 
 // Every line with a shown cell, top to bottom (left to right on the vertical board). The
 // board's extra label (cell 0) belongs to no line. In a checked UFO line the letters are
-// named without colours and the three counts follow as cells of their own.
+// named without their marks and the three counts follow as cells of their own.
 std::vector<SpokenLine> spokenLines(const Board& board, const LineShape& shape);
 
 // One sentence for the line the game checked last: its number, its characters with their

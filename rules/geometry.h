@@ -4,9 +4,12 @@ namespace lexora {
 
 // The horizontal board's cells are 1..312: eleven trial rows and the answer row of 26.
 inline constexpr int HorizontalLastCell = 312;
+// A checked UFO line shows its counts in the five places after its letters (two free, then the
+// grey, red and green counts), so a UFO answer is that much shorter than the line's room.
+inline constexpr int UfoCountColumns = 5;
 // A vertical column holds 16 characters; with UFO, 11, which keeps room for the counts.
 inline constexpr int VerticalColumnCap = 16;
-inline constexpr int VerticalUfoColumnCap = 11;
+inline constexpr int VerticalUfoColumnCap = VerticalColumnCap - UfoCountColumns;
 
 // What differs between the horizontal board and the two layouts of the vertical board.
 // The line game is written once over these numbers: a "line" is a row of the horizontal board
@@ -18,19 +21,18 @@ struct BoardGeometry {
     int trialEnd = 286;                // the last cell of the trial area (E)
     int answerBase = 286;              // answer character i (from 1) is kept in cell answerBase + i
     int lastCell = HorizontalLastCell; // the board's cells are 1..lastCell
-    int fontSize = 36;                 // letter size set at each start
     // Checking the last trial line ends the game. In the narrow vertical layout the answer
     // column directly follows the last trial column instead, and simply opens after it.
     bool lastLineEndsGame = true;
-    // The narrow layout colours its answer column at the start (it opens like a line).
-    bool answerPreColoured = false;
+    // The narrow layout marks its answer column correct at the start (it opens like a line).
+    bool answerPreMarked = false;
 
     static constexpr BoardGeometry horizontal() { return {}; }
     static constexpr BoardGeometry verticalWide() {
-        return {true, 16, 21, 336, 336, 352, 28, true, false};
+        return {true, 16, 21, 336, 336, 352, true, false};
     }
     static constexpr BoardGeometry verticalNarrow() {
-        return {true, 16, 16, 256, 256, 352, 28, false, true};
+        return {true, 16, 16, 256, 256, 352, false, true};
     }
     // The vertical layout follows the display's column limit: Wide for 26, Narrow otherwise.
     static constexpr BoardGeometry verticalFor(int maxLimit) {
@@ -51,7 +53,7 @@ struct BoardGeometry {
     // The longest own answer this board takes.
     constexpr int ownLimit(int maxLimit, bool ufo) const {
         if (vertical) return ufo ? VerticalUfoColumnCap : VerticalColumnCap;
-        return ufo ? maxLimit - 5 : maxLimit;
+        return ufo ? maxLimit - UfoCountColumns : maxLimit;
     }
 };
 

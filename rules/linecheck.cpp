@@ -1,5 +1,5 @@
-// Checking a completed line: both passes of the colouring, the UFO counts, a win and the
-// answer shown.
+// Checking a completed line: both passes of the marking, the UFO counts, a win and the answer
+// shown.
 #include "linegame.h"
 
 #include "failure.h"
@@ -12,8 +12,9 @@ namespace lexora {
 
 namespace {
 
-bool isMark(Colour c) {
-    return c == ColourWrongPlace || c == ColourCorrect;
+// A mark that tells the letter is in the answer: counted against how often the answer holds it.
+bool isFound(Mark m) {
+    return m == Mark::Elsewhere || m == Mark::Correct;
 }
 
 // Positions of the answer holding the letter (a cell letter is one character; a longer text,
@@ -53,7 +54,7 @@ void LineGame::checkLine() {
 int LineGame::countCorrect(int first, int n) const {
     int count = 0;
     for (int i = first; i < first + n; ++i)
-        if (board_.at(i).letterColour == ColourCorrect) ++count;
+        if (board_.at(i).mark == Mark::Correct) ++count;
     return count;
 }
 
@@ -75,29 +76,30 @@ bool LineGame::checkLineSteps() {
     linesChecked_ = add16(linesChecked_, 1);
 
     // First pass: what each letter can tell from the line as it stands at that moment. T(L)
-    // is fixed for the line; K(L), the letters marked red or green, follows every recolouring.
+    // is fixed for the line; K(L), the letters found (elsewhere or correct), follows every
+    // change of mark.
     LetterIds ids;
     std::array<int, LetterIds::Capacity> inLine{}, marked{};
     for (int c = s; c <= last; ++c) {
         const Cell& cell = board_.at(c);
         const int id = ids.of(cell.letter);
         ++inLine[id];
-        if (isMark(cell.letterColour)) ++marked[id];
+        if (isFound(cell.mark)) ++marked[id];
     }
     for (int c = s; c <= last; ++c) {
         Cell& cell = board_.at(c);
         const int id = ids.of(cell.letter);
         const auto p = static_cast<std::size_t>(c - s);
-        if (isMark(cell.letterColour)) --marked[id];
-        cell.letterColour = greyLetterOf(c);
+        if (isFound(cell.mark)) --marked[id];
+        cell.mark = Mark::Absent;
         if (p < answer.size() && answer.compare(p, 1, cell.letter) == 0) {
-            cell.letterColour = ColourCorrect;
+            cell.mark = Mark::Correct;
         } else if (answer.find(cell.letter) != std::string::npos) {
             const int inAnswer = occurrences(answer, cell.letter);
             if (inLine[id] == 1 || inLine[id] == inAnswer || marked[id] < inAnswer)
-                cell.letterColour = ColourWrongPlace;
+                cell.mark = Mark::Elsewhere;
         }
-        if (isMark(cell.letterColour)) ++marked[id];
+        if (isFound(cell.mark)) ++marked[id];
     }
 
     const int line = g.lineOf(last);
@@ -118,7 +120,7 @@ bool LineGame::checkLineSteps() {
         return true;
     }
     // Open the next line. In the narrow vertical layout the line after the last trial column
-    // is the answer column: its letters, already green, show the answer and the game is lost.
+    // is the answer column: its letters, already correct, show the answer and the game is lost.
     for (int i = 0; i < n; ++i)
         board_.at(g.lineStart(line + 1) + i).visible = true;
     state_.checkedLine = line + 1;
@@ -135,8 +137,8 @@ void LineGame::winGame() {
 }
 
 void LineGame::correctRepeatedLetters() {
-    // Second pass: a letter repeated in the line keeps no more red and green marks than the
-    // answer holds it; surplus reds go grey from the left.
+    // Second pass: a letter repeated in the line keeps no more elsewhere and correct marks than
+    // the answer holds it; surplus elsewhere marks become absent from the left.
     const BoardGeometry g = geometry();
     const int n = answerLength();
     const std::string& answer = state_.answer;
@@ -146,7 +148,7 @@ void LineGame::correctRepeatedLetters() {
     std::array<int, LetterIds::Capacity> marked{};
     for (int c = s; c <= end; ++c) {
         const Cell& cell = board_.at(c);
-        if (isMark(cell.letterColour)) ++marked[ids.of(cell.letter)];
+        if (isFound(cell.mark)) ++marked[ids.of(cell.letter)];
     }
     for (int c = s; c <= end; ++c) {
         const std::string& letter = board_.at(c).letter;
@@ -155,8 +157,8 @@ void LineGame::correctRepeatedLetters() {
         for (int d = c, surplus = marked[id] - occurrences(answer, letter); d <= end && surplus > 0;
              ++d) {
             Cell& cell = board_.at(d);
-            if (cell.letterColour == ColourWrongPlace && cell.letter == letter) {
-                cell.letterColour = greyLetterOf(d);
+            if (cell.mark == Mark::Elsewhere && cell.letter == letter) {
+                cell.mark = Mark::Absent;
                 --surplus;
                 --marked[id];
             }
@@ -173,30 +175,31 @@ void LineGame::showUfoCounts() {
     int e = s;
     for (int visited = 0; visited < n && board_.at(e).visible; ++visited, ++e) {
         Cell& cell = board_.at(e);
-        if (cell.letterColour == ColourCorrect)
+        if (cell.mark == Mark::Correct)
             ++green;
-        else if (cell.letterColour == ColourWrongPlace)
+        else if (cell.mark == Mark::Elsewhere)
             ++red;
-        else if (isGrey(cell.letterColour))
+        else if (cell.mark == Mark::Absent)
             ++grey;
-        cell.letterColour = ColourUfoLetter;
+        cell.mark = Mark::UfoLetter;
     }
     // Beside the letters: two free places, then the grey, red and green counts.
-    const auto showCount = [this](int index, int value, Colour colour) {
+    // Each count carries the mark it counts (the grey count is drawn in the other grey than its
+    // cell's back, like any absent letter).
+    const auto showCount = [this](int index, int value, Mark mark) {
         Cell& cell = board_.at(index);
         cell.visible = true;
-        cell.letterColour = colour;
+        cell.mark = mark;
         cell.letter = std::to_string(value);
     };
-    showCount(e + 4, green, ColourCorrect);
-    showCount(e + 3, red, ColourWrongPlace);
-    showCount(e + 2, grey,
-              board_.at(e + 2).backColour == ColourGreyLight ? ColourGreyDark : ColourGreyLight);
+    showCount(e + 4, green, Mark::Correct);
+    showCount(e + 3, red, Mark::Elsewhere);
+    showCount(e + 2, grey, Mark::Absent);
     if (green == n) {
         for (int i = 2; i <= 4; ++i)
             board_.at(e + i).visible = false;
         for (int c = s; c <= g.lastCell && board_.at(c).visible; ++c)
-            board_.at(c).letterColour = ColourCorrect;
+            board_.at(c).mark = Mark::Correct;
     }
 }
 
@@ -218,7 +221,7 @@ void LineGame::revealAnswer() {
     for (int i = 1; i <= std::min(answerLength(), g.answerRoom()); ++i) {
         Cell& c = board_.at(g.answerCell(i));
         c.visible = true;
-        c.letterColour = ColourCorrect;
+        c.mark = Mark::Correct;
     }
 }
 

@@ -14,21 +14,13 @@ namespace lexora {
 namespace {
 constexpr const char* HintTooltip = "   Click here to know increment number   ";
 constexpr const char* GameCaption = "    Lexora";
-
-bool isLetterKey(int code) {
-    return code >= 'A' && code <= 'Z';
-}
-
-bool isDigitKey(int code) {
-    return code >= '0' && code <= '9';
-}
 } // namespace
 
 LineGame::LineGame(Kind kind, OptionsPort& options, MessageSink& messages, RandomSource& random,
                    const WordList& words)
     : kind_(kind), options_(options), messages_(messages), random_(random), words_(words),
       board_(kind == Kind::Horizontal ? HorizontalLastCell : 352,
-             kind == Kind::Horizontal ? "W" : "", kind == Kind::Horizontal ? 36 : 28),
+             kind == Kind::Horizontal ? "W" : ""),
       windowCaption_(kind == Kind::Horizontal ? ApplicationTitle : GameCaption) {
     tokens_.fill(true);
 }
@@ -48,7 +40,7 @@ LineGame::StartResult LineGame::start() {
         hint_.tooltip = HintTooltip;
         // The Space bar on the focused Start button also clicks it; the game keeps Space for
         // itself, so that click is swallowed.
-        if (state_.lastKey == keys::Space) {
+        if (state_.lastKey == KeySpace) {
             state_.lastKey = 0;
             return StartResult::Swallowed;
         }
@@ -59,7 +51,7 @@ LineGame::StartResult LineGame::start() {
         showStatusLine();
         status_.visible = true;
         if (!isVertical()) options_.enterGameScreen();
-        hint_.fontSize = 12;
+        hint_.revealed = false;
         state_.everStarted = true;
         state_.scorePending = true;
         state_.firstLineDone = 0;
@@ -140,15 +132,14 @@ void LineGame::setUpBoard() {
     const int n = answerLength();
     for (int i = 1; i <= g.lastCell; ++i) {
         Cell& c = board_.at(i);
-        c.fontSize = g.fontSize;
         c.letter.clear();
-        c.letterColour = ColourUnchecked;
+        c.mark = Mark::Unchecked;
         c.visible = i <= n;
     }
     for (int i = 1; i <= n; ++i) {
         Cell& c = board_.at(g.answerCell(i));
         c.letter = state_.answer.substr(static_cast<std::size_t>(i - 1), 1);
-        if (g.answerPreColoured) c.letterColour = ColourCorrect;
+        if (g.answerPreMarked) c.mark = Mark::Correct;
     }
 }
 
@@ -164,7 +155,7 @@ void LineGame::markClueLetters() {
     for (int i = 1; i <= geometry().stride; ++i) {
         Cell& c = board_.at(i);
         if (c.visible && !c.letter.empty()) {
-            c.letterColour = ColourCorrect;
+            c.mark = Mark::Correct;
             state_.typedCount = add16(state_.typedCount, 1);
         }
     }
@@ -174,10 +165,10 @@ void LineGame::markClueLetters() {
 // Keys and typing
 
 void LineGame::keyPress(int charCode) {
-    if (charCode == keys::Space) {
-        state_.lastKey = keys::Space;
-    } else if (charCode == keys::Esc) {
-        state_.lastKey = keys::Esc;
+    if (charCode == KeySpace) {
+        state_.lastKey = KeySpace;
+    } else if (charCode == KeyEsc) {
+        state_.lastKey = KeyEsc;
         const BoardGeometry g = geometry();
         if (options_.options().own) {
             // An own word is somebody's secret: it is shown only when the game ends.
@@ -192,7 +183,7 @@ void LineGame::keyPress(int charCode) {
 }
 
 void LineGame::keyUp(int keyCode) {
-    if (keyCode == keys::F5) {
+    if (keyCode == KeyF5) {
         showStatusLine();
         status_.visible = !status_.visible;
         return;
@@ -200,7 +191,7 @@ void LineGame::keyUp(int keyCode) {
     const GameOptions& o = options_.options();
     const bool letters = o.words || o.alphabet || o.extreme || o.own;
     const bool digits = o.numbers || o.extreme || o.own;
-    if ((letters && isLetterKey(keyCode)) || (digits && isDigitKey(keyCode)))
+    if ((letters && isUpperLetter(keyCode)) || (digits && isDigitCharacter(keyCode)))
         typeCharacter(static_cast<char>(keyCode));
 }
 
@@ -252,7 +243,7 @@ void LineGame::mouseDown(int cell, int button) {
     Cell& c = board_.at(cell);
     if (!c.visible) return;
     // Only a typed, unchecked letter can be taken back.
-    if (!c.letter.empty() && c.letterColour == ColourUnchecked) {
+    if (!c.letter.empty() && c.mark == Mark::Unchecked) {
         c.letter.clear();
         state_.typedCount = add16(state_.typedCount, -1);
     }
@@ -269,8 +260,7 @@ void LineGame::eraseLastTyped() {
     const int n = std::min(answerLength(), g.stride);
     const auto takeBack = [&](int c) {
         const Cell& cell = board_.at(c);
-        if (!cell.visible || cell.letter.empty() || cell.letterColour != ColourUnchecked)
-            return false;
+        if (!cell.visible || cell.letter.empty() || cell.mark != Mark::Unchecked) return false;
         mouseDown(c, 2);
         return true;
     };
@@ -315,7 +305,7 @@ void LineGame::clickToken(int token) {
 }
 
 void LineGame::shiftLinesUp() {
-    // Every line moves one place up (left on the vertical board) with its colours; the oldest
+    // Every line moves one place up (left on the vertical board) with its marks; the oldest
     // line is dropped and the open line gains room for one more line before the end.
     const BoardGeometry g = geometry();
     const int n = std::min(answerLength(), g.stride);
@@ -326,15 +316,15 @@ void LineGame::shiftLinesUp() {
         if (!board_.at(i).visible) continue;
         const Cell& below = board_.at(i + g.stride);
         const std::string letter = below.letter;
-        const Colour colour = below.letterColour;
+        const Mark mark = below.mark;
         Cell& c = board_.at(i);
         c.letter = letter;
-        c.letterColour = colour;
+        c.mark = mark;
     }
     for (int i = E - g.stride + 1; i <= E; ++i) {
         Cell& c = board_.at(i);
         c.letter.clear();
-        c.letterColour = ColourUnchecked;
+        c.mark = Mark::Unchecked;
     }
     // Everything after the open line is cleared and hidden. A line is open while one of its
     // places is free, also a place the player erased in the middle of it.
@@ -346,7 +336,7 @@ void LineGame::shiftLinesUp() {
         for (int i = t + g.stride; i <= E; ++i) {
             Cell& c = board_.at(i);
             c.letter.clear();
-            c.letterColour = ColourUnchecked;
+            c.mark = Mark::Unchecked;
             c.visible = false;
         }
         break;
@@ -356,15 +346,13 @@ void LineGame::shiftLinesUp() {
 
 void LineGame::clickHint() {
     if (!hint_.visible) return;
-    hint_.fontSize = 18;
+    hint_.revealed = true;
     hint_.caption = std::to_string(state_.increment);
     hint_.tooltip = "   Increment number is  " + std::to_string(state_.increment) + "   ";
 }
 
 void LineGame::showStatusLine() {
-    const StatusLine line = buildStatusLine(options_.options(), state_.score, isVertical());
-    status_.caption = line.caption;
-    status_.fontSize = line.pointSize;
+    status_.caption = buildStatusLine(options_.options(), state_.score, isVertical());
 }
 
 void LineGame::home() {
@@ -379,7 +367,7 @@ void LineGame::home() {
 }
 
 bool LineGame::swallowHomeClick() {
-    if (state_.lastKey != keys::Space) return false;
+    if (state_.lastKey != KeySpace) return false;
     state_.lastKey = 0;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "geometry.h"
+#include "keys.h"
 #include "messages.h"
 #include "options.h"
 #include "random.h"
@@ -30,23 +31,15 @@ struct GameState {
 struct HintLabel {
     std::string caption = "  Hint ?";
     std::string tooltip = "   Click here to know unknown increment number   ";
-    int fontSize = 12;
+    bool revealed = false; // the caption shows the step: the screens draw it larger
     bool visible = false;
 };
 
 // The status line beginning with the score.
 struct StatusLabel {
     std::string caption = "Score:    0";
-    int fontSize = 12;
     bool visible = false;
 };
-
-// Key codes the game listens to.
-namespace keys {
-inline constexpr int Space = 32;
-inline constexpr int Esc = 27;
-inline constexpr int F5 = 116;
-} // namespace keys
 
 // How the latest game on a board ended, for the screens to say so: set when the game ends,
 // cleared by the next start and by Home.
@@ -105,13 +98,13 @@ class LineGame {
     void home();
     // A key went to the Home or Exit button: the click that key may cause is its own, and
     // Home's next click is ignored (see swallowHomeClick).
-    void buttonKeyPressed() { state_.lastKey = keys::Space; }
+    void buttonKeyPressed() { state_.lastKey = KeySpace; }
     // Home's first step: true, and the mark cleared, when a key made this click.
     bool swallowHomeClick();
     // A button pressed on purpose from the keyboard (not the Space the game keeps for itself):
     // any Space mark still pending no longer applies to its click.
     void forgetSpaceMark() {
-        if (state_.lastKey == keys::Space) state_.lastKey = 0;
+        if (state_.lastKey == KeySpace) state_.lastKey = 0;
     }
     // Start-up's share of the board: no score, every cell hidden.
     void resetForStartUp();
@@ -133,7 +126,7 @@ class LineGame {
     // Tokens act only while a game is open on screen.
     bool tokensActive() const;
     // How many lines have been checked on this board so far, and which line (from 0) the
-    // latest check coloured: a screen can tell that a check happened and report it.
+    // latest check marked: a screen can tell that a check happened and report it.
     int checksMade() const { return checksMade_; }
     int lastCheckedLine() const { return lastCheckedLine_; }
     // How many starts have cleared this board for a new game: a screen can tell that what it

@@ -29,6 +29,9 @@ struct GameOptions {
     bool operator==(const GameOptions&) const = default;
 };
 
+// No answer is shorter: the shortest word drawn, the least own word, the least maximum length.
+inline constexpr int ShortestLength = 3;
+
 inline constexpr const char* OwnWordPlaceholder = "Type your Own Word / Number Here";
 
 // What a game may do to the panel while it starts or scores. Every write goes through the

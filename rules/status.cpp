@@ -1,12 +1,10 @@
 #include "status.h"
 
-#include "text.h"
-
 #include <cstdlib>
 
 namespace lexora {
 
-StatusLine buildStatusLine(const GameOptions& o, int score, bool verticalBoard) {
+std::string buildStatusLine(const GameOptions& o, int score, bool verticalBoard) {
     // The number is formatted with room for its sign, as the score always has been.
     std::string caption = "Score:  ";
     caption += score < 0 ? "-" : " ";
@@ -26,10 +24,7 @@ StatusLine buildStatusLine(const GameOptions& o, int score, bool verticalBoard) 
     prepend(o.extreme, " Extreme  -  ");
     prepend(o.own, " Own  -  ");
     prepend(o.ufo, " UFO  -  ");
-
-    // A long line gets the smaller font so it stays on one line.
-    const int pointSize = trimBlanks(caption).size() < 65 ? 12 : 10;
-    return {caption, pointSize};
+    return caption;
 }
 
 } // namespace lexora

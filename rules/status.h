@@ -7,12 +7,7 @@
 namespace lexora {
 
 // The status line: the score with the active options put in front of it, last-tested first.
-struct StatusLine {
-    std::string caption;
-    int pointSize = 12;
-};
-
 // verticalBoard names the moves as the vertical board does ("Move Down", "Move Up").
-StatusLine buildStatusLine(const GameOptions& options, int score, bool verticalBoard);
+std::string buildStatusLine(const GameOptions& options, int score, bool verticalBoard);
 
 } // namespace lexora

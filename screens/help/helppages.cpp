@@ -302,24 +302,24 @@ std::vector<HelpCell> parseHelpLine(std::string_view line) {
             item.remove_prefix(1);
         if (item.size() != 3 || item[1] != ' ')
             throw std::invalid_argument("help board cell \"" + std::string(item) + "\"");
-        Colour colour = 0;
+        Mark mark = Mark::Absent;
         switch (item[2]) {
         case 'g':
-            colour = ColourHelpGrey;
+            mark = Mark::Absent;
             break;
         case 'R':
-            colour = ColourHelpRed;
+            mark = Mark::Elsewhere;
             break;
         case 'G':
-            colour = ColourHelpGreen;
+            mark = Mark::Correct;
             break;
         case 't':
-            colour = ColourHelpTeal;
+            mark = Mark::UfoLetter;
             break;
         default:
             throw std::invalid_argument("help board colour \"" + std::string(item) + "\"");
         }
-        cells.push_back({QString(QLatin1Char(item[0])), colour});
+        cells.push_back({QString(QLatin1Char(item[0])), mark});
         at = comma + 1;
     }
     return cells;

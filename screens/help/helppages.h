@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/family.h"
-#include "rules/colours.h"
+#include "rules/board.h"
+#include "screens/widgets/colours.h"
 
 #include <QRect>
 #include <QString>
@@ -15,13 +16,9 @@ namespace lexora {
 // The five help pages as data: their titles, example boards, notes and the lines that join
 // notes to cells. HelpPageWindow draws any of them; nothing here knows about widgets.
 
+// The example boards' cells are drawn as the game's boards draw marks, on the light grey only.
 inline constexpr Colour ColourHelpPage = 0xC0C0C0;
 inline constexpr Colour ColourHelpTitle = 0x8080FF; // behind the white title text
-inline constexpr Colour ColourHelpCell = 0xE0E0E0;  // behind every example letter
-inline constexpr Colour ColourHelpGrey = 0xC0C0C0;  // not in the answer
-inline constexpr Colour ColourHelpRed = 0x0000C0;   // in the answer, elsewhere
-inline constexpr Colour ColourHelpGreen = 0x008000; // in its place
-inline constexpr Colour ColourHelpTeal = 0x404000;  // a UFO line's letters: no colour given
 
 // Geometry shared by every example board, in twips.
 namespace helpgeom {
@@ -106,10 +103,11 @@ int firstHelpPage(Family family);
 // One parsed cell of a board line.
 struct HelpCell {
     QString text;
-    Colour colour = ColourHelpGrey;
+    Mark mark = Mark::Absent;
 };
 // "A g, B R" -> its cells; std::invalid_argument when a cell is not a character, a blank and
-// one of the colour letters.
+// one of the colour letters: g grey (absent), R red (elsewhere), G green (correct), t teal (a
+// UFO line's letter).
 std::vector<HelpCell> parseHelpLine(std::string_view line);
 
 // Where things lie on a page, in twips.

@@ -68,8 +68,7 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
         for (std::string_view line : described.lines)
             lines.push_back(parseHelpLine(line));
         const int columns = static_cast<int>(lines.front().size());
-        auto board =
-            std::make_unique<Board>(columns * static_cast<int>(lines.size()), "", CellPoints);
+        auto board = std::make_unique<Board>(columns * static_cast<int>(lines.size()));
         for (int l = 1; l <= static_cast<int>(lines.size()); ++l) {
             for (int c = 1; c <= columns; ++c) {
                 const int index = columns * (l - 1) + c;
@@ -77,14 +76,17 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
                     lines[static_cast<std::size_t>(l - 1)].at(static_cast<std::size_t>(c - 1));
                 Cell& cell = board->at(index);
                 cell.letter = given.text.toStdString();
-                cell.letterColour = given.colour;
-                cell.backColour = ColourHelpCell;
+                cell.mark = given.mark;
                 cell.visible = true;
                 layout.setRect(index, helpCellRect(described, l, c));
             }
         }
         auto* view = new BoardView(layout, canvas_);
+        // Every example letter stands on the light grey, whatever its place.
+        view->setShading(BoardView::Shading::Light);
+        view->setLetterPoints(CellPoints);
         view->setBoard(board.get());
+        views_.push_back(view);
         // Read out as the example's lines, top to bottom.
         view->setLineShape(
             [columns, last = board->lastIndex(), lines = static_cast<int>(lines.size())] {

@@ -50,8 +50,9 @@ class HelpPageWindow : public QWidget {
     TwipCanvas* canvas() const { return canvas_; }
     // Tab, the arrows, Enter, Space and Esc (Home) on this page.
     KeyboardNavigator* keyboard() const { return keyboard_; }
-    // The cells of example board i, as drawn.
+    // The cells of example board i, and the view that draws them.
     const Board& board(int i) const { return *boards_.at(static_cast<std::size_t>(i)); }
+    const BoardView& boardView(int i) const { return *views_.at(static_cast<std::size_t>(i)); }
     // The text of note i as shown.
     QLabel* note(int i) const { return notes_.at(static_cast<std::size_t>(i)); }
 
@@ -73,6 +74,7 @@ class HelpPageWindow : public QWidget {
     const HelpPage& page_;
     TwipCanvas* canvas_ = nullptr;
     std::vector<std::unique_ptr<Board>> boards_;
+    std::vector<BoardView*> views_;
     std::vector<QLabel*> notes_; // in the order of the page's notes
     QAbstractButton* next_ = nullptr;
     QAbstractButton* back_ = nullptr;

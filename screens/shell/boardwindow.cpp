@@ -36,6 +36,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     // The board first: every other control lies above it.
     board_ = new BoardView(cells, canvas_);
     board_->setBoard(&game_.board());
+    board_->setLetterPoints(layout.letterPoints);
     board_->setFocusPolicy(Qt::NoFocus);
     board_->setLineShape([this] { return lineShape(game_); });
     canvas_->place(board_, board_->designBounds());
@@ -181,7 +182,7 @@ void BoardWindow::refresh() {
 
     const StatusLabel& status = game_.statusLabel();
     status_->setText(qs(status.caption));
-    canvas_->setDesignPointSize(status_, status.fontSize);
+    canvas_->setDesignPointSize(status_, statusPointSize(status.caption));
     status_->setVisible(status.visible);
 
     const HintLabel& hint = game_.hintLabel();
@@ -197,7 +198,7 @@ void BoardWindow::refresh() {
                                                : QString::fromStdString(hint.tooltip).simplified());
         announce(hint_, spoken);
     }
-    canvas_->setDesignPointSize(hint_, hint.fontSize);
+    canvas_->setDesignPointSize(hint_, hintPointSize(hint.revealed));
     hint_->setVisible(hint.visible);
 
     for (int i = 0; i < TokenCount; ++i)
@@ -441,9 +442,9 @@ void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) 
     }
     const int code = gameCharCode(*event);
     if (code == 0) return;
-    session_.play(board(), code == keys::Esc ? Move::esc() : Move::space());
+    session_.play(board(), code == KeyEsc ? Move::esc() : Move::space());
     // Space also clicks the focused Start button when released; Start swallows that click.
-    if (code == keys::Space && target == startButton_) consumed = false;
+    if (code == KeySpace && target == startButton_) consumed = false;
     refresh();
 }
 
@@ -457,7 +458,7 @@ void BoardWindow::keyReleased(QObject* target, QKeyEvent* event, bool& consumed)
         return;
     }
     if (const int code = gameKeyCode(*event); code != 0) {
-        session_.play(board(), code == keys::F5 ? Move::f5() : Move::type(code));
+        session_.play(board(), code == KeyF5 ? Move::f5() : Move::type(code));
         refresh();
     }
 }

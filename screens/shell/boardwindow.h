@@ -35,6 +35,7 @@ class BoardWindow : public QWidget {
         int tokensTop = 0;
         int fiveTokensLeft = 0; // token 9; tokens 8..5 follow to the right
         int oneTokensLeft = 0;  // token 0; tokens 1..4 follow to the right
+        int letterPoints = 36;  // the board's letters
     };
 
     BoardWindow(GameSession& session, LineGame& game, const CellLayout& cells, const Layout& layout,

@@ -6,7 +6,7 @@ namespace lexora {
 
 int gameKeyCode(const QKeyEvent& event) {
     const int key = event.key();
-    if (key == Qt::Key_F5) return keys::F5;
+    if (key == Qt::Key_F5) return KeyF5;
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
     if (event.modifiers() & Qt::KeypadModifier) return 0;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
@@ -23,8 +23,8 @@ int gameKeyCode(const QKeyEvent& event) {
 }
 
 int gameCharCode(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Space) return keys::Space;
-    if (event.key() == Qt::Key_Escape) return keys::Esc;
+    if (event.key() == Qt::Key_Space) return KeySpace;
+    if (event.key() == Qt::Key_Escape) return KeyEsc;
     return 0;
 }
 

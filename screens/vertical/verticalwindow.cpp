@@ -19,6 +19,7 @@ BoardWindow::Layout verticalLayout() {
     l.tokensTop = 10320;
     l.fiveTokensLeft = 9840;
     l.oneTokensLeft = 11880;
+    l.letterPoints = 28;
     return l;
 }
 

@@ -6,7 +6,6 @@
 #include "screens/widgets/qtext.h"
 
 #include <QFontMetricsF>
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -52,6 +51,22 @@ void BoardView::setFontFamily(const QString& designFamily) {
     update();
 }
 
+void BoardView::setShading(Shading shading) {
+    if (shading == shading_) return;
+    shading_ = shading;
+    update();
+}
+
+Shade BoardView::shadeAt(int index) const {
+    return shading_ == Shading::Light ? Shade::Light : shadeOf(index);
+}
+
+void BoardView::setLetterPoints(int points) {
+    if (points == letterPoints_) return;
+    letterPoints_ = points;
+    update();
+}
+
 void BoardView::setFace(CellFace face) {
     if (face == face_) return;
     face_ = face;
@@ -71,7 +86,7 @@ bool BoardView::shown(int index) const {
 BoardView::Drawn BoardView::drawnOf(int index) const {
     if (!board_ || !board_->contains(index)) return {};
     const Cell& c = board_->at(index);
-    return Drawn{c.visible, c.backColour, c.letterColour, c.fontSize, c.letter};
+    return Drawn{c.visible, c.mark, c.letter};
 }
 
 void BoardView::snapshot() {
@@ -171,24 +186,25 @@ const BoardView::Glyph& BoardView::glyph(const QString& text, int points, const 
 
 void BoardView::paintCell(QPainter& painter, int index, const Cell& cell, const QRect& r) {
     const PaletteChoice palette = currentPalette();
-    painter.fillRect(r, backPaint(palette, cell.backColour));
+    const Shade back = shadeAt(index);
+    painter.fillRect(r, backPaint(palette, back));
     if (cell.letter.empty()) return;
     const QString text = qs(cell.letter);
-    const LetterPaint paint = letterPaint(palette, cell.letterColour);
+    const LetterPaint paint = letterPaint(palette, cell.mark, back);
 
     if (index == 0) {
         // The extra label (the legend) is a sentence, not a letter: wrap it inside its box.
-        painter.setFont(sizedFont(cell.fontSize).font);
+        painter.setFont(sizedFont(letterPoints_).font);
         painter.setPen(paint.colour);
         painter.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }
-    const Glyph& g = glyph(text, cell.fontSize, paint.colour, faceForCell(face_, index));
+    const Glyph& g = glyph(text, letterPoints_, paint.colour, faceForCell(face_, index));
     const QPoint centre(r.left() + r.width() / 2, r.top() + r.height() / 2);
     painter.drawImage(centre + g.offset, g.image);
     if (paint.underline) {
         // A bar under the letter, below its baseline and inside the cell, whatever the face.
-        const SizedFont& sf = sizedFont(cell.fontSize);
+        const SizedFont& sf = sizedFont(letterPoints_);
         const qreal width = std::min<qreal>(sf.ink.value(text).width() + 4, r.width() * 0.8);
         const qreal thickness = std::max<qreal>(2, r.height() / 18.0);
         const qreal top = std::min<qreal>(centre.y() + sf.capHeight / 2 + thickness * 1.5,
@@ -230,15 +246,9 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 bool BoardView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const int index = cellAt(help->pos());
-        const QString tip = index >= 0 ? qs(board_->at(index).tooltip) : QString();
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), tip, this, cellRect(index));
-        }
+        // The cells carry no tooltip.
+        QToolTip::hideText();
+        event->ignore();
         return true;
     }
     return QWidget::event(event);

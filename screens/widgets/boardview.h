@@ -2,6 +2,7 @@
 
 #include "cellface.h"
 #include "celllayout.h"
+#include "colours.h"
 #include "twips.h"
 
 #include "rules/board.h"
@@ -21,11 +22,11 @@
 
 namespace lexora {
 
-// One painted widget for a whole board: every shown cell is a filled rectangle of its back
-// colour with its letter centred in its letter colour, at the place the layout gives it, both
-// as the current palette draws them (palette.h). The
-// view reads the Board the rules write and never changes it; call refresh() after the rules
-// have run and it repaints the cells that changed.
+// One painted widget for a whole board: every shown cell is a filled rectangle of its shade
+// with its letter centred in the colour of its mark, at the place the layout gives it, both as
+// the current palette draws them (palette.h). The view reads the Board the rules write and
+// never changes it; call refresh() after the rules have run and it repaints the cells that
+// changed.
 //
 // Place it over its layout's bounds() (TwipCanvas::place(view, view->designBounds())): it
 // scales its twips to whatever size it gets. It paints nothing where no cell is shown, so the
@@ -40,6 +41,18 @@ class BoardView : public QWidget {
     const Board* board() const { return board_; }
 
     const CellLayout& layout() const { return layout_; }
+
+    // How the cells' backs are shaded: alternating by index (odd light, even dark), as on the
+    // game's boards, or all light, as in the help pages' examples.
+    enum class Shading { Alternating, Light };
+    void setShading(Shading shading);
+    Shading shading() const { return shading_; }
+    // The shade of cell `index`'s back.
+    Shade shadeAt(int index) const;
+
+    // The size of the letters in points, before any scaling of the window (36 at first).
+    void setLetterPoints(int points);
+    int letterPoints() const { return letterPoints_; }
     // Where the view belongs in its window's design (twips).
     QRect designBounds() const { return layout_.bounds(); }
 
@@ -87,9 +100,7 @@ class BoardView : public QWidget {
     // What a cell looked like when last compared: enough to tell whether it needs a repaint.
     struct Drawn {
         bool visible = false;
-        Colour backColour = 0;
-        Colour letterColour = 0;
-        int fontSize = 0;
+        Mark mark = Mark::Unchecked;
         std::string letter;
         bool operator==(const Drawn&) const = default;
     };
@@ -128,6 +139,8 @@ class BoardView : public QWidget {
     const Board* board_ = nullptr;
     QString family_ = QStringLiteral("Times New Roman");
     CellFace face_ = CellFace::Plain;
+    Shading shading_ = Shading::Alternating;
+    int letterPoints_ = 36;
     TwipTransform transform_;
     unsigned seenRevision_ = 0;
     std::vector<Drawn> drawn_;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "rules/colours.h"
+#include "colours.h"
+#include "labelsizes.h"
 
 #include <QColor>
 #include <QFont>

@@ -28,22 +28,28 @@ constexpr unsigned ColourBlindAbsent = 0x707070;
 
 } // namespace
 
-QColor backPaint(PaletteChoice palette, Colour c) {
-    if (palette == PaletteChoice::HighContrast) {
-        if (c == ColourGreyLight) return rgb(HighContrastLightBack);
-        if (c == ColourGreyDark) return rgb(HighContrastDarkBack);
-    }
-    return toQColor(c);
+QColor backPaint(PaletteChoice palette, Shade back) {
+    if (palette == PaletteChoice::HighContrast)
+        return rgb(back == Shade::Light ? HighContrastLightBack : HighContrastDarkBack);
+    return toQColor(backColourOf(back));
 }
 
-LetterPaint letterPaint(PaletteChoice palette, Colour c) {
-    if (palette == PaletteChoice::Classic) return {toQColor(c), false};
+LetterPaint letterPaint(PaletteChoice palette, Mark mark, Shade back) {
+    const QColor classic = toQColor(letterColourOf(mark, back));
+    if (palette == PaletteChoice::Classic) return {classic, false};
     const bool contrast = palette == PaletteChoice::HighContrast;
-    if (c == ColourCorrect) return {rgb(contrast ? HighContrastCorrect : ColourBlindCorrect)};
-    if (c == ColourWrongPlace)
+    switch (mark) {
+    case Mark::Correct:
+        return {rgb(contrast ? HighContrastCorrect : ColourBlindCorrect)};
+    case Mark::Elsewhere:
         return {rgb(contrast ? HighContrastWrongPlace : ColourBlindWrongPlace), !contrast};
-    if (isGrey(c)) return {rgb(contrast ? HighContrastAbsent : ColourBlindAbsent)};
-    return {toQColor(c), false};
+    case Mark::Absent:
+        return {rgb(contrast ? HighContrastAbsent : ColourBlindAbsent)};
+    case Mark::Unchecked:
+    case Mark::UfoLetter:
+        break;
+    }
+    return {classic, false};
 }
 
 PaletteChoice currentPalette() {

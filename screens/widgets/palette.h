@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/colours.h"
+#include "colours.h"
 
 #include <QColor>
 #include <QObject>
@@ -11,11 +11,11 @@
 
 namespace lexora {
 
-// The colours a board is drawn in. The game stores and compares its own colour values; a
-// palette only changes how those values look on screen, so everything the rules read back
-// stays as it was whichever palette is chosen.
+// The colours a board is drawn in. The game stores and compares marks; a palette only changes
+// how a mark and a cell's back look on screen, so everything the rules read back stays as it
+// was whichever palette is chosen.
 enum class PaletteChoice {
-    Classic,      // the stored colours as they are
+    Classic,      // the game's own colours (colours.h)
     HighContrast, // white cells; every letter state at 4.5 : 1 or more against both shades
     ColourBlind,  // blue and orange in place of green and red, and wrong-place underlined
 };
@@ -23,15 +23,15 @@ enum class PaletteChoice {
 inline constexpr std::array<PaletteChoice, 3> AllPalettes = {
     PaletteChoice::Classic, PaletteChoice::HighContrast, PaletteChoice::ColourBlind};
 
-// How a letter of a given stored colour is drawn.
+// How a letter of a given mark is drawn.
 struct LetterPaint {
     QColor colour;
     bool underline = false; // a cue that does not depend on seeing colour
 };
 
-// The drawn colour of a cell's back and of a letter, under a palette.
-QColor backPaint(PaletteChoice palette, Colour stored);
-LetterPaint letterPaint(PaletteChoice palette, Colour stored);
+// The drawn colour of a cell's back and of a letter on it, under a palette.
+QColor backPaint(PaletteChoice palette, Shade back);
+LetterPaint letterPaint(PaletteChoice palette, Mark mark, Shade back);
 
 // The palette every board of the program is drawn in (Classic until changed).
 PaletteChoice currentPalette();

@@ -4,6 +4,7 @@
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/input.h"
 
 #include <QTest>
 
@@ -22,11 +23,8 @@ class NavigationTest : public QObject {
     std::unique_ptr<testing::AppFixture> program;
     Application* app = nullptr;
 
-    void click(QWidget* w) {
-        QVERIFY(w && w->isVisible());
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
-    void click(HomeItem item) { click(app->home().control(item)); }
+    void click(HomeItem item) { testing::clickShown(app->home().control(item)); }
+    void click(QWidget* w) { testing::clickShown(w); }
     HomeStage stage() { return app->home().menu().stage().value_or(HomeStage::PlayMenu); }
 
   private slots:

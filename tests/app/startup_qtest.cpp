@@ -183,7 +183,7 @@ void StartupTest::displayAtStartAndAtEveryWayOut() {
     QCOMPARE(p.display.log, atStart);
     QVERIFY(!windowBeforeModeChange); // the mode changes before anything is shown
     QCOMPARE(p.app->session().panel().maxLimit(), maxLimit);
-    QCOMPARE(p.app->display().mMaxLimit(), maxLimit);
+    QCOMPARE(p.app->display().columnLimit(), maxLimit);
 
     p.display.log.clear();
     if (wayOut == "exit") {

@@ -3,7 +3,6 @@
 #include "tools/script/scriptkeys.h"
 #include "tools/script/scriptreport.h"
 
-#include "rules/colours.h"
 #include "rules/failure.h"
 
 #include <gtest/gtest.h>
@@ -501,11 +500,11 @@ TEST_F(PanelTest, VerticalRenamesTheMoveBoxes) {
 TEST_F(PanelTest, IntroSampleIsDuetCheckedAgainstCute) {
     panel.showIntroSample();
     EXPECT_EQ(sampleLetters(), "DUETCUTE");
-    const std::vector<std::pair<int, Colour>> colours = {
-        {5, ColourGreyDark},  {6, ColourCorrect},   {7, ColourWrongPlace}, {8, ColourWrongPlace},
-        {291, ColourCorrect}, {292, ColourCorrect}, {293, ColourCorrect},  {294, ColourCorrect}};
-    for (const auto& [cell, colour] : colours) {
-        EXPECT_EQ(board.at(cell).letterColour, colour) << cell;
+    const std::vector<std::pair<int, Mark>> marks = {
+        {5, Mark::Absent},    {6, Mark::Correct},   {7, Mark::Elsewhere}, {8, Mark::Elsewhere},
+        {291, Mark::Correct}, {292, Mark::Correct}, {293, Mark::Correct}, {294, Mark::Correct}};
+    for (const auto& [cell, mark] : marks) {
+        EXPECT_EQ(board.at(cell).mark, mark) << cell;
         EXPECT_TRUE(board.at(cell).visible) << cell;
     }
     EXPECT_FALSE(board.at(4).visible);
@@ -523,7 +522,7 @@ TEST_F(PanelTest, EachKindWritesItsSample) {
         panel.click(kind);
         EXPECT_EQ(sampleLetters(), letters) << controlName(kind) << " (Own leaves it)";
     }
-    EXPECT_EQ(board.at(7).letterColour, ColourWrongPlace);
+    EXPECT_EQ(board.at(7).mark, Mark::Elsewhere);
 }
 
 TEST_F(PanelTest, KindChangeDuringGameHidesTheBoard) {
@@ -586,7 +585,7 @@ TEST_F(PanelTest, HomeWithOwnGoesBackToWords) {
     panel.click(C::Numbers);
     panel.click(C::Own);
     for (int cell : {5, 6, 7, 8})
-        board.at(cell).letterColour = ColourUfoLetter;
+        board.at(cell).mark = Mark::UfoLetter;
     panel.enterGameScreen();
     board.hideAll(312);
 
@@ -596,8 +595,8 @@ TEST_F(PanelTest, HomeWithOwnGoesBackToWords) {
     EXPECT_FALSE(panel.visible(C::OwnWord));
     EXPECT_TRUE(panel.visible(C::Reverse));
     EXPECT_EQ(sampleLetters(), "DUETCUTE");
-    EXPECT_EQ(board.at(5).letterColour, ColourGreyDark);
-    EXPECT_EQ(board.at(8).letterColour, ColourWrongPlace);
+    EXPECT_EQ(board.at(5).mark, Mark::Absent);
+    EXPECT_EQ(board.at(8).mark, Mark::Elsewhere);
 }
 
 TEST_F(PanelTest, HomeKeepsBoardAutoAndKind) {

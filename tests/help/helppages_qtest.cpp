@@ -1,6 +1,8 @@
 #include "rules/board.h"
 #include "screens/help/helpnavigator.h"
 #include "screens/help/helppages.h"
+#include "screens/help/helppagewindow.h"
+#include "screens/widgets/boardview.h"
 #include "screens/widgets/picturebutton.h"
 
 #include <QAbstractButton>
@@ -56,6 +58,7 @@ void present(QWidget& w) {
 } // namespace
 
 Q_DECLARE_METATYPE(Button)
+Q_DECLARE_METATYPE(lexora::Mark)
 
 class HelpPagesTest : public QObject {
     Q_OBJECT
@@ -141,17 +144,22 @@ void HelpPagesTest::boardsHoldTheirCells_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("letter");
+    QTest::addColumn<Mark>("mark");
     QTest::addColumn<Colour>("colour");
-    QTest::newRow("5 left N red") << 5 << 0 << 5 << 2 << "N" << ColourHelpRed;
-    QTest::newRow("5 left S green") << 5 << 0 << 7 << 1 << "S" << ColourHelpGreen;
-    QTest::newRow("5 right S red") << 5 << 1 << 7 << 1 << "S" << ColourHelpRed;
-    QTest::newRow("5 right C grey") << 5 << 1 << 1 << 3 << "C" << ColourHelpGrey;
-    QTest::newRow("8 left M teal") << 8 << 0 << 8 << 3 << "M" << ColourHelpTeal;
-    QTest::newRow("8 left N green") << 8 << 0 << 9 << 3 << "N" << ColourHelpGreen;
-    QTest::newRow("8 right red count") << 8 << 1 << 5 << 2 << "1" << ColourHelpRed;
-    QTest::newRow("8 right green count") << 8 << 1 << 8 << 3 << "2" << ColourHelpGreen;
-    QTest::newRow("9 last cell") << 9 << 0 << 6 << 10 << "9" << ColourHelpGreen;
-    QTest::newRow("9 line 3 column 7") << 9 << 0 << 3 << 7 << "0" << ColourHelpGrey;
+    constexpr Colour Red = 0x0000C0, Green = 0x008000, Grey = 0xC0C0C0, Teal = 0x404000;
+    QTest::newRow("5 left N red") << 5 << 0 << 5 << 2 << "N" << Mark::Elsewhere << Red;
+    QTest::newRow("5 left S green") << 5 << 0 << 7 << 1 << "S" << Mark::Correct << Green;
+    QTest::newRow("5 right S red") << 5 << 1 << 7 << 1 << "S" << Mark::Elsewhere << Red;
+    QTest::newRow("5 right C grey") << 5 << 1 << 1 << 3 << "C" << Mark::Absent << Grey;
+    // Cell 6: on the game's boards an even cell's absent letter is the light grey.
+    QTest::newRow("5 right F grey on an even cell")
+        << 5 << 1 << 2 << 3 << "F" << Mark::Absent << Grey;
+    QTest::newRow("8 left M teal") << 8 << 0 << 8 << 3 << "M" << Mark::UfoLetter << Teal;
+    QTest::newRow("8 left N green") << 8 << 0 << 9 << 3 << "N" << Mark::Correct << Green;
+    QTest::newRow("8 right red count") << 8 << 1 << 5 << 2 << "1" << Mark::Elsewhere << Red;
+    QTest::newRow("8 right green count") << 8 << 1 << 8 << 3 << "2" << Mark::Correct << Green;
+    QTest::newRow("9 last cell") << 9 << 0 << 6 << 10 << "9" << Mark::Correct << Green;
+    QTest::newRow("9 line 3 column 7") << 9 << 0 << 3 << 7 << "0" << Mark::Absent << Grey;
 }
 
 void HelpPagesTest::boardsHoldTheirCells() {
@@ -160,13 +168,18 @@ void HelpPagesTest::boardsHoldTheirCells() {
     QFETCH(int, line);
     QFETCH(int, column);
     QFETCH(QString, letter);
+    QFETCH(Mark, mark);
     QFETCH(Colour, colour);
     HelpPageWindow window(helpPage(page));
     const int columns = page == 9 ? 10 : 3;
-    const Cell& cell = window.board(board).at(columns * (line - 1) + column);
+    const int index = columns * (line - 1) + column;
+    const Cell& cell = window.board(board).at(index);
     QCOMPARE(QString::fromStdString(cell.letter), letter);
-    QCOMPARE(cell.letterColour, colour);
-    QCOMPARE(cell.backColour, ColourHelpCell);
+    QCOMPARE(cell.mark, mark);
+    // Drawn on the light grey, whatever the cell's place.
+    const Shade back = window.boardView(board).shadeAt(index);
+    QCOMPARE(letterColourOf(cell.mark, back), colour);
+    QCOMPARE(backColourOf(back), Colour{0xE0E0E0});
     QVERIFY(cell.visible);
 }
 

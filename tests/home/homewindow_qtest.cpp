@@ -8,6 +8,7 @@
 #include "screens/widgets/twipcanvas.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,8 +36,7 @@ struct Program : lexora::testing::AppFixture {
 };
 
 void click(QWidget* w) {
-    QVERIFY2(w->isVisible(), qPrintable(w->objectName() + QStringLiteral(" is not showing")));
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    lexora::testing::clickShown(w);
 }
 
 void clickPictures(Program& p, std::initializer_list<HomeItem> items) {

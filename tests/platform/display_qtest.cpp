@@ -92,7 +92,7 @@ void DisplayTest::startAndExit() {
     DisplaySetup display(platform);
 
     display.setUpDisplay();
-    QCOMPARE(display.mMaxLimit(), maxLimit);
+    QCOMPARE(display.columnLimit(), maxLimit);
     QCOMPARE(platform.log, atStart);
     QCOMPARE(testing::modeText(platform.current), whileRunning);
 
@@ -102,7 +102,7 @@ void DisplayTest::startAndExit() {
     QCOMPARE(testing::modeText(platform.current), afterExit);
     QCOMPARE(modeOf(display.oldWidth(), display.oldHeight()), oldAfterExit);
     // The limit chosen at start-up holds for the whole run.
-    QCOMPARE(display.mMaxLimit(), maxLimit);
+    QCOMPARE(display.columnLimit(), maxLimit);
 }
 
 void DisplayTest::enumeratesEveryModeBeforeEachChange() {

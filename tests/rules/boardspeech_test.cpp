@@ -165,22 +165,21 @@ TEST(SpokenLines, EveryShownLineWithItsCells) {
     EXPECT_EQ(lines[2].name, "Answer: S correct, U correct, N correct");
 }
 
-TEST(SpokenLines, CellStatesByColour) {
+TEST(SpokenLines, CellStatesByMark) {
     const struct {
         const char* letter;
-        Colour colour;
+        Mark mark;
         CellState state;
     } cases[] = {
-        {"", ColourCorrect, CellState::Empty},        {"A", ColourUnchecked, CellState::Typed},
-        {"A", ColourCorrect, CellState::Correct},     {"A", ColourWrongPlace, CellState::Elsewhere},
-        {"A", ColourGreyDark, CellState::Absent},     {"A", ColourGreyLight, CellState::Absent},
-        {"A", ColourUfoLetter, CellState::UfoLetter},
+        {"", Mark::Correct, CellState::Empty},    {"A", Mark::Unchecked, CellState::Typed},
+        {"A", Mark::Correct, CellState::Correct}, {"A", Mark::Elsewhere, CellState::Elsewhere},
+        {"A", Mark::Absent, CellState::Absent},   {"A", Mark::UfoLetter, CellState::UfoLetter},
     };
     for (const auto& c : cases) {
         Cell cell;
         cell.letter = c.letter;
-        cell.letterColour = c.colour;
-        EXPECT_EQ(cellState(cell), c.state) << c.letter << " " << c.colour;
+        cell.mark = c.mark;
+        EXPECT_EQ(cellState(cell), c.state) << c.letter << " " << static_cast<int>(c.mark);
     }
 }
 

@@ -1,4 +1,4 @@
-// Colouring a completed line: both passes, the UFO counts, and the same rules on a column.
+// Marking a completed line: both passes, the UFO counts, and the same rules on a column.
 #include "rules/linegame.h"
 #include "tests/support/linegamefixture.h"
 
@@ -64,14 +64,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerticalCheck,
                                            CheckCase{"ABC", "BBA", "gGR"},
                                            CheckCase{"AABB", "BBAB", "gRRG"}));
 
-TEST(CheckLine, GreyTakesTheOtherGreyThanTheCell) {
-    Fixture f(LineGame::Kind::Horizontal);
-    f.play("ABC", "XYZ");
-    // Cell 1 sits on light grey: its unnecessary letter is dark grey, and the other way round.
-    EXPECT_EQ(f.game.board()[1].letterColour, ColourGreyDark);
-    EXPECT_EQ(f.game.board()[2].letterColour, ColourGreyLight);
-}
-
 TEST(CheckLine, ClueLettersAreCheckedWithTheLine) {
     // Answer ABCDE with the clues A and C (pattern 2) and E, D, B typed into the free places:
     // the clues count as letters of the line, in place.
@@ -103,11 +95,11 @@ TEST(CheckLine, UfoShowsCountsBesideTheLine) {
     EXPECT_FALSE(b[7].visible);
     EXPECT_EQ(b[8].letter, "2");
     EXPECT_TRUE(b[8].visible);
-    EXPECT_EQ(b[8].letterColour, ColourGreyLight); // cell 8 sits on dark grey
+    EXPECT_EQ(b[8].mark, Mark::Absent);
     EXPECT_EQ(b[9].letter, "1");
-    EXPECT_EQ(b[9].letterColour, ColourWrongPlace);
+    EXPECT_EQ(b[9].mark, Mark::Elsewhere);
     EXPECT_EQ(b[10].letter, "2");
-    EXPECT_EQ(b[10].letterColour, ColourCorrect);
+    EXPECT_EQ(b[10].mark, Mark::Correct);
     // Line 2 opened; the player types only into its five places.
     EXPECT_TRUE(b[27].visible);
     EXPECT_FALSE(b[32].visible);

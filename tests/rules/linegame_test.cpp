@@ -36,7 +36,6 @@ TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
         EXPECT_FALSE(g.cell(i).visible);
         EXPECT_EQ(g.cell(i).letter, std::string(1, "GAMES"[i - 287]));
     }
-    EXPECT_EQ(g.cell(1).fontSize, 36);
     EXPECT_TRUE(g.game.statusLabel().visible);
     EXPECT_EQ(g.game.statusLabel().caption, " Words  -  Score:   0");
 }
@@ -60,7 +59,7 @@ TEST(Start, SpaceOnTheFocusedButtonSwallowsTheClick) {
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.type("A");
-    g.game.keyPress(keys::Space);
+    g.game.keyPress(KeySpace);
     EXPECT_EQ(g.game.start(), LineGame::StartResult::Swallowed);
     EXPECT_EQ(g.game.state().lastKey, 0);
     EXPECT_EQ(g.line(0, 3), "A"); // the game goes on as it was
@@ -87,9 +86,9 @@ void expectNothingOpenAfterAFailedStart(Game& g) {
     };
     EXPECT_FALSE(anyVisible());
     EXPECT_FALSE(g.game.lineOpen());
-    EXPECT_NO_THROW(g.game.keyPress(keys::Esc));
+    EXPECT_NO_THROW(g.game.keyPress(KeyEsc));
     EXPECT_NO_THROW(g.type("abcdefghijklmnopqrstuvwxyz0123456789"));
-    EXPECT_NO_THROW(g.game.keyUp(keys::F5));
+    EXPECT_NO_THROW(g.game.keyUp(KeyF5));
     EXPECT_NO_THROW(g.game.mouseDown(1, 2));
     EXPECT_NO_THROW(g.game.clickToken(9));
     EXPECT_NO_THROW(g.game.clickHint());
@@ -154,7 +153,7 @@ TEST(Start, KeptWordOfTheWrongLengthIsPlayed) {
     EXPECT_EQ(g.sink.shown, std::vector<Message>{msg::ChangeWordLength});
     EXPECT_EQ(g.game.state().answer, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_TRUE(g.game.lineOpen());
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     EXPECT_TRUE(g.cell(312).visible);
 }
 
@@ -296,9 +295,9 @@ TEST(Esc, RevealsTheAnswerAndStopsScoring) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     EXPECT_TRUE(g.cell(287).visible);
-    EXPECT_EQ(g.cell(287).letterColour, ColourCorrect);
+    EXPECT_EQ(g.cell(287).mark, Mark::Correct);
     EXPECT_FALSE(g.cell(290).visible);
     EXPECT_FALSE(g.game.state().scorePending);
     g.type("ABC"); // play goes on, a win scores nothing
@@ -308,13 +307,13 @@ TEST(Esc, RevealsTheAnswerAndStopsScoring) {
 TEST(Esc, OwnWordIsNeverRevealedByEsc) {
     Game g;
     g.own("ABC");
-    g.game.keyPress(keys::Esc); // before any game too
+    g.game.keyPress(KeyEsc); // before any game too
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     EXPECT_FALSE(g.cell(287).visible);
     EXPECT_TRUE(g.game.state().scorePending);
     g.type("ABC"); // the end of the game shows it
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     ASSERT_EQ(g.sink.shown.size(), 2u);
     EXPECT_EQ(g.sink.shown[0], msg::OwnAnswerHidden);
     EXPECT_EQ(g.sink.shown[0].flags, 64);
@@ -381,7 +380,7 @@ TEST(Game, AutoRaisesTheMaximumAfterEveryWinUpToItsLimit) {
     for (int i = 0; i < 30; ++i)
         g.random.push(0.0f); // AAAAAAA
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    g.game.keyPress(keys::Esc); // even a win after Esc raises it
+    g.game.keyPress(KeyEsc); // even a win after Esc raises it
     g.type("AAAAAAA");
     EXPECT_EQ(g.o().maxLength, 8);
     EXPECT_EQ(g.game.state().score, 0);
@@ -399,8 +398,8 @@ TEST(Tokens, OneLineTokenWhileLineElevenIsOpen) {
     EXPECT_EQ(g.line(9, 3), "XY");     // the open line moved to row 9
     EXPECT_FALSE(g.cell(261).visible); // row 10 empty and hidden
     EXPECT_EQ(g.game.state().typedCount, 2);
-    EXPECT_EQ(g.cell(1).letterColour, ColourWrongPlace); // old line 2, coloured, now on top
-    g.type("Z"); // checked as line 10: line 11 opens after it
+    EXPECT_EQ(g.cell(1).mark, Mark::Elsewhere); // old line 2, coloured, now on top
+    g.type("Z");                                // checked as line 10: line 11 opens after it
     EXPECT_TRUE(g.cell(261).visible);
     EXPECT_FALSE(g.cell(287).visible);
 }
@@ -429,7 +428,7 @@ TEST(Tokens, OpenLineWithAnErasedPlaceStaysTheOpenLine) {
     EXPECT_FALSE(g.cell(27).visible); // nothing opens below the line with the gap
     g.type("YW");
     EXPECT_EQ(g.line(0, 4), "XYZW");
-    EXPECT_NE(g.cell(1).letterColour, ColourUnchecked); // checked as the open line
+    EXPECT_NE(g.cell(1).mark, Mark::Unchecked); // checked as the open line
     EXPECT_TRUE(g.cell(27).visible);
 }
 
@@ -445,7 +444,7 @@ TEST(Tokens, DoNothingOnThePanelAfterTheEndOrAfterEsc) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     g.game.clickToken(5);
     EXPECT_TRUE(g.game.tokenVisible(5));
     g.game.home();
@@ -475,13 +474,13 @@ TEST(Hint, ShowsTheStepAndCostsNothing) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.game.clickHint();
     EXPECT_EQ(g.game.hintLabel().caption, "3");
-    EXPECT_EQ(g.game.hintLabel().fontSize, 18);
+    EXPECT_TRUE(g.game.hintLabel().revealed);
     EXPECT_EQ(g.game.hintLabel().tooltip, "   Increment number is  3   ");
     EXPECT_TRUE(g.game.state().scorePending);
     g.random.push(0.0f); // the next game: step 2, and the label asks again
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.game.hintLabel().caption, "  Hint ?");
-    EXPECT_EQ(g.game.hintLabel().fontSize, 12);
+    EXPECT_FALSE(g.game.hintLabel().revealed);
     EXPECT_EQ(g.game.state().increment, 2);
 }
 
@@ -495,12 +494,12 @@ TEST(Score, ThreeWinsThenEscAndAWinScoresThree) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     g.type("ABC");
     EXPECT_EQ(g.game.state().score, 3);
-    g.game.keyUp(keys::F5);
+    g.game.keyUp(KeyF5);
     EXPECT_FALSE(g.game.statusLabel().visible);
-    g.game.keyUp(keys::F5);
+    g.game.keyUp(KeyF5);
     EXPECT_TRUE(g.game.statusLabel().visible);
     g.game.home();
     EXPECT_EQ(g.game.state().score, 0);
@@ -513,7 +512,7 @@ TEST(Vertical, NarrowLossAtColumnFifteenShowsTheAnswerColumn) {
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.cell(257).letter, "A");
-    EXPECT_EQ(g.cell(257).letterColour, ColourCorrect);
+    EXPECT_EQ(g.cell(257).mark, Mark::Correct);
     for (int column = 0; column < 16; ++column)
         g.type("CAB");
     EXPECT_TRUE(g.cell(257).visible);
@@ -534,9 +533,8 @@ TEST(Vertical, WideLossAtColumnTwentyShowsColumnTwentyOne) {
         g.type("CAB");
     }
     EXPECT_TRUE(g.cell(337).visible);
-    EXPECT_EQ(g.cell(339).letterColour, ColourCorrect);
+    EXPECT_EQ(g.cell(339).mark, Mark::Correct);
     EXPECT_EQ(g.game.state().score, 0);
-    EXPECT_EQ(g.cell(1).fontSize, 28);
 }
 
 TEST(Vertical, MoveDownAndTheStatusLineWords) {
@@ -597,13 +595,13 @@ TEST(Ending, EachWayAGameEndsOnEachBoard) {
             EXPECT_EQ(g.game.gameEnd().ending, Ending::None) << i;
             g.type("CAB");
         }
-        if (c.esc) g.game.keyPress(keys::Esc);
+        if (c.esc) g.game.keyPress(KeyEsc);
         if (c.win) g.type("ABC");
         EXPECT_EQ(g.game.gameEnd().ending, c.ending);
         EXPECT_EQ(g.game.gameEnd().lines, c.lines);
         EXPECT_EQ(g.game.gameEnd().scored, c.scored);
         EXPECT_EQ(g.game.state().score, c.scored ? 1 : 0);
-        g.game.keyPress(keys::Esc); // Esc after the end changes nothing
+        g.game.keyPress(KeyEsc); // Esc after the end changes nothing
         EXPECT_EQ(g.game.gameEnd().ending, c.ending);
 
         g.own("ABC");
@@ -620,7 +618,7 @@ TEST(Ending, EachWayAGameEndsOnEachBoard) {
 TEST(Ending, TokenLinesCountAndEscBeforeAnyGameEndsNothing) {
     Game g;
     g.o().words = true;
-    g.game.keyPress(keys::Esc);
+    g.game.keyPress(KeyEsc);
     EXPECT_EQ(g.game.gameEnd().ending, Ending::None);
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);

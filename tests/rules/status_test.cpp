@@ -1,6 +1,8 @@
-// The status line: options in front of the score, last-tested first, and its font rule.
+// The status line: options in front of the score, last-tested first, and the size the board
+// windows draw it in.
 #include "rules/status.h"
 #include "rules/text.h"
+#include "screens/widgets/labelsizes.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +47,10 @@ TEST(StatusLine, Cases) {
          " Own  -   Move Up  -   Move Down  -  Score:   3", 46, 12},
     };
     for (const StatusCase& c : cases) {
-        const StatusLine line = buildStatusLine(c.options, c.score, c.vertical);
-        EXPECT_EQ(line.caption, c.caption);
-        EXPECT_EQ(trimBlanks(line.caption).size(), c.trimmedLength) << c.caption;
-        EXPECT_EQ(line.pointSize, c.pointSize) << c.caption;
+        const std::string caption = buildStatusLine(c.options, c.score, c.vertical);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(trimBlanks(caption).size(), c.trimmedLength) << c.caption;
+        EXPECT_EQ(statusPointSize(caption), c.pointSize) << c.caption;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/picturebutton.h"
 #include "screens/widgets/twipcanvas.h"
+#include "tests/support/input.h"
 #include "tests/support/recordingsink.h"
 
 #include <QLabel>
@@ -16,6 +17,8 @@
 using namespace lexora;
 
 namespace {
+using lexora::testing::click;
+using lexora::testing::key;
 using lexora::testing::RecordingSink;
 
 enum class Which { Horizontal, VerticalWide, VerticalNarrow };
@@ -34,8 +37,6 @@ class EndingsTest : public QObject {
     std::unique_ptr<VerticalWindow> vertical;
     BoardWindow* window = nullptr;
 
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
     const LineGame& game() const { return window->game(); }
 
     // A numbers game on the board asked for, at a size where both boards fit side by side.
@@ -206,8 +207,7 @@ class EndingsTest : public QObject {
         QCOMPARE(game().state().typedCount, clues + 1);
         std::string typed;
         for (int i = 1; i <= n; ++i)
-            if (game().board()[i].letterColour == ColourUnchecked)
-                typed += game().board()[i].letter;
+            if (game().board()[i].mark == Mark::Unchecked) typed += game().board()[i].letter;
         QCOMPARE(typed, std::string("1"));
         typeLine(false); // completes and checks line 1
         key(Qt::Key_Backspace);

@@ -3,6 +3,7 @@
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
+#include "tests/support/input.h"
 #include "tests/support/recordingsink.h"
 
 #include <QLabel>
@@ -29,16 +30,9 @@ class HorizontalWindowTest : public QObject {
 
     LineGame& game() { return session->horizontal(); }
     OptionsPanel& panel() { return session->panel(); }
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-    // Keys go to whatever has the focus, as the keyboard's do.
-    void type(const QString& text) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-        QTest::keyClicks(target, text);
-    }
-    void key(Qt::Key k) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-        QTest::keyClick(target, k);
-    }
+    void click(QWidget* w) { testing::click(w); }
+    void type(const QString& text) { testing::type(text, window.get()); }
+    void key(Qt::Key k) { testing::key(k, window.get()); }
 
   private slots:
     void init() {
@@ -96,6 +90,7 @@ class HorizontalWindowTest : public QObject {
         click(window->startButton());
         QCOMPARE(window->startButton()->text(), QStringLiteral("New"));
         QCOMPARE(window->windowTitle(), QStringLiteral("    Lexora"));
+        QCOMPARE(window->boardView()->letterPoints(), 36);
         QVERIFY(!window->control(Control::Words)->isVisible());
         QVERIFY(window->statusLabel()->isVisible());
         const QString answer = QString::fromStdString(game().state().answer);

@@ -3,9 +3,11 @@
 #include "screens/horizontal/horizontalwindow.h"
 #include "screens/shell/panelwidgets.h"
 #include "screens/vertical/verticalwindow.h"
+#include "screens/widgets/boardview.h"
 #include "screens/widgets/lifetoken.h"
 #include "screens/widgets/picturebutton.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/input.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,8 @@ using namespace lexora;
 
 namespace {
 using lexora::testing::AppFixture;
+using lexora::testing::click;
+using lexora::testing::type;
 } // namespace
 
 class VerticalWindowTest : public QObject {
@@ -30,8 +34,6 @@ class VerticalWindowTest : public QObject {
     VerticalWindow& verticalWindow() { return app().verticalWindow(); }
     OptionsPanel& panel() { return session().panel(); }
     LineGame& game() { return session().vertical(); }
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-    void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
     // The program started on a display that leaves maxLimit columns, with an empty word list,
     // and the options panel opened from the home screen (Normal Nuvo, Custom).
@@ -63,7 +65,7 @@ class VerticalWindowTest : public QObject {
         QCOMPARE(panel().value(Control::MaxLength), 16); // the hand-over caps the length
         const QString answer = QString::fromStdString(game().state().answer);
         QCOMPARE(answer.size(), 16);
-        QCOMPARE(game().board()[1].fontSize, 28);
+        QCOMPARE(verticalWindow().boardView()->letterPoints(), 28);
         type(answer);
         QCOMPARE(game().state().score, 1);
         QVERIFY(game().board()[337].visible);

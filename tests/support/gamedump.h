@@ -12,8 +12,7 @@ namespace lexora::testing {
 // reads as a line of text. The cells' fields are written here alone.
 inline std::string dumpCell(const Cell& c) {
     std::ostringstream out;
-    out << (c.visible ? 'v' : 'h') << " '" << c.letter << "' " << c.letterColour << '/'
-        << c.backColour << ' ' << c.fontSize << " '" << c.tooltip << "'";
+    out << (c.visible ? 'v' : 'h') << " '" << c.letter << "' " << static_cast<int>(c.mark);
     return out.str();
 }
 
@@ -29,10 +28,10 @@ inline std::string dumpGame(const GameSession& session, LineGame::Kind kind) {
         << ' ' << s.increment << ' ' << s.typedCount << ' ' << s.checkedLine << ' ' << s.lastKey
         << " '" << s.answer << "'\n";
     const HintLabel& h = g.hintLabel();
-    out << "hint '" << h.caption << "' '" << h.tooltip << "' " << h.fontSize << ' ' << h.visible
+    out << "hint '" << h.caption << "' '" << h.tooltip << "' " << h.revealed << ' ' << h.visible
         << '\n';
     const StatusLabel& st = g.statusLabel();
-    out << "status '" << st.caption << "' " << st.fontSize << ' ' << st.visible << '\n';
+    out << "status '" << st.caption << "' " << st.visible << '\n';
     out << "tokens ";
     for (int t = 0; t < TokenCount; ++t)
         out << g.tokenVisible(t);

@@ -34,25 +34,25 @@ struct LineGameFixture {
             s += game.board()[game.geometry().lineStart(line) + i].letter;
         return s;
     }
-    // The state of each place of a line: G correct, R wrong place, g grey, U UFO letter.
+    // The mark of each place of a line, by the colour it is drawn in: G correct, R elsewhere,
+    // g absent (grey), U UFO letter, ? unchecked.
     std::string colours(int line, int n) const {
         std::string out;
         for (int i = 0; i < n; ++i) {
-            switch (game.board()[game.geometry().lineStart(line) + i].letterColour) {
-            case ColourCorrect:
+            switch (game.board()[game.geometry().lineStart(line) + i].mark) {
+            case Mark::Correct:
                 out += 'G';
                 break;
-            case ColourWrongPlace:
+            case Mark::Elsewhere:
                 out += 'R';
                 break;
-            case ColourGreyDark:
-            case ColourGreyLight:
+            case Mark::Absent:
                 out += 'g';
                 break;
-            case ColourUfoLetter:
+            case Mark::UfoLetter:
                 out += 'U';
                 break;
-            default:
+            case Mark::Unchecked:
                 out += '?';
             }
         }

@@ -229,6 +229,8 @@ void BoardViewTest::paintsShownCellsInTheirColours_data() {
         << 291 << true << rgb(ColourGreyLight) << rgb(ColourCorrect);
     QTest::newRow("294 green E on dark")
         << 294 << true << rgb(ColourGreyDark) << rgb(ColourCorrect);
+    // An absent letter takes the other grey than its cell's back, on either shade.
+    QTest::newRow("10 grey X on dark") << 10 << true << rgb(ColourGreyDark) << rgb(ColourGreyLight);
     QTest::newRow("9 hidden with a letter") << 9 << false << QColor(0x40, 0x40, 0x40) << QColor();
 }
 
@@ -239,13 +241,14 @@ void BoardViewTest::paintsShownCellsInTheirColours() {
     QFETCH(QColor, letter);
     Fixture f(false);
     const char* duet[] = {"D", "U", "E", "T"};
-    const Colour checks[] = {ColourGreyDark, ColourCorrect, ColourWrongPlace, ColourWrongPlace};
+    const Mark checks[] = {Mark::Absent, Mark::Correct, Mark::Elsewhere, Mark::Elsewhere};
     const char* cute[] = {"C", "U", "T", "E"};
     for (int i = 0; i < 4; ++i) {
-        f.board[5 + i] = Cell{duet[i], checks[i], backColourOf(5 + i), true, 36, {}};
-        f.board[291 + i] = Cell{cute[i], ColourCorrect, backColourOf(291 + i), true, 36, {}};
+        f.board[5 + i] = Cell{duet[i], checks[i], true};
+        f.board[291 + i] = Cell{cute[i], Mark::Correct, true};
     }
-    f.board[9] = Cell{"W", ColourUnchecked, backColourOf(9), false, 36, {}};
+    f.board[9] = Cell{"W", Mark::Unchecked, false};
+    f.board[10] = Cell{"X", Mark::Absent, true};
     f.view->refresh();
 
     const QImage image = f.window.grab().toImage();

@@ -70,17 +70,15 @@ constexpr double Distinct = 40;
 
 struct State {
     const char* name;
-    Colour stored; // 0 for the grey a check gives: the other grey than the cell's
+    Mark mark;
 };
 constexpr State States[] = {
-    {"unchecked", ColourUnchecked},    {"correct", ColourCorrect},
-    {"wrong place", ColourWrongPlace}, {"absent", 0xFFFFFFFF},
-    {"UFO letter", ColourUfoLetter},
+    {"unchecked", Mark::Unchecked},   {"correct", Mark::Correct},
+    {"wrong place", Mark::Elsewhere}, {"absent", Mark::Absent},
+    {"UFO letter", Mark::UfoLetter},
 };
-Colour storedOn(const State& s, Colour back) {
-    if (s.stored != 0xFFFFFFFF) return s.stored;
-    return back == ColourGreyDark ? ColourGreyLight : ColourGreyDark;
-}
+constexpr Mark AllMarks[] = {Mark::Unchecked, Mark::Correct, Mark::Elsewhere, Mark::Absent,
+                             Mark::UfoLetter};
 
 } // namespace
 
@@ -105,32 +103,50 @@ class PaletteTest : public QObject {
         QString table;
         for (const State& s : States) {
             table += QStringLiteral("\n  %1").arg(QString::fromLatin1(s.name), -12);
-            for (Colour back : {ColourGreyDark, ColourGreyLight}) {
-                const double ratio = contrast(letterPaint(palette, storedOn(s, back)).colour,
-                                              backPaint(palette, back));
+            for (Shade back : {Shade::Dark, Shade::Light}) {
+                const double ratio =
+                    contrast(letterPaint(palette, s.mark, back).colour, backPaint(palette, back));
                 table += QStringLiteral("  on %1: %2 : 1")
                              .arg(backPaint(palette, back).name())
                              .arg(ratio, 5, 'f', 2);
                 QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1 on %2: %3")
                                                         .arg(QString::fromLatin1(s.name))
-                                                        .arg(back, 6, 16)
+                                                        .arg(backPaint(palette, back).name())
                                                         .arg(ratio)));
             }
         }
         qInfo().noquote() << paletteTitle(palette) << table;
         // The two cell shades still differ, so the cells stay apart.
-        QVERIFY(contrast(backPaint(palette, ColourGreyDark), backPaint(palette, ColourGreyLight)) >
-                1.2);
+        QVERIFY(contrast(backPaint(palette, Shade::Dark), backPaint(palette, Shade::Light)) > 1.2);
     }
 
-    void classicColoursAreTheStoredOnes() {
-        for (Colour c : {ColourUnchecked, ColourCorrect, ColourWrongPlace, ColourGreyDark,
-                         ColourGreyLight, ColourUfoLetter}) {
-            QCOMPARE(letterPaint(PaletteChoice::Classic, c).colour,
-                     QColor(redOf(c), greenOf(c), blueOf(c)));
-            QVERIFY(!letterPaint(PaletteChoice::Classic, c).underline);
+    // Classic draws the game's own colours: each mark in its colour, the absent letter in the
+    // other grey than its back, odd cells light and even cells dark in every row.
+    void classicColoursAreTheGamesOwn() {
+        const QColor light(0xE0, 0xE0, 0xE0), dark(0xC0, 0xC0, 0xC0);
+        const struct {
+            Mark mark;
+            QColor onLight, onDark;
+        } cases[] = {
+            {Mark::Unchecked, QColor(0, 0, 0), QColor(0, 0, 0)},
+            {Mark::Correct, QColor(0, 128, 0), QColor(0, 128, 0)},
+            {Mark::Elsewhere, QColor(192, 0, 0), QColor(192, 0, 0)},
+            {Mark::Absent, dark, light},
+            {Mark::UfoLetter, QColor(0, 64, 64), QColor(0, 64, 64)},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(letterPaint(PaletteChoice::Classic, c.mark, Shade::Light).colour, c.onLight);
+            QCOMPARE(letterPaint(PaletteChoice::Classic, c.mark, Shade::Dark).colour, c.onDark);
+            QVERIFY(!letterPaint(PaletteChoice::Classic, c.mark, Shade::Light).underline);
         }
-        QCOMPARE(backPaint(PaletteChoice::Classic, ColourGreyDark), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(backPaint(PaletteChoice::Classic, Shade::Light), light);
+        QCOMPARE(backPaint(PaletteChoice::Classic, Shade::Dark), dark);
+        // Cell 1 light, cell 2 dark; 26 columns (and the vertical board's 16 rows) keep the
+        // pattern in every line: cell 27 light, cell 17 light.
+        for (const auto& [index, shade] :
+             {std::pair{1, Shade::Light}, std::pair{2, Shade::Dark}, std::pair{27, Shade::Light},
+              std::pair{28, Shade::Dark}, std::pair{17, Shade::Light}, std::pair{312, Shade::Dark}})
+            QCOMPARE(shadeOf(index), shade);
     }
 
     // Correct, wrong place and absent as a red-green colour-blind player sees them.
@@ -144,9 +160,9 @@ class PaletteTest : public QObject {
     void statesStayApartUnderRedGreenColourBlindness() {
         QFETCH(PaletteChoice, palette);
         QFETCH(bool, apart);
-        const QColor correct = letterPaint(palette, ColourCorrect).colour;
-        const QColor wrong = letterPaint(palette, ColourWrongPlace).colour;
-        const QColor absent = letterPaint(palette, ColourGreyLight).colour;
+        const QColor correct = letterPaint(palette, Mark::Correct, Shade::Dark).colour;
+        const QColor wrong = letterPaint(palette, Mark::Elsewhere, Shade::Dark).colour;
+        const QColor absent = letterPaint(palette, Mark::Absent, Shade::Dark).colour;
         QVERIFY(difference(Normal, correct, wrong) > Distinct);
         bool allApart = true;
         for (const auto& [name, m] :
@@ -163,10 +179,10 @@ class PaletteTest : public QObject {
 
     // Without any colour at all: the colour-blind palette underlines wrong-place letters only.
     void wrongPlaceHasAShapeCue() {
-        for (Colour c :
-             {ColourUnchecked, ColourCorrect, ColourGreyDark, ColourGreyLight, ColourUfoLetter})
-            QVERIFY(!letterPaint(PaletteChoice::ColourBlind, c).underline);
-        QVERIFY(letterPaint(PaletteChoice::ColourBlind, ColourWrongPlace).underline);
+        for (Mark m : AllMarks)
+            for (Shade back : {Shade::Dark, Shade::Light})
+                QCOMPARE(letterPaint(PaletteChoice::ColourBlind, m, back).underline,
+                         m == Mark::Elsewhere);
     }
 
     void keysRoundTripAndUnknownKeysGiveNothing() {
@@ -177,18 +193,17 @@ class PaletteTest : public QObject {
     }
 
     // What the view paints: the mapped back, the mapped letter, the underline; the board's
-    // stored colours untouched. A palette change repaints without any call from outside.
+    // marks untouched. A palette change repaints without any call from outside.
     void viewPaintsThroughThePalette() {
         Board board(312);
-        const auto put = [&](int i, const std::string& letter, Colour colour) {
+        const auto put = [&](int i, const std::string& letter, Mark mark) {
             Cell& c = board.at(i);
             c.letter = letter;
-            c.letterColour = colour;
-            c.backColour = backColourOf(i);
+            c.mark = mark;
             c.visible = true;
         };
-        put(1, "T", ColourWrongPlace); // light cell; no wide stroke in its lower half
-        put(2, "E", ColourCorrect);    // dark cell
+        put(1, "T", Mark::Elsewhere); // light cell; no wide stroke in its lower half
+        put(2, "E", Mark::Correct);   // dark cell
         QWidget window;
         auto* view = new BoardView(CellLayout::horizontal(), &window);
         view->setBoard(&board);
@@ -211,11 +226,12 @@ class PaletteTest : public QObject {
             const QImage image = view->grab().toImage();
             const QRect cell1 = view->cellRect(1), cell2 = view->cellRect(2);
             QCOMPARE(image.pixelColor(cell1.topLeft() + QPoint(2, 2)).rgb(),
-                     backPaint(p, ColourGreyLight).rgb());
+                     backPaint(p, Shade::Light).rgb());
             QCOMPARE(image.pixelColor(cell2.topLeft() + QPoint(2, 2)).rgb(),
-                     backPaint(p, ColourGreyDark).rgb());
-            QVERIFY(count(image, cell1, letterPaint(p, ColourWrongPlace).colour) > 20);
-            QVERIFY(count(image, cell2, letterPaint(p, ColourCorrect).colour) > 20);
+                     backPaint(p, Shade::Dark).rgb());
+            const QColor wrong = letterPaint(p, Mark::Elsewhere, Shade::Light).colour;
+            QVERIFY(count(image, cell1, wrong) > 20);
+            QVERIFY(count(image, cell2, letterPaint(p, Mark::Correct, Shade::Dark).colour) > 20);
             // In the lower half of the cell a T has only its stem: a row wider than that is
             // an underline.
             const auto widestRow = [&](const QRect& r, const QColor& colour) {
@@ -225,11 +241,9 @@ class PaletteTest : public QObject {
                         std::max(widest, count(image, QRect(r.left(), y, r.width(), 1), colour));
                 return widest;
             };
-            QCOMPARE(widestRow(cell1, letterPaint(p, ColourWrongPlace).colour) > cell1.width() / 3,
-                     p == PaletteChoice::ColourBlind);
+            QCOMPARE(widestRow(cell1, wrong) > cell1.width() / 3, p == PaletteChoice::ColourBlind);
         }
-        QCOMPARE(board.at(1).letterColour, ColourWrongPlace);
-        QCOMPARE(board.at(1).backColour, ColourGreyLight);
+        QCOMPARE(board.at(1).mark, Mark::Elsewhere);
     }
 };
 

@@ -4,17 +4,10 @@ namespace lexora::script {
 
 namespace {
 
-bool isUpper(int c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool isDigit(int c) {
-    return c >= '0' && c <= '9';
-}
-
 // The key code a character's key carries on a US keyboard; 0 where no key types it.
 int keyCodeOf(int ch) {
     if (ch >= 'a' && ch <= 'z') return ch - 'a' + 'A';
-    if (isUpper(ch) || isDigit(ch) || ch == ' ') return ch;
+    if (isUpperLetter(ch) || isDigitCharacter(ch) || ch == ' ') return ch;
     constexpr std::string_view shiftedDigits = ")!@#$%^&*(";
     if (const auto at = shiftedDigits.find(static_cast<char>(ch));
         ch < 0x80 && at != std::string_view::npos)

@@ -123,22 +123,22 @@ float parseDraw(const std::string& s) {
     return r;
 }
 
-char stateOf(Colour c) {
-    switch (c) {
-    case ColourCorrect:
+// The letters a board report gives the marks: the colours the cells are drawn in (Green,
+// Red, grey, UFO, blacK). Every mark has its letter; '?' is left for a value outside the marks.
+char stateOf(Mark m) {
+    switch (m) {
+    case Mark::Correct:
         return 'G';
-    case ColourWrongPlace:
+    case Mark::Elsewhere:
         return 'R';
-    case ColourGreyDark:
-    case ColourGreyLight:
+    case Mark::Absent:
         return 'g';
-    case ColourUfoLetter:
+    case Mark::UfoLetter:
         return 'U';
-    case ColourUnchecked:
+    case Mark::Unchecked:
         return 'k';
-    default:
-        return '?';
     }
+    return '?';
 }
 
 class Session {
@@ -415,7 +415,7 @@ class Session {
         int code = 0; // a key that types nothing
         if (c >= 'a' && c <= 'z')
             code = c - 'a' + 'A';
-        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        else if (isUpperLetter(c) || isDigitCharacter(c))
             code = c;
         session_.play(Move::type(code));
     }
@@ -435,7 +435,7 @@ class Session {
 
     static std::string cellText(const Cell& c) {
         if (!c.visible) return "  ";
-        return (c.letter.empty() ? std::string(".") : c.letter) + stateOf(c.letterColour);
+        return (c.letter.empty() ? std::string(".") : c.letter) + stateOf(c.mark);
     }
 
     void show() {
