@@ -1,7 +1,6 @@
 #include "game/recordid.h"
 
 #include "rules/answers.h"
-#include "rules/colours.h"
 
 #include <string>
 
@@ -121,10 +120,10 @@ std::vector<SharedLine> sharedLinesOf(const LineGame& game, bool ufo) {
             shared.correct = countIn(board.at(e + 4));
         } else {
             for (int i = 0; i < n; ++i) {
-                const Colour c = board.at(start + i).letterColour;
-                shared.marks.push_back(c == ColourCorrect      ? CheckMark::Correct
-                                       : c == ColourWrongPlace ? CheckMark::Elsewhere
-                                                               : CheckMark::Absent);
+                const Mark m = board.at(start + i).mark;
+                shared.marks.push_back(m == Mark::Correct     ? CheckMark::Correct
+                                       : m == Mark::Elsewhere ? CheckMark::Elsewhere
+                                                              : CheckMark::Absent);
             }
         }
         lines.push_back(std::move(shared));
