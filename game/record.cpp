@@ -333,6 +333,8 @@ GameRecord parseFields(std::string_view text) {
     const auto answer = decode(take("answer"));
     if (!answer) throw Fail{"answer badly encoded"};
     r.answer = *answer;
+    // Written only for a game started from its id, whose answer was given rather than drawn.
+    if (fields.contains("given")) r.answerGiven = flag(single(take("given"), "given"), "given");
     r.draws = parseDraws(take("draws"));
     r.moves = parseMoves(take("moves"));
     if (!fields.empty()) throw Fail{"unknown field " + fields.begin()->first.substr(0, 16)};
@@ -367,6 +369,7 @@ std::string toText(const GameRecord& r) {
     out += "lastkey " + std::to_string(r.carried.lastKey) + '\n';
     out += "checkedline " + std::to_string(r.carried.checkedLine) + '\n';
     out += "answer " + encode(r.answer) + '\n';
+    if (r.answerGiven) out += "given 1\n";
     out += "draws";
     for (const float d : r.draws)
         out += ' ' + drawText(d);

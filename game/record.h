@@ -38,6 +38,7 @@ struct GameRecord {
     GameOptions options;      // as the board's start found them, after Start's routing
     CarriedState carried;     // the board as this game found it
     std::string answer;       // as drawn (moves and increments change it afterwards)
+    bool answerGiven = false; // the answer came from a game id; the draws hold no answer draws
     std::vector<float> draws; // every random draw the start consumed, in order
     std::vector<Move> moves;  // in the order they were made
     bool operator==(const GameRecord&) const = default;

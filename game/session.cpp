@@ -1,4 +1,6 @@
 #include "session.h"
+#include "game/gameid.h"
+#include "game/recordid.h"
 
 #include "game/levels.h"
 #include "rules/failure.h"
@@ -217,6 +219,7 @@ LineGame::StartResult GameSession::startOn(LineGame& game) {
     tokensBought_ = 0;
     if (result == LineGame::StartResult::Started) {
         next.answer = game.state().answer;
+        next.answerGiven = answerGiven_;
         record_ = std::move(next);
         if (observer_ && !replaying_) observer_->gameStarted(*record_);
     }
@@ -312,8 +315,15 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
     replaying_ = true;
     pendingLevel_ = record.level;
     std::optional<std::string> failure;
+    if (record.answerGiven) {
+        game.giveAnswer(record.answer);
+        answerGiven_ = true;
+    }
     try {
-        if (startOn(game) != LineGame::StartResult::Started)
+        const LineGame::StartResult started = startOn(game);
+        game.giveAnswer(std::nullopt);
+        answerGiven_ = false;
+        if (started != LineGame::StartResult::Started)
             failure = "the game does not start";
         else if (game.state().answer != record.answer)
             failure = "the word list does not give this game's answer";
@@ -335,9 +345,55 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
         failure = std::string("a move fails: ") + e.what();
     }
     capture_.setSource(own);
+    game.giveAnswer(std::nullopt);
+    answerGiven_ = false;
     pendingLevel_ = 0;
     replaying_ = false;
     levelInPlay_ = failure ? 0 : record.level;
+    if (failure) {
+        game.home();
+        record_.reset();
+    }
+    return failure;
+}
+
+std::optional<std::string> GameSession::startIdentity(const GameIdentity& identity) {
+    if (const std::string problem = gameIdProblem(identity); !problem.empty()) return problem;
+    const bool vertical = identity.board == BoardKind::Vertical;
+    const int limit = panel_.maxLimit();
+    if (identity.kind != AnswerKind::Words && identity.kind != AnswerKind::Reverse &&
+        identity.kind != AnswerKind::Own && static_cast<int>(identity.answer.size()) > limit)
+        return "the answer is longer than this screen's board allows";
+    leaveOpenGame(LeftBy::New);
+    LineGame& game = vertical ? vertical_ : horizontal_;
+    // The options go in as they are, without the panel's reactions, exactly as a resumed
+    // game's do: the identity already holds what the reactions made of them.
+    panel_.record() = optionsOf(identity, panel_.options());
+    panel_.setWindowOnScreen(!vertical);
+    family_ = identity.family;
+    active_ = &game;
+    // A Space pending on the board would swallow this start: the player asked for the game.
+    game.forgetSpaceMark();
+
+    ScriptedRandom draws;
+    for (const float r : drawsOf(identity))
+        draws.push(r);
+    RandomSource& own = capture_.source();
+    capture_.setSource(draws);
+    game.giveAnswer(identity.answer);
+    answerGiven_ = true;
+    std::optional<std::string> failure;
+    try {
+        if (startOn(game) != LineGame::StartResult::Started)
+            failure = "the game does not start";
+        else if (game.state().answer != identity.answer)
+            failure = "the board cannot hold this answer";
+    } catch (const DrawsExhausted&) {
+        failure = "the game asks for draws its id does not hold";
+    }
+    capture_.setSource(own);
+    game.giveAnswer(std::nullopt);
+    answerGiven_ = false;
     if (failure) {
         game.home();
         record_.reset();

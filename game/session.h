@@ -18,6 +18,8 @@
 
 namespace lexora {
 
+struct GameIdentity;
+
 // Where play goes after one of the player's routes: the screen the program brings forward.
 enum class Screen {
     Same,       // nothing moves: play stays on the screen in front
@@ -141,6 +143,11 @@ class GameSession {
     // board's caption; empty while no level is played.
     std::string levelCaption() const;
 
+    // Starts exactly the game an identity names (its answer, lengths, kind, variants, board
+    // and clue pattern), whatever word list is loaded: the answer is given to the start in
+    // place of a draw. An open game is left by New first. Returns why it could not start.
+    std::optional<std::string> startIdentity(const GameIdentity& identity);
+
   private:
     LineGame& gameOn(LineGame::Kind board) {
         return board == LineGame::Kind::Vertical ? vertical_ : horizontal_;
@@ -177,6 +184,7 @@ class GameSession {
     bool replaying_ = false; // resume() tells the observer nothing
     int pendingLevel_ = 0;   // the level whose recipe is starting the game
     int tokensBought_ = 0;
+    bool answerGiven_ = false; // the start under way hides a given answer
 };
 
 } // namespace lexora

@@ -81,6 +81,26 @@ LineGame::StartResult LineGame::start() {
 }
 
 void LineGame::setUpAnswer() {
+    std::optional<std::string> given = std::move(givenAnswer_);
+    givenAnswer_.reset();
+    const bool drawn = !options_.options().own;
+    if (given && drawn) {
+        state_.answer = *given;
+    } else {
+        drawAnswer();
+    }
+    if (options_.options().plus) {
+        state_.increment = 1;
+        hint_.visible = true;
+    }
+    if (options_.options().superPlus) {
+        state_.increment = drawSuperPlusStep(random_);
+        hint_.visible = true;
+    }
+    if (options_.options().own) ownAnswer();
+}
+
+void LineGame::drawAnswer() {
     // Each set kind runs in this order; the panel keeps exactly one of them set.
     if (options_.options().words) {
         const GameOptions& o = options_.options();
@@ -93,15 +113,6 @@ void LineGame::setUpAnswer() {
         state_.answer = drawNumberAnswer(options_.options().maxLength, random_);
     if (options_.options().extreme)
         state_.answer = drawExtremeAnswer(options_.options().maxLength, random_);
-    if (options_.options().plus) {
-        state_.increment = 1;
-        hint_.visible = true;
-    }
-    if (options_.options().superPlus) {
-        state_.increment = drawSuperPlusStep(random_);
-        hint_.visible = true;
-    }
-    if (options_.options().own) ownAnswer();
 }
 
 void LineGame::ownAnswer() {

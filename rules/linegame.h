@@ -9,6 +9,7 @@
 #include "wordlist.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace lexora {
@@ -142,6 +143,11 @@ class LineGame {
     };
     LineCount lineCount() const;
 
+    // The next start hides `answer` instead of drawing one (once): a game started from its id
+    // is the same game whatever word list is loaded. Increments and clue letters are still
+    // drawn as usual; an own word is given through the options as always.
+    void giveAnswer(std::optional<std::string> answer) { givenAnswer_ = std::move(answer); }
+
     // --- rule steps, public so that each can be exercised alone ---
     void typeCharacter(char c);
     void completeLine();
@@ -161,6 +167,7 @@ class LineGame {
     bool freePlace(int cell, const BoardGeometry& g) const;
     void setUpAnswer();
     void ownAnswer();
+    void drawAnswer();
     void setUpBoard();
     void placeClueLetters();
     void markClueLetters();
@@ -181,6 +188,7 @@ class LineGame {
     StatusLabel status_;
     std::array<bool, TokenCount> tokens_{};
     std::string newCaption_ = "Start";
+    std::optional<std::string> givenAnswer_;
     std::string windowCaption_;
     bool started_ = false;
     int lastTyped_ = 0; // the cell the latest key typed into; 0 when it no longer counts

@@ -4,6 +4,8 @@
 #include "scriptreport.h"
 
 #include "game/controls.h"
+#include "game/gameid.h"
+#include "game/recordid.h"
 #include "game/session.h"
 #include "rules/failure.h"
 #include "rules/text.h"
@@ -254,10 +256,39 @@ class Session {
         } else if (cmd == "panel") {
             need(0);
             out_ << panelReport(panel_);
+        } else if (cmd == "id") {
+            need(0);
+            const auto& record = session_.record();
+            if (!record) throw ScriptError{"no game to give the id of"};
+            const std::string id = encodeGameId(identityOf(*record));
+            if (id.empty()) throw ScriptError{"this game has no id"};
+            out_ << "id: " << id << '\n';
+        } else if (cmd == "game") {
+            need(1);
+            const DecodedGameId decoded = decodeGameId(args[1]);
+            if (!decoded.identity) throw ScriptError{"game " + args[1] + ": " + decoded.problem};
+            if (const auto failure = session_.startIdentity(*decoded.identity))
+                throw ScriptError{"game " + args[1] + ": " + *failure};
         } else {
             throw ScriptError{"unknown command " + cmd};
         }
         return true;
+    }
+
+    // A history recorder, or none: told of every game the script plays.
+    void observe(GameObserver* observer) {
+        observer_ = observer;
+        session_.setObserver(observer);
+    }
+    // The script is over: a game still open is left as Quit leaves it, so that a recorder
+    // stores it. Without a recorder nothing happens.
+    void finish() {
+        if (!observer_) return;
+        try {
+            if (session_.gameOpen()) session_.quit();
+        } catch (const std::exception&) {
+        }
+        session_.setObserver(nullptr);
     }
 
   private:
@@ -437,28 +468,37 @@ class Session {
     ScriptRandom* random_; // owned by the session
     Screen front_ = Screen::Horizontal;
     GameSession session_;
+    GameObserver* observer_ = nullptr;
     OptionsPanel& panel_;
 };
 
 } // namespace
 
-int runScript(std::istream& in, std::ostream& out) {
+int runScript(std::istream& in, std::ostream& out, GameObserver* observer) {
     Session session(out);
+    session.observe(observer);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         try {
-            if (!session.run(line)) return 0;
+            if (!session.run(line)) {
+                session.finish();
+                return 0;
+            }
         } catch (const ScriptError& e) {
             out << "error: line " << number << ": " << e.what << '\n';
+            session.finish();
             return 1;
         } catch (const DrawsExhausted&) {
             out << "error: line " << number << ": no random draw left\n";
+            session.finish();
             return 1;
         } catch (const RuleFailure& e) {
             out << "error: line " << number << ": " << e.what() << '\n';
+            session.finish();
             return 1;
         }
     }
+    session.finish();
     return 0;
 }
 

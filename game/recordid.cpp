@@ -1,0 +1,134 @@
+#include "game/recordid.h"
+
+#include "rules/answers.h"
+
+#include <string>
+
+namespace lexora {
+
+namespace {
+
+// A draw that the generators turn into `value`: the middle of its interval, so that single
+// precision rounding cannot move it across a boundary.
+float drawFor(int value, int choices) {
+    return (static_cast<float>(value) - 0.5f) / static_cast<float>(choices);
+}
+
+int countIn(const Cell& cell) {
+    try {
+        return std::stoi(cell.letter);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+GameIdentity identityOf(const GameRecord& r) {
+    GameIdentity g;
+    const GameOptions& o = r.options;
+    g.family = r.family;
+    if (o.own)
+        g.kind = AnswerKind::Own;
+    else if (o.numbers)
+        g.kind = AnswerKind::Numbers;
+    else if (o.alphabet)
+        g.kind = AnswerKind::Alphabet;
+    else if (o.extreme)
+        g.kind = AnswerKind::Extreme;
+    else if (o.reverse)
+        g.kind = AnswerKind::Reverse;
+    else
+        g.kind = AnswerKind::Words;
+    g.board = r.board == LineGame::Kind::Vertical ? BoardKind::Vertical : BoardKind::Horizontal;
+    g.minLength = o.minLength;
+    g.maxLength = o.maxLength;
+    g.move = o.moveLeft ? AnswerMove::Left : o.moveRight ? AnswerMove::Right : AnswerMove::None;
+    g.ufo = o.ufo;
+    g.autoIncrement = o.autoIncrement;
+    g.answer = r.answer;
+    // The start draws its answer first, then the Super Plus step, then (without All Blank)
+    // the clue pattern: the step and the pattern are the record's last draws.
+    std::size_t end = r.draws.size();
+    if (!o.allBlank && end > 0) {
+        ScriptedRandom last;
+        last.push(r.draws[--end]);
+        g.clueDraw = drawCluePattern(last);
+    }
+    if (o.superPlus) {
+        g.step = AnswerStep::SuperPlus;
+        g.increment = 2;
+        if (end > 0) {
+            ScriptedRandom last;
+            last.push(r.draws[end - 1]);
+            g.increment = drawSuperPlusStep(last);
+        }
+    } else if (o.plus) {
+        g.step = AnswerStep::Plus;
+        g.increment = 1;
+    }
+    return g;
+}
+
+GameOptions optionsOf(const GameIdentity& g, const GameOptions& from) {
+    GameOptions o = from;
+    o.words = g.kind == AnswerKind::Words || g.kind == AnswerKind::Reverse;
+    o.reverse = g.kind == AnswerKind::Reverse;
+    o.numbers = g.kind == AnswerKind::Numbers;
+    o.alphabet = g.kind == AnswerKind::Alphabet;
+    o.extreme = g.kind == AnswerKind::Extreme;
+    o.own = g.kind == AnswerKind::Own;
+    if (o.own) o.ownWord = g.answer;
+    o.allBlank = g.clueDraw == 0;
+    o.moveLeft = g.move == AnswerMove::Left;
+    o.moveRight = g.move == AnswerMove::Right;
+    o.plus = g.step == AnswerStep::Plus;
+    o.superPlus = g.step == AnswerStep::SuperPlus;
+    o.autoIncrement = g.autoIncrement;
+    o.ufo = g.ufo;
+    o.vertical = g.board == BoardKind::Vertical;
+    o.minLength = g.minLength;
+    o.maxLength = g.maxLength;
+    if (o.maxLengthMax < o.maxLength) o.maxLengthMax = o.maxLength;
+    return o;
+}
+
+std::vector<float> drawsOf(const GameIdentity& g) {
+    std::vector<float> draws;
+    // drawSuperPlusStep: 1 + int(4r), where 1 stands for 2.
+    if (g.step == AnswerStep::SuperPlus) draws.push_back(drawFor(g.increment, 4));
+    if (g.clueDraw > 0) draws.push_back(drawFor(g.clueDraw, 5));
+    return draws;
+}
+
+std::vector<SharedLine> sharedLinesOf(const LineGame& game, bool ufo) {
+    std::vector<SharedLine> lines;
+    const BoardGeometry g = game.geometry();
+    const int n = static_cast<int>(game.state().answer.size());
+    const Board& board = game.board();
+    // A win leaves the count of checked lines where the line before it put it.
+    const int checked = game.gameEnd().ending == Ending::Won ? game.lastCheckedLine() + 1
+                                                             : game.state().checkedLine;
+    for (int line = 0; line < checked && line < g.trialLines; ++line) {
+        SharedLine shared;
+        const int start = g.lineStart(line);
+        if (ufo) {
+            const int e = start + n;
+            if (e + 4 > g.lastCell) break;
+            shared.absent = countIn(board.at(e + 2));
+            shared.elsewhere = countIn(board.at(e + 3));
+            shared.correct = countIn(board.at(e + 4));
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const Mark m = board.at(start + i).mark;
+                shared.marks.push_back(m == Mark::Correct     ? CheckMark::Correct
+                                       : m == Mark::Elsewhere ? CheckMark::Elsewhere
+                                                              : CheckMark::Absent);
+            }
+        }
+        lines.push_back(std::move(shared));
+    }
+    return lines;
+}
+
+} // namespace lexora
