@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 namespace lexora {
 namespace {
@@ -86,9 +87,11 @@ class Player {
         return Move::type(0); // a key that types nothing
     }
 
-    // Types the current answer's characters (as keys), which may win the line.
+    // Types the current answer's characters (as keys), which may win the line. A copy: a full
+    // line moves or steps the answer, which replaces the game's string.
     void typeAnswer(GameSession& s) {
-        for (const char c : s.activeGame().state().answer)
+        const std::string answer = s.activeGame().state().answer;
+        for (const char c : answer)
             s.play(Move::type(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
     }
 
