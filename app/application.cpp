@@ -88,10 +88,10 @@ Application::Application(const Options& options, MessageSink* messages)
 
     connect(home_.get(), &HomeWindow::settingsRequested, this, &Application::openSettings);
     // The settings key works on every screen.
-    connect(&settingsKey_, &SettingsShortcut::triggered, this, &Application::openSettings);
+    connect(&settingsKey_, &ProgramKey::triggered, this, &Application::openSettings);
     qApp->installEventFilter(&settingsKey_);
     // How to Play from every screen.
-    connect(&helpKey_, &HelpShortcut::triggered, this, &Application::openHelpFromKey);
+    connect(&helpKey_, &ProgramKey::triggered, this, &Application::openHelpFromKey);
     qApp->installEventFilter(&helpKey_);
     // Our own small reader: cheap enough to stay before the first frame, which then paints
     // nothing twice.

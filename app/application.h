@@ -8,7 +8,7 @@
 #include "screens/horizontal/horizontalwindow.h"
 #include "screens/levels/levelswindow.h"
 #include "screens/settings/viewsettings.h"
-#include "screens/shell/helpkey.h"
+#include "screens/shell/programkey.h"
 #include "screens/vertical/verticalwindow.h"
 
 #include <QObject>
@@ -99,8 +99,8 @@ class Application : public QObject {
     std::unique_ptr<HelpNavigator> help_;
     bool quitting_ = false;
     QString cellFace_; // the face the home screen chose, for board windows built later
-    SettingsShortcut settingsKey_;
-    HelpShortcut helpKey_;
+    ProgramKey settingsKey_{Qt::Key_F2};
+    ProgramKey helpKey_{Qt::Key_F1};
     QWidget* helpCaller_ = nullptr; // the screen F1 was pressed on, while its help shows
     void returnFromHelp();
     QStringList notices_;

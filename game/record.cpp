@@ -19,27 +19,6 @@ constexpr int SmallLimit = 32767;
 constexpr int LastCell = 352;
 constexpr int LevelLimit = 99;
 
-struct Flag {
-    const char* name;
-    bool GameOptions::*field;
-};
-constexpr Flag Flags[] = {
-    {"words", &GameOptions::words},
-    {"numbers", &GameOptions::numbers},
-    {"alphabet", &GameOptions::alphabet},
-    {"allBlank", &GameOptions::allBlank},
-    {"extreme", &GameOptions::extreme},
-    {"moveRight", &GameOptions::moveRight},
-    {"moveLeft", &GameOptions::moveLeft},
-    {"plus", &GameOptions::plus},
-    {"superPlus", &GameOptions::superPlus},
-    {"autoIncrement", &GameOptions::autoIncrement},
-    {"own", &GameOptions::own},
-    {"ufo", &GameOptions::ufo},
-    {"reverse", &GameOptions::reverse},
-    {"vertical", &GameOptions::vertical},
-};
-
 // Free text (an own word, an answer) as one blank-free token: printable ASCII stays, every
 // other byte and '%' itself become %XX.
 std::string encode(std::string_view text) {
@@ -295,11 +274,11 @@ GameRecord parseFields(std::string_view text) {
         throw Fail{"unknown family"};
     r.level = integer(single(take("level"), "level"), 0, LevelLimit, "level");
 
-    for (const Flag& f : Flags)
+    for (const OptionFlag& f : OptionFlags)
         r.options.*(f.field) = false;
     for (const std::string_view name : words(take("options"))) {
         bool known = false;
-        for (const Flag& f : Flags)
+        for (const OptionFlag& f : OptionFlags)
             if (name == f.name) {
                 r.options.*(f.field) = true;
                 known = true;
@@ -352,7 +331,7 @@ std::string toText(const GameRecord& r) {
     out += std::string("family ") + familyName(r.family) + '\n';
     out += "level " + std::to_string(r.level) + '\n';
     out += "options";
-    for (const Flag& f : Flags)
+    for (const OptionFlag& f : OptionFlags)
         if (r.options.*(f.field)) out += std::string(" ") + f.name;
     out += '\n';
     out += "lengths " + std::to_string(r.options.minLength) + ' ' +

@@ -29,6 +29,28 @@ struct GameOptions {
     bool operator==(const GameOptions&) const = default;
 };
 
+// The on/off options by the names a saved game and the script driver write them with.
+struct OptionFlag {
+    const char* name;
+    bool GameOptions::*field;
+};
+inline constexpr OptionFlag OptionFlags[] = {
+    {"words", &GameOptions::words},
+    {"numbers", &GameOptions::numbers},
+    {"alphabet", &GameOptions::alphabet},
+    {"allBlank", &GameOptions::allBlank},
+    {"extreme", &GameOptions::extreme},
+    {"moveRight", &GameOptions::moveRight},
+    {"moveLeft", &GameOptions::moveLeft},
+    {"plus", &GameOptions::plus},
+    {"superPlus", &GameOptions::superPlus},
+    {"autoIncrement", &GameOptions::autoIncrement},
+    {"own", &GameOptions::own},
+    {"ufo", &GameOptions::ufo},
+    {"reverse", &GameOptions::reverse},
+    {"vertical", &GameOptions::vertical},
+};
+
 // No answer is shorter: the shortest word drawn, the least own word, the least maximum length.
 inline constexpr int ShortestLength = 3;
 

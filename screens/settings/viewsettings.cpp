@@ -1,6 +1,5 @@
 #include "viewsettings.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -8,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -289,18 +287,6 @@ ViewSettings SettingsDialog::chosen() const {
     s.endBanner = banner_->isChecked();
     s.letterRow = letterRow_->isChecked();
     return s;
-}
-
-bool SettingsShortcut::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Key || !watched->isWidgetType()) return false;
-    // A dialog already open keeps its own keys.
-    if (QApplication::activeModalWidget()) return false;
-    // Taken here, the key goes no further: no window sees it, and it opens the dialog once.
-    event->accept();
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) emit triggered();
-    return true;
 }
 
 } // namespace lexora

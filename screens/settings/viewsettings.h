@@ -86,20 +86,4 @@ class SettingsDialog : public QDialog {
     bool kept_ = false; // handed to the keeper already: the next OK only closes
 };
 
-// The settings key (F2) on every window of the program: installed on the application, it
-// takes the key before any window's own key handling (the boards send every key to the game)
-// and asks for the dialog, once per press, never while a dialog is already open.
-class SettingsShortcut : public QObject {
-    Q_OBJECT
-  public:
-    static constexpr Qt::Key Key = Qt::Key_F2;
-    using QObject::QObject;
-
-  signals:
-    void triggered();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
 } // namespace lexora

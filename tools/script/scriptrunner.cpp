@@ -10,6 +10,7 @@
 #include "rules/failure.h"
 #include "rules/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -339,24 +340,10 @@ class Session {
         }
         if (args.size() != 3) throw ScriptError{"wrong number of arguments for set"};
         const std::string& v = args[2];
-        static const std::map<std::string, bool GameOptions::*> flags{
-            {"words", &GameOptions::words},
-            {"numbers", &GameOptions::numbers},
-            {"alphabet", &GameOptions::alphabet},
-            {"allBlank", &GameOptions::allBlank},
-            {"extreme", &GameOptions::extreme},
-            {"moveRight", &GameOptions::moveRight},
-            {"moveLeft", &GameOptions::moveLeft},
-            {"plus", &GameOptions::plus},
-            {"superPlus", &GameOptions::superPlus},
-            {"autoIncrement", &GameOptions::autoIncrement},
-            {"own", &GameOptions::own},
-            {"ufo", &GameOptions::ufo},
-            {"reverse", &GameOptions::reverse},
-            {"vertical", &GameOptions::vertical},
-        };
-        if (const auto it = flags.find(field); it != flags.end()) {
-            o.*(it->second) = parseFlag(v);
+        const auto flag = std::find_if(std::begin(OptionFlags), std::end(OptionFlags),
+                                       [&](const OptionFlag& f) { return field == f.name; });
+        if (flag != std::end(OptionFlags)) {
+            o.*(flag->field) = parseFlag(v);
         } else if (field == "minLength") {
             o.minLength = parseInt(v);
         } else if (field == "maxLength") {

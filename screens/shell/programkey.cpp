@@ -1,15 +1,17 @@
-#include "helpkey.h"
+#include "programkey.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace lexora {
 
-bool HelpShortcut::eventFilter(QObject* watched, QEvent* event) {
+bool ProgramKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Key || !watched->isWidgetType()) return false;
+    if (key->key() != key_ || !watched->isWidgetType()) return false;
+    // A dialog already open keeps its own keys.
     if (QApplication::activeModalWidget()) return false;
+    // Taken here, the key goes no further: no window sees it, and it acts once.
     event->accept();
     if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) emit triggered();
     return true;
