@@ -10,7 +10,6 @@
 #include <QSaveFile>
 
 #include <cstdio>
-#include <set>
 
 namespace lexora {
 
@@ -102,37 +101,9 @@ QString statisticsText(const std::vector<GameSummary>& games, const QString& tod
                    .arg(d.currentDailyStreak)
                    .arg(d.bestDailyStreak);
     }
-    std::set<Family> families;
-    std::set<AnswerKind> kinds;
-    std::set<int> lengths;
-    std::set<BoardKind> boards;
-    for (const GameSummary& g : games) {
-        if (!countsInStatistics(g)) continue;
-        families.insert(g.family);
-        kinds.insert(g.kind);
-        lengths.insert(g.length);
-        boards.insert(g.board);
-    }
-    for (const Family f : families) {
-        Selection s;
-        s.family = f;
-        out += figuresLine(QString::fromStdString(familyTitle(f)), computeFigures(games, s, day));
-    }
-    for (const AnswerKind k : kinds) {
-        Selection s;
-        s.kind = k;
-        out += figuresLine(QString::fromStdString(kindTitle(k)), computeFigures(games, s, day));
-    }
-    for (const int n : lengths) {
-        Selection s;
-        s.length = n;
-        out += figuresLine(QStringLiteral("Length %1").arg(n), computeFigures(games, s, day));
-    }
-    for (const BoardKind b : boards) {
-        Selection s;
-        s.board = b;
-        out += figuresLine(QString::fromStdString(boardTitle(b)), computeFigures(games, s, day));
-    }
+    for (const TitledSelection& t : selectionsOf(games))
+        out +=
+            figuresLine(QString::fromStdString(t.title), computeFigures(games, t.selection, day));
     return out;
 }
 

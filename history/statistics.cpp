@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace lexora {
 
@@ -169,6 +170,42 @@ std::string kindTitle(AnswerKind k) {
 
 std::string boardTitle(BoardKind b) {
     return b == BoardKind::Vertical ? "Vertical board" : "Horizontal board";
+}
+
+std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games) {
+    std::set<Family> families;
+    std::set<AnswerKind> kinds;
+    std::set<int> lengths;
+    std::set<BoardKind> boards;
+    for (const GameSummary& g : games) {
+        if (!countsInStatistics(g)) continue;
+        families.insert(g.family);
+        kinds.insert(g.kind);
+        lengths.insert(g.length);
+        boards.insert(g.board);
+    }
+    std::vector<TitledSelection> out;
+    for (const Family f : families) {
+        Selection s;
+        s.family = f;
+        out.push_back({familyTitle(f), s});
+    }
+    for (const AnswerKind k : kinds) {
+        Selection s;
+        s.kind = k;
+        out.push_back({kindTitle(k), s});
+    }
+    for (const int n : lengths) {
+        Selection s;
+        s.length = n;
+        out.push_back({"Length " + std::to_string(n), s});
+    }
+    for (const BoardKind b : boards) {
+        Selection s;
+        s.board = b;
+        out.push_back({boardTitle(b), s});
+    }
+    return out;
 }
 
 } // namespace lexora

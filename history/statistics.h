@@ -62,6 +62,15 @@ struct Figures {
 Figures computeFigures(const std::vector<GameSummary>& games, const Selection& selection,
                        std::string_view today);
 
+// One selection of the stored games with the title a player reads ("Words", "Length 5").
+struct TitledSelection {
+    std::string title;
+    Selection selection;
+};
+// The selections the counted games give, in the order they are shown: each family, kind,
+// length and board that has a counted game.
+std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games);
+
 // Names as the statistics and the stored rows write them ("words", "ufo", "out_of_lines"...),
 // and back. The titles are what a player reads ("Words", "UFO Nuvo", "Out of lines").
 std::string familyKey(Family family);

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
 
 namespace lexora {
 
@@ -178,37 +177,8 @@ void StatsWindow::setGames(std::vector<GameSummary> games, const QString& today)
     Selection daily;
     daily.dailyOnly = true;
     entries_.push_back({QStringLiteral("Daily games"), daily});
-    std::set<Family> families;
-    std::set<AnswerKind> kinds;
-    std::set<int> lengths;
-    std::set<BoardKind> boards;
-    for (const GameSummary& g : games_) {
-        if (!countsInStatistics(g)) continue;
-        families.insert(g.family);
-        kinds.insert(g.kind);
-        lengths.insert(g.length);
-        boards.insert(g.board);
-    }
-    for (const Family f : families) {
-        Selection s;
-        s.family = f;
-        entries_.push_back({QString::fromStdString(familyTitle(f)), s});
-    }
-    for (const AnswerKind k : kinds) {
-        Selection s;
-        s.kind = k;
-        entries_.push_back({QString::fromStdString(kindTitle(k)), s});
-    }
-    for (const int n : lengths) {
-        Selection s;
-        s.length = n;
-        entries_.push_back({QStringLiteral("Length %1").arg(n), s});
-    }
-    for (const BoardKind b : boards) {
-        Selection s;
-        s.board = b;
-        entries_.push_back({QString::fromStdString(boardTitle(b)), s});
-    }
+    for (const TitledSelection& t : selectionsOf(games_))
+        entries_.push_back({QString::fromStdString(t.title), t.selection});
     const QSignalBlocker quiet(list_);
     list_->clear();
     for (const Entry& e : entries_)
