@@ -244,8 +244,22 @@ void Application::start() {
 }
 
 void Application::watchForFirstFrame() {
-    firstFrameWatch_ =
-        std::make_unique<FirstFrameWatch>(*home_, [this] { emit firstFrameShown(); });
+    firstFrameWatch_ = std::make_unique<FirstFrameWatch>(*home_, [this] {
+        emit firstFrameShown();
+        // SQLite's driver and the file cost more than the first frame can spare.
+        openHistory();
+    });
+}
+
+void Application::openHistory() {
+    if (history_ || options_.keepNoHistory || quitting_) return;
+    history_ = std::make_unique<History>(options_.database);
+    // Each problem of the file is said once, on standard error and on the home screen.
+    history_->setNoticeHandler([this](const QString& notice) { addNotice(notice, notice); });
+    history_->open();
+    recorder_ = std::make_unique<HistoryRecorder>(*history_);
+    session_->setObserver(recorder_.get());
+    emit historyOpened();
 }
 
 void Application::addNotice(const QString& forPlayer, const QString& forStandardError) {
@@ -273,7 +287,10 @@ void Application::quit() {
     if (quitting_) return;
     quitting_ = true;
     // A game still open is left, so that whoever keeps the games hears of it.
-    if (session_) session_->quit();
+    if (session_) {
+        session_->quit();
+        session_->setObserver(nullptr);
+    }
     display_.restoreDisplay();
     display_.taskBarVisible(true);
     // No file is open by now: the word list was read and closed at start-up.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/session.h"
+#include "history/history.h"
+#include "history/recorder.h"
 #include "platform/display.h"
 #include "platform/messagebox.h"
 #include "screens/help/helpnavigator.h"
@@ -34,6 +36,10 @@ class Application : public QObject {
         QStringList wordFilesTried;
         // The desktop's display mode and task bar; null for the desktop's own. Not owned.
         DisplayPlatform* display = nullptr;
+        // The history's file (--database); empty for the usual place.
+        QString database;
+        // No history at all this run: nothing opened, nothing written.
+        bool keepNoHistory = false;
     };
 
     explicit Application(const Options& options, MessageSink* messages = nullptr);
@@ -66,6 +72,13 @@ class Application : public QObject {
     LevelsWindow& levels();
     HelpNavigator& help();
     const DisplaySetup& display() const { return display_; }
+    // The player's history, opened after the first frame (historyOpened); null before that
+    // and when no history is kept this run. The recorder is the session's observer from then
+    // on, and null whenever the history is.
+    History* history() { return history_.get(); }
+    HistoryRecorder* recorder() { return recorder_.get(); }
+    // Opens the history now, if it is not open yet (firstFrameShown does it otherwise).
+    void openHistory();
     // The settings dialog over the window in front; the choices are kept when accepted.
     void openSettings();
     bool quitting() const { return quitting_; }
@@ -80,6 +93,8 @@ class Application : public QObject {
     void finished();
     // The home screen's first frame has been painted and handed to the screen.
     void firstFrameShown();
+    // The history is open (in whatever state it could reach) and the recorder listens.
+    void historyOpened();
 
   private:
     void showScreen(QWidget& window);
@@ -105,6 +120,8 @@ class Application : public QObject {
     void returnFromHelp();
     QStringList notices_;
     std::unique_ptr<QObject> firstFrameWatch_;
+    std::unique_ptr<History> history_;
+    std::unique_ptr<HistoryRecorder> recorder_;
 };
 
 } // namespace lexora

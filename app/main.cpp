@@ -96,6 +96,7 @@ int main(int argc, char* argv[]) {
     options.seed = lexora::SeededRandom::clockSeed();
     options.wordFile = lexora::wordFilePath();
     options.wordFilesTried = lexora::wordFileCandidates();
+    options.database = lexora::databaseArgument(QApplication::arguments());
 
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);

@@ -152,9 +152,14 @@ void SessionBusTest::noBusDaemonIsLeftBehindUnderX() {
     QStringList written;
     QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        written << it.next();
-    QCOMPARE(written, QStringList()); // the game keeps no settings; nothing else belongs there
+    // The history of games is the game's own (opened after the first frame); nothing else
+    // belongs there: the game keeps no settings unless asked to.
+    const QString history = home.path() + QStringLiteral("/.local/share/Lexora");
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!history.startsWith(path) && !path.startsWith(history)) written << path;
+    }
+    QCOMPARE(written, QStringList());
 
     server.terminate();
     QVERIFY(server.waitForFinished(5000));

@@ -67,13 +67,13 @@ struct Program {
 };
 
 enum Kind { Words, Reverse, Numbers, Alphabet, Extreme };
-enum AnswerMove { NoMove, Left, Right };
+enum LevelMove { NoMove, Left, Right };
 enum Step { NoStep, Plus, SuperPlus };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(AnswerMove)
+Q_DECLARE_METATYPE(LevelMove)
 Q_DECLARE_METATYPE(Step)
 
 class LevelsWindowTest : public QObject {
@@ -100,7 +100,7 @@ void LevelsWindowTest::levelStartsItsGame_data() {
     QTest::addColumn<bool>("verticalBefore");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("vertical");
-    QTest::addColumn<AnswerMove>("move");
+    QTest::addColumn<LevelMove>("move");
     QTest::addColumn<Step>("step");
     QTest::addColumn<int>("maxLength");
 
@@ -108,7 +108,7 @@ void LevelsWindowTest::levelStartsItsGame_data() {
         int level;
         Kind kind;
         bool vertical;
-        AnswerMove move;
+        LevelMove move;
         Step step;
         int maxLength;
     };
@@ -181,7 +181,7 @@ void LevelsWindowTest::levelStartsItsGame() {
     QFETCH(bool, verticalBefore);
     QFETCH(Kind, kind);
     QFETCH(bool, vertical);
-    QFETCH(AnswerMove, move);
+    QFETCH(LevelMove, move);
     QFETCH(Step, step);
     QFETCH(int, maxLength);
 
