@@ -5,13 +5,21 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <future>
+#include <system_error>
 
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace lexora {
 
@@ -62,11 +70,31 @@ class FirstFrameWatch : public QObject {
 
 } // namespace
 
+struct Application::WordLoad {
+    WordList words;
+    WordFileStatus status = WordFileStatus::Missing;
+    std::future<void> done;
+};
+
 Application::Application(const Options& options, MessageSink* messages)
     : options_(options), display_(chooseDisplay(options.display, ownDisplay_)) {
     if (!messages) {
         ownMessages_ = std::make_unique<QtMessageBox>([this] { return front_; });
         messages = ownMessages_.get();
+    }
+    // Reading the word list needs nothing of the windows: it starts on a thread of its own
+    // now and start() takes it over once the home screen is laid out.
+    if (!options_.wordFile.isEmpty()) {
+        wordLoad_ = std::make_unique<WordLoad>();
+        try {
+            wordLoad_->done =
+                std::async(std::launch::async,
+                           [load = wordLoad_.get(), file = options_.wordFile.toStdString()] {
+                               load->status = loadWordFile(file, load->words);
+                           });
+        } catch (const std::system_error&) {
+            // No thread to be had: start() reads it itself.
+        }
     }
     // The column limit is the display's to decide; start() sets it before anything reads it.
     session_ = std::make_unique<GameSession>(*messages, 26, options.seed);
@@ -214,9 +242,14 @@ void Application::start() {
     // The word list is read once, for both boards, last. Without it the home screen and the
     // panel work, a game that needs a word says it cannot load one, and the home screen says
     // why from the start.
-    if (!options_.wordFile.isEmpty()) {
-        const WordFileStatus status =
-            loadWordFile(options_.wordFile.toStdString(), session_->words());
+    if (wordLoad_) {
+        if (wordLoad_->done.valid())
+            wordLoad_->done.get();
+        else
+            wordLoad_->status = loadWordFile(options_.wordFile.toStdString(), wordLoad_->words);
+        const WordFileStatus status = wordLoad_->status;
+        session_->words() = std::move(wordLoad_->words);
+        wordLoad_.reset();
         const QString cannot = QStringLiteral("Words games cannot be played: ");
         const QString afterwards = QStringLiteral("; Words games cannot be played");
         if (status == WordFileStatus::Missing || status == WordFileStatus::NotAFile) {
@@ -246,9 +279,56 @@ void Application::start() {
 void Application::watchForFirstFrame() {
     firstFrameWatch_ = std::make_unique<FirstFrameWatch>(*home_, [this] {
         emit firstFrameShown();
-        // SQLite's driver and the file cost more than the first frame can spare.
-        openHistory();
+        if (quitting_) return;
+        // SQLite's driver and the file cost more than the first frame can spare: the history
+        // opens in the first turn after it. Then every screen the home screen opens is built
+        // and laid out, one a turn, so that its first opening only shows it; a click that
+        // comes first builds its screen as it always did, and the turn for it finds it built.
+        idleWork_.push_back([this] { openHistory(); });
+        if (options_.prepareScreensWhenIdle) {
+            idleWork_.push_back([this] { prepareScreen(horizontalWindow()); });
+            idleWork_.push_back([this] { prepareScreen(verticalWindow()); });
+            idleWork_.push_back([this] { prepareScreen(levels()); });
+            for (int page = 5; page <= 9; ++page)
+                idleWork_.push_back([this, page] {
+                    if (QWidget* window = help().page(page)) prepareScreen(*window);
+                });
+        }
+        std::reverse(idleWork_.begin(), idleWork_.end());
+        QTimer::singleShot(0, this, &Application::doIdleWork);
     });
+}
+
+void Application::doIdleWork() {
+    if (quitting_) {
+        idleWork_.clear();
+        return;
+    }
+    if (!idleWork_.empty()) {
+        const std::function<void()> piece = std::move(idleWork_.back());
+        idleWork_.pop_back();
+        piece();
+    }
+    if (idleWork_.empty()) {
+#ifdef __GLIBC__
+        // The scratch images and the builders' temporary memory go back to the system, so
+        // that the prepared screens cost only what they keep.
+        malloc_trim(0);
+#endif
+        emit idleWorkDone();
+    } else
+        QTimer::singleShot(0, this, &Application::doIdleWork);
+}
+
+void Application::prepareScreen(QWidget& window) {
+    if (window.isVisible()) return;
+    // What showing it would do before its first paint: polish every widget, size it for the
+    // screen as showScreen() does, and lay it out (rendering a hidden window sends the resize
+    // events and activates its layouts); the fonts and glyphs it paints with are loaded on the
+    // way.
+    fitToScreen(window);
+    QImage scratch(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&scratch);
 }
 
 void Application::openHistory() {
@@ -364,6 +444,13 @@ void Application::setCellFace(const QString& faceName) {
 
 void Application::showScreen(QWidget& window) {
     front_ = &window;
+    fitToScreen(window);
+    window.showMaximized();
+    window.raise();
+    window.activateWindow();
+}
+
+void Application::fitToScreen(QWidget& window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize room = screen->availableGeometry().size();
         // A window's minimum keeps its smallest text readable; on a screen smaller than that
@@ -376,9 +463,6 @@ void Application::showScreen(QWidget& window) {
         // while the manager keeps it maximised below its title bar.
         if (!(window.isVisible() && window.isMaximized())) window.resize(room);
     }
-    window.showMaximized();
-    window.raise();
-    window.activateWindow();
 }
 
 } // namespace lexora

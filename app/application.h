@@ -18,7 +18,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace lexora {
 
@@ -40,6 +42,9 @@ class Application : public QObject {
         QString database;
         // No history at all this run: nothing opened, nothing written.
         bool keepNoHistory = false;
+        // The screens a player opens from the home screen are built and laid out while the
+        // program is idle after the first frame; false leaves each to its first use.
+        bool prepareScreensWhenIdle = true;
     };
 
     explicit Application(const Options& options, MessageSink* messages = nullptr);
@@ -91,15 +96,25 @@ class Application : public QObject {
 
   signals:
     void finished();
-    // The home screen's first frame has been painted and handed to the screen.
+    // The home screen's first frame has been painted and handed to the screen. A slot that
+    // ends the program here (quit()) keeps everything that waits for the frame from starting.
     void firstFrameShown();
+    // The work left for after the first frame is done: the history is open and every screen
+    // the home screen opens is built and laid out, ready to show.
+    void idleWorkDone();
     // The history is open (in whatever state it could reach) and the recorder listens.
     void historyOpened();
 
   private:
     void showScreen(QWidget& window);
+    // The size showScreen() gives a window on this screen.
+    void fitToScreen(QWidget& window);
     void addNotice(const QString& forPlayer, const QString& forStandardError);
     void watchForFirstFrame();
+    // What the first frame does not need, one piece an event-loop turn.
+    void doIdleWork();
+    // Builds what showing `window` builds, without showing it.
+    void prepareScreen(QWidget& window);
 
     Options options_;
     QWidget* front_ = nullptr;
@@ -120,6 +135,11 @@ class Application : public QObject {
     void returnFromHelp();
     QStringList notices_;
     std::unique_ptr<QObject> firstFrameWatch_;
+    std::vector<std::function<void()>> idleWork_;
+    // The word list being read on a thread of its own while the home screen is built and
+    // laid out; start() takes it over.
+    struct WordLoad;
+    std::unique_ptr<WordLoad> wordLoad_;
     std::unique_ptr<History> history_;
     std::unique_ptr<HistoryRecorder> recorder_;
 };

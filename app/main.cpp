@@ -7,11 +7,16 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef LEXORA_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
 
 namespace {
 
@@ -32,30 +37,6 @@ bool displayAvailable(int argc, char* argv[]) {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-// For the start-up benchmark (bench/startup): with LEXORA_EXIT_AFTER_FIRST_PAINT set, the
-// program ends as soon as the first frame of its window has been painted. Without it the filter
-// is never installed.
-class ExitAfterFirstPaint : public QObject {
-  public:
-    explicit ExitAfterFirstPaint(const QWidget& window) : window_(window) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A window's widgets paint in one synchronous pass that ends with the flush to the
-        // screen; the zero timer fires once that pass is over.
-        if (!fired_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_) {
-            fired_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-  private:
-    const QWidget& window_;
-    bool fired_ = false;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,7 +52,17 @@ int main(int argc, char* argv[]) {
     }
     // Before Qt looks for a session bus: never one of its own making.
     lexora::chooseSessionBus();
+#ifdef LEXORA_HAVE_FONTCONFIG
+    // Reading the font configuration is the largest single step before the first frame and
+    // waits for nothing Qt does: it runs on a second thread while QApplication loads its
+    // platform, and is done before the first window measures a text. Fontconfig's start is
+    // safe from any thread; Qt's own call later finds it done.
+    std::thread fontConfiguration([] { FcInit(); });
+#endif
     QApplication app(argc, argv);
+#ifdef LEXORA_HAVE_FONTCONFIG
+    fontConfiguration.join();
+#endif
     QApplication::setApplicationName(QStringLiteral("Lexora"));
     QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
     if (const int status = lexora::rejectUnknownArguments(QApplication::arguments()); status >= 0)
@@ -100,18 +91,22 @@ int main(int argc, char* argv[]) {
 
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);
+    // For the start-up benchmark (bench/startup): with LEXORA_EXIT_AFTER_FIRST_PAINT set, the
+    // program ends the orderly way as soon as the home screen's first frame has been painted,
+    // before anything that waits for that frame (the history, the other screens) starts.
+    if (qEnvironmentVariableIsSet("LEXORA_EXIT_AFTER_FIRST_PAINT"))
+        QObject::connect(&lexoraApp, &lexora::Application::firstFrameShown, &lexoraApp,
+                         &lexora::Application::quit);
     // What the first frame does not need: the icon (sent to the X server at every size) and
     // the ear for a second start.
-    QObject::connect(&lexoraApp, &lexora::Application::firstFrameShown, &app, [&instance] {
-        QApplication::setWindowIcon(lexora::programIcon());
-        instance.listen();
-    });
+    QObject::connect(&lexoraApp, &lexora::Application::firstFrameShown, &app,
+                     [&instance, &lexoraApp] {
+                         if (lexoraApp.quitting()) return;
+                         QApplication::setWindowIcon(lexora::programIcon());
+                         instance.listen();
+                     });
     QObject::connect(&instance, &lexora::SingleInstance::raiseRequested, &lexoraApp,
                      &lexora::Application::bringToFront);
-    // The home screen is the first window the program shows.
-    ExitAfterFirstPaint exitAfterFirstPaint(lexoraApp.home());
-    if (qEnvironmentVariableIsSet("LEXORA_EXIT_AFTER_FIRST_PAINT"))
-        app.installEventFilter(&exitAfterFirstPaint);
     lexoraApp.start();
     qCInfo(startupLog).noquote() << "word list" << options.wordFile << "with"
                                  << lexoraApp.session().words().size() << "words";

@@ -1,16 +1,23 @@
 // How long a screen takes to come up the first time it is asked for, and the second: from the
 // click on the home screen's picture (Play, Levels, How to Play, Custom) to the end of the
-// first paint pass of the window it opens, in-process. The board windows, the levels screen
-// and the help pages are built on first use, so the first figure includes building them.
+// first paint pass of the window it opens, in-process.
 //
-// Run without arguments, it runs each picture in a process of its own (so that one screen's
-// build does not warm the caches of the next) and prints one line per picture:
-//   <picture> first <ms> (click <ms>) second <ms> (click <ms>)
+// Each picture is timed two ways, each in a process of its own (so that one screen's build
+// does not warm the caches of the next):
+//   ready  as a player meets it: the click comes once the program has done what it leaves for
+//          after the home screen's first frame (the history opened, the screens built and laid
+//          out while idle: Application::idleWorkDone)
+//   cold   the click comes right after the home screen's first frame with the idle
+//          preparation turned off (Application::Options::prepareScreensWhenIdle), so the click
+//          builds its screen: what a click that beats the idle work costs at most
+// and prints one line per picture and way:
+//   <picture> <way> first <ms> (click <ms>) second <ms> (click <ms>)
 // where "click" is the part spent inside the click itself (building and showing the window),
-// the rest being the event loop's way to the painted frame. A frame is 16 ms.
+// the rest being the event loop's way to the painted frame, and "second" the same picture
+// again after Home. A frame is 16 ms. With a picture's name and a way as arguments only that
+// one runs; REPEAT=N times it N more times.
 
 #include "app/application.h"
-#include "rules/wordlist.h"
 #include "screens/help/helpnavigator.h"
 #include "screens/widgets/picturebutton.h"
 
@@ -21,9 +28,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -63,53 +70,92 @@ struct Timing {
 
 struct Scenario {
     const char* name;
-    HomeItem picture;
-    std::vector<HomeItem> before; // the pictures that lead to it
+    std::vector<HomeItem> before; // the home screen's pictures that lead to it
+    // What leads there beyond the home screen's menu (a help page shown), if anything.
+    std::function<void(lexora::Application&)> setUp;
+    std::function<QAbstractButton*(lexora::Application&)> press;
     std::function<QWidget*(lexora::Application&)> opened;
     std::function<QAbstractButton*(lexora::Application&)> home;
 };
+
+// Runs the event loop until `done` holds.
+void waitFor(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Runs the event loop for `ms` milliseconds: what is left of the last screen change (the
+// screen brought back, its paint) is over before the next click.
+void settle(int ms) {
+    bool over = false;
+    QTimer::singleShot(ms, [&over] { over = true; });
+    waitFor([&over] { return over; });
+}
 
 Timing openOnce(lexora::Application& app, const Scenario& s) {
     lexora::HomeWindow& home = app.home();
     for (HomeItem item : s.before)
         home.menu().click(item);
     home.refresh();
+    if (s.setUp) {
+        s.setUp(app);
+        settle(300);
+    }
     QCoreApplication::processEvents();
-    auto* picture = qobject_cast<QAbstractButton*>(home.control(s.picture));
+    QAbstractButton* picture = s.press(app);
 
     Timing t;
     const Clock::time_point start = Clock::now();
-    // Which window opens is known only once the click has built it; watch every paint until
-    // then and pick the window afterwards.
+    // Which window opens is known only once the click has built it (cold); watch every paint
+    // until then and pick the window afterwards.
     picture->click();
     t.click = msSince(start);
     FramePainted painted(s.opened(app));
     qApp->installEventFilter(&painted);
-    while (!painted.done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    waitFor([&painted] { return painted.done(); });
     t.frame = msSince(start);
     qApp->removeEventFilter(&painted);
 
     s.home(app)->click();
-    QCoreApplication::processEvents();
     return t;
 }
 
-int runOne(int argc, char* argv[], const Scenario& s) {
+int runOne(int argc, char* argv[], const Scenario& s, bool ready) {
     QApplication qapp(argc, argv);
     lexora::Application::Options options;
     options.seed = 1;
+    options.wordFile = QStringLiteral(LEXORA_WORDS_DIC);
+    options.prepareScreensWhenIdle = ready;
     lexora::Application app(options);
+    bool shown = false;
+    bool idleDone = false;
+    QObject::connect(&app, &lexora::Application::firstFrameShown, [&shown] { shown = true; });
+    QObject::connect(&app, &lexora::Application::idleWorkDone, [&idleDone] { idleDone = true; });
+    const Clock::time_point started = Clock::now();
     app.start();
-    lexora::loadWordFile(LEXORA_WORDS_DIC, app.session().words());
-    // Let the home screen's own first frame pass.
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    waitFor([&shown] { return shown; });
+    double idleMs = 0;
+    if (ready) {
+        waitFor([&idleDone] { return idleDone; });
+        idleMs = msSince(started);
+    }
 
     const Timing first = openOnce(app, s);
+    settle(300);
     const Timing second = openOnce(app, s);
-    std::printf("%-12s first %7.2f ms (click %7.2f)   second %7.2f ms (click %7.2f)\n", s.name,
-                first.frame, first.click, second.frame, second.click);
+    std::printf("%-10s %-5s first %6.2f ms (click %6.2f)   second %6.2f ms (click %6.2f)", s.name,
+                ready ? "ready" : "cold", first.frame, first.click, second.frame, second.click);
+    if (ready) std::printf("   [idle work done %.0f ms after start]", idleMs);
+    std::printf("\n");
+    if (const char* repeat = std::getenv("REPEAT")) {
+        for (int i = std::atoi(repeat); i > 0; --i) {
+            settle(300);
+            const Timing t = openOnce(app, s);
+            std::printf(" %.2f", t.frame);
+        }
+        std::printf("\n");
+    }
+    std::fflush(stdout);
     app.quit();
     return 0;
 }
@@ -118,39 +164,96 @@ int runOne(int argc, char* argv[], const Scenario& s) {
 
 int main(int argc, char* argv[]) {
     using lexora::Application;
+    const auto picture = [](HomeItem item) {
+        return [item](Application& a) {
+            return qobject_cast<QAbstractButton*>(a.home().control(item));
+        };
+    };
+    const auto page = [](int number) {
+        return [number](Application& a) -> QWidget* { return a.help().page(number); };
+    };
+    const auto pageHome = [](int number) {
+        return [number](Application& a) -> QAbstractButton* {
+            return a.help().page(number)->homeButton();
+        };
+    };
+    const auto horizontal = [](Application& a) -> QWidget* { return &a.horizontalWindow(); };
+    const auto horizontalHome = [](Application& a) -> QAbstractButton* {
+        return a.horizontalWindow().homeButton();
+    };
     const std::vector<Scenario> scenarios = {
         {"Play",
-         HomeItem::Play,
          {HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard,
           HomeItem::OrientPlain},
-         [](Application& a) -> QWidget* { return &a.horizontalWindow(); },
-         [](Application& a) -> QAbstractButton* { return a.horizontalWindow().homeButton(); }},
+         {},
+         picture(HomeItem::Play),
+         horizontal,
+         horizontalHome},
+        {"PlayVert",
+         {HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::VerticalBoard,
+          HomeItem::OrientPlain},
+         {},
+         picture(HomeItem::Play),
+         [](Application& a) -> QWidget* { return &a.verticalWindow(); },
+         [](Application& a) -> QAbstractButton* { return a.verticalWindow().homeButton(); }},
         {"Levels",
-         HomeItem::Levels,
          {HomeItem::NormalFamily},
+         {},
+         picture(HomeItem::Levels),
          [](Application& a) -> QWidget* { return &a.levels(); },
          [](Application& a) -> QAbstractButton* { return a.levels().homeButton(); }},
-        {"HowToPlay",
-         HomeItem::HowToPlay,
-         {HomeItem::NormalFamily},
-         [](Application& a) -> QWidget* { return a.help().page(5); },
-         [](Application& a) -> QAbstractButton* { return a.help().page(5)->homeButton(); }},
         {"Custom",
-         HomeItem::Custom,
          {HomeItem::NormalFamily},
-         [](Application& a) -> QWidget* { return &a.horizontalWindow(); },
-         [](Application& a) -> QAbstractButton* { return a.horizontalWindow().homeButton(); }},
+         {},
+         picture(HomeItem::Custom),
+         horizontal,
+         horizontalHome},
+        {"HowToPlay",
+         {HomeItem::NormalFamily},
+         {},
+         picture(HomeItem::HowToPlay),
+         page(5),
+         pageHome(5)},
+        {"HowToPlayUFO",
+         {HomeItem::UfoFamily},
+         {},
+         picture(HomeItem::HowToPlay),
+         page(8),
+         pageHome(8)},
+        // Next on the first page: the second page, then the third.
+        {"HelpPage6",
+         {HomeItem::NormalFamily},
+         [](Application& a) { a.help().open(5); },
+         [](Application& a) { return a.help().page(5)->nextButton(); },
+         page(6),
+         pageHome(6)},
+        {"HelpPage7",
+         {HomeItem::NormalFamily},
+         [](Application& a) { a.help().open(6); },
+         [](Application& a) { return a.help().page(6)->nextButton(); },
+         page(7),
+         pageHome(7)},
+        {"HelpPage9",
+         {HomeItem::UfoFamily},
+         [](Application& a) { a.help().open(8); },
+         [](Application& a) { return a.help().page(8)->nextButton(); },
+         page(9),
+         pageHome(9)},
     };
-    if (argc > 1)
+    if (argc > 2)
         for (const Scenario& s : scenarios)
-            if (std::strcmp(argv[1], s.name) == 0) return runOne(argc, argv, s);
+            if (std::strcmp(argv[1], s.name) == 0)
+                return runOne(argc, argv, s, std::strcmp(argv[2], "cold") != 0);
 
-    // One process a picture: a screen opened first must really be the first.
-    for (const Scenario& s : scenarios) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(s.name)});
-        child.waitForFinished(60000);
+    // One process a picture and way: a screen opened first must really be the first.
+    for (const char* way : {"ready", "cold"}) {
+        for (const Scenario& s : scenarios) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QString::fromLocal8Bit(argv[0]),
+                        {QString::fromLatin1(s.name), QString::fromLatin1(way)});
+            child.waitForFinished(60000);
+        }
     }
     return 0;
 }

@@ -11,7 +11,8 @@
 #   cmake -S . -B build-startup -G Ninja -DCMAKE_BUILD_TYPE=Release
 #   ninja -C build-startup -j2 startup_benchmarks
 #   bench/startup/run_startup.sh [BUILD_DIR] [RUNS]        # defaults: build-startup, 30
-# Parts can be left out: SKIP_XVFB=1 (offscreen only), SKIP_KEYS=1, SKIP_PHASES=1.
+# Parts can be left out: SKIP_XVFB=1 (offscreen only), SKIP_KEYS=1, SKIP_PHASES=1,
+# SKIP_FIRST_OPEN=1. XVFB_DISPLAY=:N uses an X server already running instead of starting one.
 #
 # How each figure is taken:
 # - Start-up: each program runs with LEXORA_EXIT_AFTER_FIRST_PAINT=1, so it ends right after its
@@ -62,6 +63,10 @@ trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$work
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# The game keeps its settings and the player's history under these: the runs keep theirs here,
+# so that a run starts as a first start does and the real ones stay untouched.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY || true
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "nan"; exit }
@@ -151,8 +156,15 @@ step_medians() {
 
 # Starts Xvfb on the first free display from :120 on and sets xvfb_display and xvfb_pid (in
 # this shell: called from a subshell, the process id would be lost and Xvfb left running).
+# XVFB_DISPLAY names an X server already running (1280x1024x24, no window manager) to use
+# instead.
 start_xvfb() {
     local d
+    if [[ -n ${XVFB_DISPLAY:-} ]]; then
+        DISPLAY=$XVFB_DISPLAY xdpyinfo >/dev/null 2>&1 || return 1
+        xvfb_display=$XVFB_DISPLAY
+        return 0
+    fi
     for d in $(seq 120 160); do
         [[ -e /tmp/.X$d-lock || -e /tmp/.X11-unix/X$d ]] && continue
         Xvfb ":$d" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

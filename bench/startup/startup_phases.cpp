@@ -18,7 +18,8 @@
 //   to_paint    from there until the first window's first widget starts painting (the event
 //               loop's first rounds: expose, polish, layout)
 //   paint       the first paint pass, from its first paint event until control returns to
-//               the event loop (every widget's paint and the flush)
+//               the event loop (every widget's paint and the flush) and the program hears of
+//               it (Application::firstFrameShown)
 //   exit        from the end of the first paint to the end of main(): the orderly end, windows
 //               and QApplication destroyed
 //   total       main() to the end of main(), plus exec when known
@@ -28,7 +29,6 @@
 #include "rules/wordlist.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -51,8 +51,7 @@ struct Steps {
     }
 };
 
-// Marks the first paint event of the window and, from a zero timer, the end of that paint pass;
-// then quits.
+// Marks the first paint event of the window.
 class FirstPaint : public QObject {
   public:
     FirstPaint(const QWidget& window, Steps& steps) : window_(window), steps_(steps) {}
@@ -63,10 +62,6 @@ class FirstPaint : public QObject {
             static_cast<QWidget*>(watched)->window() == &window_) {
             fired_ = true;
             steps_.mark("to_paint");
-            QTimer::singleShot(0, qApp, [this] {
-                steps_.mark("paint");
-                QCoreApplication::quit();
-            });
         }
         return false;
     }
@@ -115,6 +110,13 @@ int main(int argc, char* argv[]) {
 
         FirstPaint firstPaint(lexoraApp.home(), steps);
         app.installEventFilter(&firstPaint);
+        // The end of the first paint pass, as the program itself sees it; it ends there, the
+        // orderly way, before the work that waits for the first frame (the history, the other
+        // screens) starts, as the program does with LEXORA_EXIT_AFTER_FIRST_PAINT.
+        QObject::connect(&lexoraApp, &lexora::Application::firstFrameShown, &lexoraApp, [&] {
+            steps.mark("paint");
+            lexoraApp.quit();
+        });
         lexoraApp.start();
         steps.mark("start");
         const char* words = argc > 1 ? argv[1] : LEXORA_WORDS_DIC;
