@@ -316,8 +316,9 @@ void Application::doIdleWork() {
         malloc_trim(0);
 #endif
         emit idleWorkDone();
-    } else
-        QTimer::singleShot(0, this, &Application::doIdleWork);
+        return;
+    }
+    QTimer::singleShot(0, this, &Application::doIdleWork);
 }
 
 void Application::prepareScreen(QWidget& window) {

@@ -15,6 +15,7 @@
 #ifdef LEXORA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
 #include <thread>
 #endif
 
@@ -57,11 +58,16 @@ int main(int argc, char* argv[]) {
     // waits for nothing Qt does: it runs on a second thread while QApplication loads its
     // platform, and is done before the first window measures a text. Fontconfig's start is
     // safe from any thread; Qt's own call later finds it done.
-    std::thread fontConfiguration([] { FcInit(); });
+    std::thread fontConfiguration;
+    try {
+        fontConfiguration = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt reads it when it first needs it, as it always can.
+    }
 #endif
     QApplication app(argc, argv);
 #ifdef LEXORA_HAVE_FONTCONFIG
-    fontConfiguration.join();
+    if (fontConfiguration.joinable()) fontConfiguration.join();
 #endif
     QApplication::setApplicationName(QStringLiteral("Lexora"));
     QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
