@@ -14,6 +14,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -80,9 +81,13 @@ QLabel* overlayLabel(const QString& text, qreal points, Qt::Alignment align, QWi
     auto* l = new Label(text, parent);
     l->setAlignment(align);
     l->setFont(Fonts::font(QStringLiteral("Arial"), points));
-    // White on whatever the Length picture shows beneath: the label itself is transparent, and
-    // presses go through to the picture.
-    l->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: transparent; }"));
+    // White on whatever the Length picture shows beneath: the label fills no background of its
+    // own, and presses go through to the picture. A palette rather than a style sheet: the
+    // first style sheet costs the home screen's first frame a few milliseconds.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(pal);
+    l->setAutoFillBackground(false);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
