@@ -13,7 +13,9 @@
 // and prints one line per picture and way:
 //   <picture> <way> first <ms> (click <ms>) second <ms> (click <ms>)
 // where "click" is the part spent inside the click itself (building and showing the window),
-// the rest being the event loop's way to the painted frame, and "second" the same picture
+// the rest being the event loop's way to the painted frame, "faults" the minor page faults
+// meanwhile (a window's backing store is new memory each time it is shown after a hide: 625
+// faults for 800 x 800 pixels, costly on some virtual machines), and "second" the same picture
 // again after Home. A frame is 16 ms. With a picture's name and a way as arguments only that
 // one runs; REPEAT=N times it N more times.
 
@@ -30,7 +32,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -66,7 +70,14 @@ class FramePainted : public QObject {
 struct Timing {
     double frame = 0; // click to painted frame
     double click = 0; // inside the click
+    long faults = 0;  // minor page faults meanwhile: mostly the window's new backing store
 };
+
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 struct Scenario {
     const char* name;
@@ -105,6 +116,7 @@ Timing openOnce(lexora::Application& app, const Scenario& s) {
     QAbstractButton* picture = s.press(app);
 
     Timing t;
+    const long faultsBefore = minorFaults();
     const Clock::time_point start = Clock::now();
     // Which window opens is known only once the click has built it (cold); watch every paint
     // until then and pick the window afterwards.
@@ -114,6 +126,7 @@ Timing openOnce(lexora::Application& app, const Scenario& s) {
     qApp->installEventFilter(&painted);
     waitFor([&painted] { return painted.done(); });
     t.frame = msSince(start);
+    t.faults = minorFaults() - faultsBefore;
     qApp->removeEventFilter(&painted);
 
     s.home(app)->click();
@@ -143,8 +156,10 @@ int runOne(int argc, char* argv[], const Scenario& s, bool ready) {
     const Timing first = openOnce(app, s);
     settle(300);
     const Timing second = openOnce(app, s);
-    std::printf("%-10s %-5s first %6.2f ms (click %6.2f)   second %6.2f ms (click %6.2f)", s.name,
-                ready ? "ready" : "cold", first.frame, first.click, second.frame, second.click);
+    std::printf("%-12s %-5s first %6.2f ms (click %6.2f, %4ld faults)   second %6.2f ms (click "
+                "%6.2f, %4ld faults)",
+                s.name, ready ? "ready" : "cold", first.frame, first.click, first.faults,
+                second.frame, second.click, second.faults);
     if (ready) std::printf("   [idle work done %.0f ms after start]", idleMs);
     std::printf("\n");
     if (const char* repeat = std::getenv("REPEAT")) {
