@@ -291,8 +291,12 @@ void Application::openStatistics() {
     openHistory();
     if (!stats_) {
         stats_ = std::make_unique<StatsWindow>();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            stats_->resize(stats_->size().boundedTo(screen->availableGeometry().size() * 0.95));
+        // Over the middle of the screen, and never larger than it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            stats_->resize(stats_->size().boundedTo(room.size() * 0.95));
+            stats_->move(room.center() - stats_->rect().center());
+        }
     }
     const QString today = localDate(QDateTime::currentDateTime());
     QString notice;

@@ -151,7 +151,7 @@ int answerInfoOptions(int argc, char* argv[]) {
         const QString id = p.parser.value(p.game);
         const DecodedGameId decoded = decodeGameId(id.trimmed().toStdString());
         if (!decoded.identity) {
-            print(stderr, QStringLiteral("lexora: the game id '%1' cannot be played: %2\n")
+            print(stderr, QStringLiteral("lexora: --game %1: %2\n")
                               .arg(id, QString::fromStdString(decoded.problem)));
             return 2;
         }

@@ -38,7 +38,7 @@ GameIdDialog::GameIdDialog(Starter starter, QWidget* parent)
     layout->addWidget(box_);
     layout->addWidget(problem_);
     layout->addWidget(buttons);
-    setMinimumWidth(420);
+    setMinimumWidth(480);
 }
 
 void GameIdDialog::tryToPlay() {
@@ -50,6 +50,8 @@ void GameIdDialog::tryToPlay() {
     problem_->setText(problem);
     problem_->setAccessibleName(problem);
     problem_->show();
+    // Room for the reason's lines.
+    adjustSize();
     box_->setFocus();
     box_->selectAll();
 }

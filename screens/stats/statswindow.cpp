@@ -167,16 +167,16 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     right->addSpacing(8);
     right->addWidget(chartTitle);
     right->addWidget(chart_, 1);
-    right->addSpacing(8);
-    right->addWidget(recentTitle_);
-    right->addWidget(recent_);
-    right->addWidget(close_, 0, Qt::AlignRight);
     auto* columns = new QHBoxLayout;
     columns->addWidget(list_);
     columns->addLayout(right, 1);
     auto* all = new QVBoxLayout(page);
     all->addWidget(notice_);
     all->addLayout(columns, 1);
+    // The last games across the whole width: an id is long.
+    all->addWidget(recentTitle_);
+    all->addWidget(recent_);
+    all->addWidget(close_, 0, Qt::AlignRight);
     scroll->setWidget(page);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -189,7 +189,7 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setTabOrder(list_, chart_);
     setTabOrder(chart_, recent_);
     setTabOrder(recent_, close_);
-    resize(640, 600);
+    resize(640, 640);
 }
 
 void StatsWindow::setGames(std::vector<GameSummary> games, const QString& today) {
