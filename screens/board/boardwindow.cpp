@@ -18,6 +18,7 @@
 #include "screens/widgets/twipcanvas.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace lexora {
 
@@ -199,7 +202,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     share_->setToolTip(QStringLiteral("Copy the result, without the answer or any guess"));
     share_->setAccessibleDescription(share_->toolTip());
     canvas_->place(share_, {0, 0, 1, 1});
-    canvas_->setDesignFont(share_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    canvas_->setDesignFont(share_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
     share_->hide();
     connect(share_, &QAbstractButton::clicked, this, [this] {
         guarded([this] { share(); });
@@ -209,7 +212,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     statistics_->setObjectName(QStringLiteral("boardStatisticsButton"));
     statistics_->setFocusPolicy(Qt::TabFocus);
     canvas_->place(statistics_, {0, 0, 1, 1});
-    canvas_->setDesignFont(statistics_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    canvas_->setDesignFont(statistics_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
     statistics_->hide();
     connect(statistics_, &QAbstractButton::clicked, this, [this] {
         focusStart();
@@ -261,16 +264,10 @@ void BoardWindow::refreshStrip() {
     // the game's id.
     QString level = qs(session_.levelCaption());
     if (level.isEmpty() && noteGame_ == game_.gamesStarted()) level = note_;
-    const int top = boardHeight_ + StripGap;
-    const int idLeft = width - 240 - GameIdWidth;
-    canvas_->place(levelCaption_, {3120, top, std::max(0, idLeft - GameIdCaptionWidth - 240 - 3120),
-                                   CounterHeight});
-    canvas_->place(gameIdCaption_,
-                   {idLeft - GameIdCaptionWidth - 90, top, GameIdCaptionWidth, CounterHeight});
-    canvas_->place(gameId_, {idLeft, top, GameIdWidth, CounterHeight});
     if (levelCaption_->text() != level) levelCaption_->setText(level);
     levelCaption_->setVisible(playing && !level.isEmpty());
     refreshGameId();
+    placeStripTexts();
     canvas_->fitTexts();
 
     const bool row = playing && viewSettings().letterRow;
@@ -300,6 +297,58 @@ void BoardWindow::refreshStrip() {
     }
 }
 
+namespace {
+
+// How wide a text is in a design font, in twips (a font of P points is 20 P twips to the em).
+int textTwips(const QFont& designFont, const QString& text) {
+    if (text.isEmpty()) return 0;
+    QFont f = designFont;
+    f.setPixelSize(200);
+    const qreal advance = QFontMetricsF(f).horizontalAdvance(text);
+    return static_cast<int>(std::ceil(advance / 200 * designFont.pointSizeF() * 20));
+}
+
+} // namespace
+
+void BoardWindow::placeStripTexts() {
+    // Between the counter and the right edge: the level's caption (or the note), then the
+    // game's id with its caption. Each gets the room its text needs where the strip has it;
+    // where it has not (a long id beside a level's caption on a small screen) the id's caption
+    // goes first (the id keeps its name for a screen reader and its tooltip), then both share
+    // what is left in proportion, and the canvas fits their type to it.
+    const int top = boardHeight_ + StripGap;
+    const int left = 3120, right = canvas_->designSize().width() - 240, gap = 240;
+    const int room = std::max(0, right - left);
+    const bool id = game_.started() && !gameId_->text().isEmpty();
+    const int levelNeed =
+        levelCaption_->text().isEmpty()
+            ? 0
+            : textTwips(Fonts::font(QStringLiteral("Arial"), 12, true), levelCaption_->text()) + 60;
+    int levelWidth = room, idWidth = 0;
+    bool caption = false;
+    if (id) {
+        const int idNeed = std::max(
+            2400,
+            textTwips(Fonts::font(QStringLiteral("Arial"), 10.5, true), gameId_->text()) + 90);
+        const int captionRoom = GameIdCaptionWidth + 90;
+        caption = levelNeed + gap + captionRoom + idNeed <= room;
+        const int rest = room - (caption ? captionRoom : 0) - gap;
+        if (levelNeed + idNeed <= rest) {
+            idWidth = idNeed;
+        } else {
+            const int need = std::max(1, levelNeed + idNeed);
+            idWidth = static_cast<int>(static_cast<long long>(rest) * idNeed / need);
+        }
+        idWidth = std::clamp(idWidth, 0, std::max(0, rest));
+        levelWidth = std::max(0, rest - idWidth);
+    }
+    canvas_->place(levelCaption_, {left, top, levelWidth, CounterHeight});
+    canvas_->place(gameId_, {right - idWidth, top, std::max(1, idWidth), CounterHeight});
+    canvas_->place(gameIdCaption_, {right - idWidth - 90 - GameIdCaptionWidth, top,
+                                    GameIdCaptionWidth, CounterHeight});
+    gameIdCaption_->setVisible(id && caption);
+}
+
 void BoardWindow::refreshGameId() {
     const std::optional<GameRecord>& record = session_.record();
     const bool ours = record && record->board == board();
@@ -310,9 +359,7 @@ void BoardWindow::refreshGameId() {
         gameId_->setAccessibleName(id.isEmpty() ? QStringLiteral("Game id")
                                                 : QStringLiteral("Game id ") + id);
     }
-    const bool shown = game_.started() && !gameId_->text().isEmpty();
-    gameId_->setVisible(shown);
-    gameIdCaption_->setVisible(shown);
+    gameId_->setVisible(game_.started() && !gameId_->text().isEmpty());
 }
 
 void BoardWindow::setGameNote(const QString& text) {

@@ -200,15 +200,16 @@ class BoardWindow : public QWidget {
     int noteGame_ = -1; // the board's starts when the note was given
     std::function<QString()> dailyDate_;
     void refreshGameId();
+    void placeStripTexts();
     QRect endArea(QSize least) const;
 
     void refreshEnding();
     QRect bannerPlace() const;
     QRect sharePlace() const;
     // The share button's room under the banner (its height and the gap), and its width.
-    static constexpr int ShareRoom = 540, ShareWidth = 1680;
-    // The game id's box and its caption's at the strip's right end.
-    static constexpr int GameIdWidth = 4200, GameIdCaptionWidth = 1050;
+    static constexpr int ShareRoom = 540, ShareWidth = 1740;
+    // The game id's caption's width at the strip's right end.
+    static constexpr int GameIdCaptionWidth = 1050;
     QRect answerCaptionPlace() const;
     void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
     void keyReleased(QObject* target, QKeyEvent* event, bool& consumed);
