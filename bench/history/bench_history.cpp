@@ -131,6 +131,14 @@ void BM_OpenStatisticsScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStatisticsScreen)->Unit(benchmark::kMillisecond);
 
+// The statistics' list of the last games alone: the newest rows by their key, without records.
+void BM_RecentGames(benchmark::State& state) {
+    const History& h = tenThousand().history;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(h.recentGames(StatsWindow::RecentCount));
+}
+BENCHMARK(BM_RecentGames)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
