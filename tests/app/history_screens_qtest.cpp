@@ -7,6 +7,7 @@
 #include "game/recordid.h"
 #include "screens/home/gameiddialog.h"
 #include "screens/widgets/picturebutton.h"
+#include "screens/widgets/twipcanvas.h"
 #include "tests/support/appfixture.h"
 
 #include <QClipboard>
@@ -196,6 +197,43 @@ class HistoryScreensTest : public QObject {
         QVERIFY(b.statistics()->notice()->isVisible());
         QVERIFY2(b.statistics()->notice()->text().contains(QStringLiteral("not a file")),
                  qPrintable(b.statistics()->notice()->text()));
+    }
+
+    // The id under the board lies over no other control, on a small screen and a large one,
+    // beside a level's long caption, on both boards.
+    void theIdOverlapsNothing_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("level");
+        for (const QSize size : {QSize(800, 600), QSize(1920, 1080)})
+            for (const int level : {1, 7, 16, 28}) // 28 and 16: the vertical board
+                QTest::addRow("%dx%d level %d", size.width(), size.height(), level)
+                    << size << level;
+    }
+    void theIdOverlapsNothing() {
+        QFETCH(QSize, size);
+        QFETCH(int, level);
+        Application& a = start({}, DisplayMode{size.width(), size.height(), 32});
+        a.session().setFamily(Family::Normal);
+        a.go(a.session().playLevel(level));
+        BoardWindow& board = a.session().activeGame().isVertical()
+                                 ? static_cast<BoardWindow&>(a.verticalWindow())
+                                 : static_cast<BoardWindow&>(a.horizontalWindow());
+        board.setMinimumSize(0, 0);
+        board.resize(size);
+        QTRY_COMPARE(board.size(), size);
+        board.refresh();
+        QLabel* id = board.gameIdLabel();
+        QVERIFY(board.game().started());
+        QVERIFY(id->isVisible());
+        QVERIFY(!id->text().isEmpty());
+        QVERIFY(board.levelCaption()->isVisible());
+        const QRect place = id->geometry();
+        for (QWidget* w : board.canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == id || !w->isVisible() || w->width() <= 1 || w->height() <= 1) continue;
+            QVERIFY2(!place.intersects(w->geometry()),
+                     qPrintable(w->objectName() + QStringLiteral(" ") +
+                                QString::fromLatin1(w->metaObject()->className())));
+        }
     }
 
     // A malformed, foreign or unplayable id is refused with a reason, and nothing else happens:
