@@ -38,6 +38,34 @@ bool displayAvailable(int argc, char* argv[]) {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+#ifdef LEXORA_HAVE_FONTCONFIG
+// Reading the font configuration is the largest single step before the first frame, and it
+// waits for nothing Qt does: it runs on a thread of its own while QApplication loads its
+// platform and the one-copy check is made, and finish() waits for it before the first window
+// measures a text (so does the end of main(), on every early return). Fontconfig's start is
+// safe from any thread; Qt's own call later finds it done. Without a thread to be had, Qt reads
+// it when it first needs it, as it always does.
+class FontConfigurationReader {
+  public:
+    FontConfigurationReader() {
+        try {
+            thread_ = std::thread([] { FcInit(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    ~FontConfigurationReader() { finish(); }
+    FontConfigurationReader(const FontConfigurationReader&) = delete;
+    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+    void finish() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -54,21 +82,9 @@ int main(int argc, char* argv[]) {
     // Before Qt looks for a session bus: never one of its own making.
     lexora::chooseSessionBus();
 #ifdef LEXORA_HAVE_FONTCONFIG
-    // Reading the font configuration is the largest single step before the first frame and
-    // waits for nothing Qt does: it runs on a second thread while QApplication loads its
-    // platform, and is done before the first window measures a text. Fontconfig's start is
-    // safe from any thread; Qt's own call later finds it done.
-    std::thread fontConfiguration;
-    try {
-        fontConfiguration = std::thread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: Qt reads it when it first needs it, as it always can.
-    }
+    FontConfigurationReader fontConfiguration;
 #endif
     QApplication app(argc, argv);
-#ifdef LEXORA_HAVE_FONTCONFIG
-    if (fontConfiguration.joinable()) fontConfiguration.join();
-#endif
     QApplication::setApplicationName(QStringLiteral("Lexora"));
     QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
     if (const int status = lexora::rejectUnknownArguments(QApplication::arguments()); status >= 0)
@@ -96,6 +112,10 @@ int main(int argc, char* argv[]) {
     options.database = lexora::databaseArgument(QApplication::arguments());
     options.gameId = lexora::gameIdArgument(QApplication::arguments());
 
+#ifdef LEXORA_HAVE_FONTCONFIG
+    // The home screen measures its texts as it is built.
+    fontConfiguration.finish();
+#endif
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);
     // For the start-up benchmark (bench/startup): with LEXORA_EXIT_AFTER_FIRST_PAINT set, the
