@@ -2,6 +2,7 @@
 
 #include "platform/displayscreen.h"
 #include "rules/wordlist.h"
+#include "screens/home/resumeoffer.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -9,7 +10,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <exception>
 #include <functional>
+#include <variant>
 
 #include <utility>
 
@@ -87,6 +90,10 @@ Application::Application(const Options& options, MessageSink* messages)
     });
 
     connect(home_.get(), &HomeWindow::settingsRequested, this, &Application::openSettings);
+    connect(home_->resumeOffer(), &ResumeOffer::continueRequested, this,
+            &Application::continueUnfinishedGame);
+    connect(home_->resumeOffer(), &ResumeOffer::setAsideRequested, this,
+            &Application::setUnfinishedGameAside);
     // The settings key works on every screen.
     connect(&settingsKey_, &ProgramKey::triggered, this, &Application::openSettings);
     qApp->installEventFilter(&settingsKey_);
@@ -121,6 +128,7 @@ void Application::go(Screen to) {
         if (levels_ && sender() == levels_.get()) levels_->hide();
         if (vertical_) vertical_->hide();
         if (horizontal_) horizontal_->hide();
+        offerUnfinishedGame();
         return;
     case Screen::Horizontal:
         horizontalWindow().refresh();
@@ -186,6 +194,7 @@ HelpNavigator& Application::help() {
                 home_->resetHomeToTopMenu();
             }
             front_ = home_.get();
+            offerUnfinishedGame();
         });
         connect(help_.get(), &HelpNavigator::returnRequested, this, &Application::returnFromHelp);
         connect(help_.get(), &HelpNavigator::quitRequested, this, &Application::quit);
@@ -252,14 +261,111 @@ void Application::watchForFirstFrame() {
 }
 
 void Application::openHistory() {
-    if (history_ || options_.keepNoHistory || quitting_) return;
+    if (history_ || options_.keepNoHistory || !viewSettings().keepHistory || quitting_) return;
     history_ = std::make_unique<History>(options_.database);
     // Each problem of the file is said once, on standard error and on the home screen.
     history_->setNoticeHandler([this](const QString& notice) { addNotice(notice, notice); });
     history_->open();
     recorder_ = std::make_unique<HistoryRecorder>(*history_);
+    // The window can offer a game left by Home or Quit again, so it stays unfinished.
+    recorder_->setKeepsLeftGames(true);
     session_->setObserver(recorder_.get());
     emit historyOpened();
+    offerUnfinishedGame();
+}
+
+void Application::setKeepingHistory(bool keep) {
+    if (keep) {
+        openHistory();
+        return;
+    }
+    if (!history_) return;
+    // The game being played, if any, stays as it was last saved: the player gets it back when
+    // the history is kept again.
+    session_->setObserver(nullptr);
+    home_->resumeOffer()->withdraw();
+    recorder_.reset();
+    history_.reset();
+    emit historyClosed();
+}
+
+namespace {
+
+std::optional<GameRecord> readRecord(const QString& text) {
+    auto parsed = parseRecord(text.toStdString());
+    if (auto* record = std::get_if<GameRecord>(&parsed)) return std::move(*record);
+    return std::nullopt;
+}
+
+} // namespace
+
+void Application::offerUnfinishedGame() {
+    ResumeOffer& offer = *home_->resumeOffer();
+    std::optional<GameInProgress> progress;
+    if (history_ && recorder_ && history_->state() == History::State::Writable && !quitting_)
+        progress = history_->progress();
+    if (!progress) {
+        offer.withdraw();
+        return;
+    }
+    QString description;
+    if (const std::optional<GameRecord> record = readRecord(progress->record)) {
+        try {
+            description = describeUnfinished(*record, progress->linesChecked);
+        } catch (const std::exception&) {
+        }
+    }
+    if (description.isEmpty()) {
+        recorder_->setAside();
+        offer.withdraw();
+        addNotice(QStringLiteral("Your unfinished game could not be read; it was set aside."),
+                  QStringLiteral("the unfinished game in %1 could not be read; it was set aside")
+                      .arg(history_->path()));
+        return;
+    }
+    offer.offer(description);
+}
+
+void Application::continueUnfinishedGame() {
+    if (!history_ || !recorder_) return;
+    const std::optional<GameInProgress> progress = history_->progress();
+    const std::optional<GameRecord> record = progress ? readRecord(progress->record) : std::nullopt;
+    if (!record) {
+        offerUnfinishedGame();
+        return;
+    }
+    const bool vertical = record->board == LineGame::Kind::Vertical;
+    const LineGame& board = vertical ? session_->vertical() : session_->horizontal();
+    const int checksBefore = board.checksMade();
+    std::optional<std::string> failure;
+    try {
+        failure = session_->resume(*record);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure) {
+        // The board is put back as Home leaves it, and the game kept among the abandoned ones.
+        if (vertical)
+            session_->homeFromVertical();
+        else
+            session_->homeFromHorizontal();
+        recorder_->setAside();
+        home_->resumeOffer()->withdraw();
+        home_->refresh();
+        addNotice(
+            QStringLiteral("Your unfinished game could not be continued; it was set aside."),
+            QStringLiteral("the unfinished game could not be continued (%1); it was set aside")
+                .arg(QString::fromStdString(*failure)));
+        return;
+    }
+    recorder_->resumed(*progress, board.checksMade() - checksBefore);
+    home_->resumeOffer()->withdraw();
+    go(vertical ? Screen::Vertical : Screen::Horizontal);
+}
+
+void Application::setUnfinishedGameAside() {
+    if (recorder_) recorder_->setAside();
+    offerUnfinishedGame();
 }
 
 void Application::addNotice(const QString& forPlayer, const QString& forStandardError) {
@@ -310,7 +416,9 @@ void Application::openSettings() {
     dialog.setKeeper([this](const ViewSettings& chosen) {
         // Not being able to keep them changes nothing for this run: they apply all the same,
         // and the dialog says they will be gone at the next start.
+        const bool wasKeeping = viewSettings().keepHistory;
         applyViewSettings(chosen);
+        if (chosen.keepHistory != wasKeeping) setKeepingHistory(chosen.keepHistory);
         if (horizontal_) horizontal_->refresh();
         if (vertical_) vertical_->refresh();
         QString problem;
