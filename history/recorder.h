@@ -33,6 +33,8 @@ class HistoryRecorder : public GameObserver {
     void resumed(const GameInProgress& progress, int linesChecked) {
         current_ = progress;
         current_.linesChecked = linesChecked;
+        // A start time that did not read back must not make the next save fail.
+        if (!current_.started.isValid()) current_.started = QDateTime::currentDateTime();
         tokensBought_ = 0;
         playing_ = true;
     }
