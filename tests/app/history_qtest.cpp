@@ -177,6 +177,7 @@ class HistoryTest : public QObject {
             QFile::remove(dir.filePath(f));
     }
     void aLeftGameIsOfferedAndContinuesWhereItStood();
+    void aVerticalGameComesBackOnTheVerticalBoard();
     void aDeclinedGameIsStoredAsAbandoned();
     void aGameThatNoLongerPlaysIsSetAsideWithANotice();
     void theSettingKeepsNoHistory();
@@ -236,6 +237,30 @@ void HistoryTest::aLeftGameIsOfferedAndContinuesWhereItStood() {
     QCOMPARE(games[0].summary.result, GameResult::Won);
     QCOMPARE(games[0].summary.linesUsed, 3);
     QVERIFY(!p.app->history()->progress());
+}
+
+void HistoryTest::aVerticalGameComesBackOnTheVerticalBoard() {
+    {
+        Program p(db());
+        for (HomeItem item : {HomeItem::UfoFamily, HomeItem::Numbers, HomeItem::VerticalBoard,
+                              HomeItem::OrientPlain, HomeItem::Play})
+            testing::clickShown(p.home().control(item));
+        QVERIFY(p.app->verticalWindow().isVisible());
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                     : &p.app->verticalWindow(),
+                         QStringLiteral("000"));
+        QCOMPARE(p.app->session().vertical().lineCount().line, 2);
+    }
+    Program p(db());
+    QCOMPARE(p.offer().description(),
+             QStringLiteral("Unfinished game: UFO Numbers, 3 digits, vertical board, 1 line "
+                            "checked"));
+    testing::clickShown(p.offer().continueButton());
+    QVERIFY(p.app->verticalWindow().isVisible());
+    QVERIFY(!p.home().isVisible());
+    QVERIFY(!p.app->horizontalWindow().isVisible());
+    QCOMPARE(p.app->session().vertical().lineCount().line, 2);
+    QVERIFY(p.app->session().panel().options().ufo);
 }
 
 void HistoryTest::aDeclinedGameIsStoredAsAbandoned() {
