@@ -172,9 +172,19 @@ class HistoryTest : public QObject {
     QString db() const { return dir.filePath(QStringLiteral("history.sqlite")); }
 
   private slots:
+    void initTestCase() {
+        // Settings and data of this test's own: the player's are never touched, however it is
+        // run.
+        QVERIFY(dir.isValid());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    }
     void init() {
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(dir.filePath(f));
+        // Every test starts from the default settings, whatever one before it left.
+        QFile::remove(ViewSettings::filePath());
+        applyViewSettings(ViewSettings{});
     }
     void aLeftGameIsOfferedAndContinuesWhereItStood();
     void aVerticalGameComesBackOnTheVerticalBoard();
@@ -240,21 +250,29 @@ void HistoryTest::aLeftGameIsOfferedAndContinuesWhereItStood() {
 }
 
 void HistoryTest::aVerticalGameComesBackOnTheVerticalBoard() {
+    int digits = 0;
     {
         Program p(db());
-        for (HomeItem item : {HomeItem::UfoFamily, HomeItem::Numbers, HomeItem::VerticalBoard,
-                              HomeItem::OrientPlain, HomeItem::Play})
+        // The UFO family goes from the board straight to Play.
+        for (HomeItem item :
+             {HomeItem::UfoFamily, HomeItem::Numbers, HomeItem::VerticalBoard, HomeItem::Play})
             testing::clickShown(p.home().control(item));
         QVERIFY(p.app->verticalWindow().isVisible());
+        // One line that is not the answer.
+        QString line;
+        for (const char c : p.app->session().vertical().state().answer)
+            line += c == '0' ? u'1' : u'0';
+        digits = static_cast<int>(line.size());
         QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget()
                                                      : &p.app->verticalWindow(),
-                         QStringLiteral("000"));
+                         line);
         QCOMPARE(p.app->session().vertical().lineCount().line, 2);
     }
     Program p(db());
     QCOMPARE(p.offer().description(),
-             QStringLiteral("Unfinished game: UFO Numbers, 3 digits, vertical board, 1 line "
-                            "checked"));
+             QStringLiteral("Unfinished game: UFO Numbers, %1 digits, vertical board, 1 line "
+                            "checked")
+                 .arg(digits));
     testing::clickShown(p.offer().continueButton());
     QVERIFY(p.app->verticalWindow().isVisible());
     QVERIFY(!p.home().isVisible());
@@ -356,11 +374,8 @@ void HistoryTest::aGameThatNoLongerPlaysIsSetAsideWithANotice() {
 }
 
 void HistoryTest::theSettingKeepsNoHistory() {
-    // The folders the player's own settings and data are in are never touched.
-    if (!qEnvironmentVariableIsSet("XDG_DATA_HOME") ||
-        !qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-        QSKIP("needs folders of its own in XDG_DATA_HOME and XDG_CONFIG_HOME (ctest gives them)");
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QVERIFY(data.startsWith(dir.path()));
     QDir(data).removeRecursively();
     ViewSettings off;
     off.keepHistory = false;
@@ -399,8 +414,6 @@ void HistoryTest::theSettingKeepsNoHistory() {
     const auto progress = progressIn(db());
     QVERIFY(progress);
     QCOMPARE(progress->linesChecked, 1);
-    QFile::remove(ViewSettings::filePath());
-    applyViewSettings(ViewSettings{});
 }
 
 void HistoryTest::badDatabases_data() {
