@@ -1,7 +1,10 @@
 #include "application.h"
 
+#include "game/daily.h"
+#include "game/gameid.h"
 #include "platform/displayscreen.h"
 #include "rules/wordlist.h"
+#include "screens/home/gameiddialog.h"
 #include "screens/home/resumeoffer.h"
 
 #include <QApplication>
@@ -90,6 +93,12 @@ Application::Application(const Options& options, MessageSink* messages)
     });
 
     connect(home_.get(), &HomeWindow::settingsRequested, this, &Application::openSettings);
+    connect(home_.get(), &HomeWindow::statisticsRequested, this, &Application::openStatistics);
+    connect(home_.get(), &HomeWindow::dailyRequested, this, [this] { playDaily(); });
+    connect(home_.get(), &HomeWindow::gameIdRequested, this, &Application::openGameIdDialog);
+    // The statistics from every screen.
+    connect(&statisticsKey_, &ProgramKey::triggered, this, &Application::openStatistics);
+    qApp->installEventFilter(&statisticsKey_);
     connect(home_->resumeOffer(), &ResumeOffer::continueRequested, this,
             &Application::continueUnfinishedGame);
     connect(home_->resumeOffer(), &ResumeOffer::setAsideRequested, this,
@@ -154,6 +163,9 @@ HorizontalWindow& Application::horizontalWindow() {
         if (!cellFace_.isEmpty()) horizontal_->setCellFace(cellFace_);
         // Start with Vertical set (the vertical board), Home, Exit.
         connect(horizontal_.get(), &HorizontalWindow::routeTo, this, &Application::go);
+        connect(horizontal_.get(), &BoardWindow::statisticsRequested, this,
+                &Application::openStatistics);
+        horizontal_->setDailyDateSource([this] { return dailyDateOf(*horizontal_); });
     }
     return *horizontal_;
 }
@@ -163,6 +175,9 @@ VerticalWindow& Application::verticalWindow() {
         vertical_ = std::make_unique<VerticalWindow>(*session_);
         if (!cellFace_.isEmpty()) vertical_->setCellFace(cellFace_);
         connect(vertical_.get(), &VerticalWindow::routeTo, this, &Application::go);
+        connect(vertical_.get(), &BoardWindow::statisticsRequested, this,
+                &Application::openStatistics);
+        vertical_->setDailyDateSource([this] { return dailyDateOf(*vertical_); });
     }
     return *vertical_;
 }
@@ -257,6 +272,14 @@ void Application::watchForFirstFrame() {
         emit firstFrameShown();
         // SQLite's driver and the file cost more than the first frame can spare.
         openHistory();
+        // A game asked for on the command line (its id already read): recorded as any other.
+        if (!options_.gameId.isEmpty()) {
+            const QString problem = playGameId(options_.gameId);
+            if (!problem.isEmpty())
+                addNotice(QStringLiteral("The game id could not be played: ") + problem,
+                          QStringLiteral("the game id %1 could not be played: %2")
+                              .arg(options_.gameId, problem));
+        }
     });
 }
 
@@ -368,6 +391,124 @@ void Application::setUnfinishedGameAside() {
     offerUnfinishedGame();
 }
 
+void Application::openStatistics() {
+    if (quitting_) return;
+    // Pressed before the history opened by itself: it opens now.
+    openHistory();
+    if (!stats_) {
+        stats_ = std::make_unique<StatsWindow>();
+        // Over the middle of the screen, and never larger than it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect room = screen->availableGeometry();
+            stats_->resize(stats_->size().boundedTo(room.size() * 0.95));
+            stats_->move(room.center() - stats_->rect().center());
+        }
+    }
+    const QString today = localDate(QDateTime::currentDateTime());
+    QString notice;
+    if (!history_) {
+        stats_->setGames({}, today);
+        stats_->setRecentGames({});
+        notice = QStringLiteral("No statistics: keeping a history is turned off for this run.");
+    } else {
+        fillStatistics(*stats_, *history_, today);
+        const QString why = history_->notices().isEmpty()
+                                ? QStringLiteral("the history could not be opened.")
+                                : history_->notices().constLast();
+        if (history_->state() == History::State::Unavailable)
+            notice = QStringLiteral("No statistics of this run: ") + why;
+        else if (history_->state() == History::State::ReadOnly)
+            notice = QStringLiteral("This run's games are not added: ") + why;
+    }
+    stats_->setNotice(notice);
+    stats_->show();
+    stats_->raise();
+    stats_->activateWindow();
+}
+
+QString Application::playGameId(const QString& text) {
+    if (quitting_) return {};
+    const DecodedGameId decoded = decodeGameId(text.trimmed().toStdString());
+    if (!decoded.identity) return QString::fromStdString(decoded.problem);
+    if (const auto problem = session_->startIdentity(*decoded.identity))
+        return QStringLiteral("This game cannot be played here: %1.")
+            .arg(QString::fromStdString(*problem));
+    showGameBoard(*decoded.identity);
+    return {};
+}
+
+void Application::openGameIdDialog() {
+    if (quitting_) return;
+    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : front_;
+    // The game starts inside the dialog (so that a reason not to stays in it); its board comes
+    // forward once the dialog is gone.
+    std::optional<GameIdentity> started;
+    GameIdDialog dialog(
+        [this, &started](const QString& text) {
+            const DecodedGameId decoded = decodeGameId(text.trimmed().toStdString());
+            if (!decoded.identity) return QString::fromStdString(decoded.problem);
+            if (const auto problem = session_->startIdentity(*decoded.identity))
+                return QStringLiteral("This game cannot be played here: %1.")
+                    .arg(QString::fromStdString(*problem));
+            started = decoded.identity;
+            return QString();
+        },
+        over);
+    dialog.exec();
+    if (started && !quitting_) showGameBoard(*started);
+}
+
+QString Application::playDaily(const QString& given) {
+    if (quitting_) return {};
+    const QString date = given.isEmpty() ? localDate(QDateTime::currentDateTime()) : given;
+    const auto refuse = [this](const QString& text) {
+        session_->messages().show(Message{text.toStdString(), MessageInformation, "Lexora"});
+        return text;
+    };
+    const DailyChoice choice = dailyGame(date.toStdString(), session_->words());
+    if (!choice.identity)
+        return refuse(QStringLiteral("There is no puzzle today: %1")
+                          .arg(QString::fromStdString(choice.problem)));
+    // Pressed before the history opened by itself: it opens now, so that the game counts.
+    openHistory();
+    const bool practice = history_ && history_->dailyPlayed(date);
+    if (recorder_) recorder_->expectDaily(date);
+    if (const auto problem = session_->startIdentity(*choice.identity)) {
+        if (recorder_) recorder_->expectDaily({});
+        return refuse(QStringLiteral("Today's puzzle cannot be played here: %1.")
+                          .arg(QString::fromStdString(*problem)));
+    }
+    dailyDate_ = date;
+    dailyStart_ = session_->horizontal().gamesStarted();
+    showGameBoard(*choice.identity);
+    BoardWindow& board = choice.identity->board == BoardKind::Vertical
+                             ? static_cast<BoardWindow&>(verticalWindow())
+                             : static_cast<BoardWindow&>(horizontalWindow());
+    QString note = QStringLiteral("Today's puzzle, %1").arg(date);
+    if (practice)
+        note += QStringLiteral(": played already, so this is practice and not counted");
+    else if (!recorder_ || history_->state() != History::State::Writable)
+        note += QStringLiteral(": not recorded, no history this run");
+    board.setGameNote(note);
+    return {};
+}
+
+void Application::showGameBoard(const GameIdentity& identity) {
+    if (identity.board == BoardKind::Vertical) {
+        go(Screen::Vertical);
+        return;
+    }
+    go(Screen::Horizontal);
+    if (vertical_) vertical_->hide();
+}
+
+QString Application::dailyDateOf(const BoardWindow& board) const {
+    if (recorder_) return recorder_->current().dailyDate;
+    // Without a recorder: the board's game is the daily one if none started on it since.
+    return !board.game().isVertical() && board.game().gamesStarted() == dailyStart_ ? dailyDate_
+                                                                                    : QString();
+}
+
 void Application::addNotice(const QString& forPlayer, const QString& forStandardError) {
     std::fprintf(stderr, "lexora: %s\n", qPrintable(forStandardError));
     notices_ << forPlayer;
@@ -400,6 +541,7 @@ void Application::quit() {
     display_.restoreDisplay();
     display_.taskBarVisible(true);
     // No file is open by now: the word list was read and closed at start-up.
+    if (stats_) stats_->hide();
     for (QWidget* w :
          {static_cast<QWidget*>(home_.get()), static_cast<QWidget*>(horizontal_.get()),
           static_cast<QWidget*>(vertical_.get()), static_cast<QWidget*>(levels_.get())})

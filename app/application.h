@@ -11,6 +11,7 @@
 #include "screens/levels/levelswindow.h"
 #include "screens/settings/viewsettings.h"
 #include "screens/shell/programkey.h"
+#include "screens/stats/statswindow.h"
 #include "screens/vertical/verticalwindow.h"
 
 #include <QObject>
@@ -40,6 +41,8 @@ class Application : public QObject {
         QString database;
         // No history at all this run: nothing opened, nothing written.
         bool keepNoHistory = false;
+        // A game id to play right after start-up (--game), already checked; empty for none.
+        QString gameId;
     };
 
     explicit Application(const Options& options, MessageSink* messages = nullptr);
@@ -95,6 +98,22 @@ class Application : public QObject {
     // F1: How to Play for the game in hand, over the screen in front; Return (or Esc, or F1
     // again) brings that screen back as it was, a board with its game.
     void openHelpFromKey();
+    // F3 on every screen, the home screen's Statistics and a board's: the statistics window,
+    // read afresh from the history, over the screen in front. Without a history this run it
+    // opens all the same and says why in one line.
+    void openStatistics();
+    StatsWindow* statistics() { return stats_.get(); }
+    // Starts exactly the game an id names and brings its board forward. A malformed or
+    // foreign id, or one this screen's board cannot hold, changes nothing: the reason is
+    // returned for the player instead.
+    QString playGameId(const QString& text);
+    // The home screen's "Play a game id": the dialog, then the game's board.
+    void openGameIdDialog();
+    // The home screen's "Today's puzzle": the daily game of the player's date (`date`
+    // "YYYY-MM-DD", today when empty), counted the first time and practice afterwards, which
+    // the board says. Without a word list (or a five-letter word in it) a message says so and
+    // nothing else happens. Returns that message, or empty when the game started.
+    QString playDaily(const QString& date = {});
     // Brings forward the screen a route of the session says play goes to (the home screen
     // on its first menu, a board, or the end), and puts the one it left behind.
     void go(lexora::Screen to);
@@ -128,6 +147,15 @@ class Application : public QObject {
     QString cellFace_; // the face the home screen chose, for board windows built later
     ProgramKey settingsKey_{Qt::Key_F2};
     ProgramKey helpKey_{Qt::Key_F1};
+    ProgramKey statisticsKey_{Qt::Key_F3};
+    std::unique_ptr<StatsWindow> stats_;
+    // The board a game id or the daily puzzle started on, brought forward.
+    void showGameBoard(const GameIdentity& identity);
+    // The daily puzzle started last (its date, and the board's starts then), for sharing it
+    // when no history is kept.
+    QString dailyDate_;
+    int dailyStart_ = -1;
+    QString dailyDateOf(const BoardWindow& board) const;
     QWidget* helpCaller_ = nullptr; // the screen F1 was pressed on, while its help shows
     void returnFromHelp();
     QStringList notices_;

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "game/gameid.h"
 #include "history/historycommands.h"
 
 #include <QCommandLineParser>
@@ -24,6 +25,7 @@ struct Parser {
     QCommandLineOption stats;
     QCommandLineOption exportTo;
     QCommandLineOption database;
+    QCommandLineOption game;
 
     Parser()
         : help({QStringLiteral("h"), QStringLiteral("help")},
@@ -39,7 +41,11 @@ struct Parser {
           database(QStringLiteral("database"),
                    QStringLiteral("Keep the history of games in FILE instead of the usual "
                                   "place."),
-                   QStringLiteral("FILE")) {
+                   QStringLiteral("FILE")),
+          game(QStringLiteral("game"),
+               QStringLiteral("Start the game ID names (a game id from a board, the statistics "
+                              "or a friend) as soon as the window is up."),
+               QStringLiteral("ID")) {
         parser.setApplicationDescription(
             QStringLiteral("Lexora: find the hidden word by typing trial lines. Every checked "
                            "character turns green (right place), red (elsewhere in the "
@@ -53,6 +59,7 @@ struct Parser {
         parser.addOption(stats);
         parser.addOption(exportTo);
         parser.addOption(database);
+        parser.addOption(game);
     }
 };
 
@@ -139,6 +146,16 @@ int answerInfoOptions(int argc, char* argv[]) {
         print(stdout, QStringLiteral("lexora " LEXORA_VERSION "\n"));
         return 0;
     }
+    if (p.parser.isSet(p.game)) {
+        // A game id is read before any window: a wrong one ends the program here.
+        const QString id = p.parser.value(p.game);
+        const DecodedGameId decoded = decodeGameId(id.trimmed().toStdString());
+        if (!decoded.identity) {
+            print(stderr, QStringLiteral("lexora: --game %1: %2\n")
+                              .arg(id, QString::fromStdString(decoded.problem)));
+            return 2;
+        }
+    }
     if (p.parser.isSet(p.stats) || p.parser.isSet(p.exportTo)) {
         // The history lives in the window's data folder, which its name decides.
         QCoreApplication::setApplicationName(QStringLiteral("Lexora"));
@@ -168,6 +185,16 @@ QString databaseArgument(const QStringList& arguments) {
     Parser p;
     p.parser.parse(arguments);
     return p.parser.value(p.database);
+}
+
+} // namespace lexora
+
+namespace lexora {
+
+QString gameIdArgument(const QStringList& arguments) {
+    Parser p;
+    p.parser.parse(arguments);
+    return p.parser.value(p.game);
 }
 
 } // namespace lexora

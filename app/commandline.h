@@ -5,11 +5,13 @@
 namespace lexora {
 
 // The program's command line: --help, --version, --stats and --export FILE (answered without a
-// display), --database FILE (the history's file) and nothing else of its own. Qt's options
+// display), --database FILE (the history's file), --game ID (a game to start, checked before
+// any window) and nothing else of its own. Qt's options
 // (-platform, -style, ...) are Qt's business.
 
 // Before the application object exists: answers --help and --version on standard output, and
-// --stats and --export from the history.
+// --stats and --export from the history; a --game ID that names no game ends here (status 2,
+// one line on standard error).
 // Returns the exit status when the program should end here, or -1 to go on. Arguments it does
 // not know are left alone: they may be Qt's, which only QApplication recognises.
 int answerInfoOptions(int argc, char* argv[]);
@@ -25,5 +27,7 @@ int rejectUnknownArguments(const QStringList& arguments);
 
 // The file --database names, or empty for the usual place.
 QString databaseArgument(const QStringList& arguments);
+// The id --game names, or empty.
+QString gameIdArgument(const QStringList& arguments);
 
 } // namespace lexora

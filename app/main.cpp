@@ -97,6 +97,7 @@ int main(int argc, char* argv[]) {
     options.wordFile = lexora::wordFilePath();
     options.wordFilesTried = lexora::wordFileCandidates();
     options.database = lexora::databaseArgument(QApplication::arguments());
+    options.gameId = lexora::gameIdArgument(QApplication::arguments());
 
     lexora::Application lexoraApp(options);
     QObject::connect(&lexoraApp, &lexora::Application::finished, &app, &QApplication::quit);

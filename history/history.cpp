@@ -547,6 +547,30 @@ std::vector<StoredGame> History::games() const {
     return out;
 }
 
+std::vector<StoredGame> History::recentGames(int count) const {
+    std::vector<StoredGame> out;
+    if (!db_ || count <= 0) return out;
+    QSqlQuery q(db_->db);
+    q.setForwardOnly(true);
+    // The primary key walked backwards: as quick with a long history as with a short one.
+    q.prepare(QStringLiteral("SELECT %1, id, game_id, lines_available, started_local, "
+                             "ended_local FROM games ORDER BY id DESC LIMIT ?")
+                  .arg(sqlText(SummaryColumns)));
+    q.addBindValue(count);
+    if (!q.exec()) return out;
+    while (q.next()) {
+        StoredGame g;
+        g.summary = summaryOf(q, 0);
+        g.rowId = q.value(8).toLongLong();
+        g.gameId = q.value(9).toString();
+        g.linesAvailable = q.value(10).toInt();
+        g.started = QDateTime::fromString(q.value(11).toString(), Qt::ISODateWithMs);
+        g.ended = QDateTime::fromString(q.value(12).toString(), Qt::ISODateWithMs);
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
 bool History::dailyPlayed(const QString& date) const {
     if (!db_) return false;
     QSqlQuery q(db_->db);

@@ -91,6 +91,9 @@ class History {
     const std::vector<GameSummary>& summaries() const;
     // Every stored game, whole, in the order they ended.
     std::vector<StoredGame> games() const;
+    // The `count` games that ended last, the latest first, without their records: what the
+    // statistics list under the figures.
+    std::vector<StoredGame> recentGames(int count) const;
     // A counted (not practice) game of this date's daily puzzle is stored.
     bool dailyPlayed(const QString& date) const;
 

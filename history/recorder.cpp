@@ -170,8 +170,8 @@ void HistoryRecorder::store(const GameRecord& record, GameResult result, int lin
         history_.recordGame(game);
     } catch (const std::exception&) {
     }
-    current_.dailyDate.clear();
-    current_.practice = false;
+    // current_ keeps describing the game just stored (its id, whether it was a daily game)
+    // until the next one starts: the share of a finished game reads it.
 }
 
 } // namespace lexora

@@ -51,6 +51,8 @@ class HistoryRecorder : public GameObserver {
 
     // The id of the game being played (or last played), empty before any.
     const QString& currentId() const { return current_.gameId; }
+    // The game being played, or the one last played until the next starts (its daily date
+    // and practice mark included).
     const GameInProgress& current() const { return current_; }
 
   private:

@@ -119,16 +119,25 @@ BENCHMARK(BM_FiguresOfTenThousandGames)->Unit(benchmark::kMicrosecond);
 // every selection's list, the overall figures computed, laid out and painted.
 void BM_OpenStatisticsScreen(benchmark::State& state) {
     const History& h = tenThousand().history;
-    QImage frame(640, 560, QImage::Format_ARGB32_Premultiplied);
+    QImage frame(640, 640, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        // As the program opens it: the figures and the last games with their ids.
         StatsWindow w;
-        w.setGames(h.summaries(), QStringLiteral("2027-06-01"));
-        w.resize(640, 560);
+        fillStatistics(w, h, QStringLiteral("2027-06-01"));
+        w.resize(640, 640);
         w.render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
 BENCHMARK(BM_OpenStatisticsScreen)->Unit(benchmark::kMillisecond);
+
+// The statistics' list of the last games alone: the newest rows by their key, without records.
+void BM_RecentGames(benchmark::State& state) {
+    const History& h = tenThousand().history;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(h.recentGames(StatsWindow::RecentCount));
+}
+BENCHMARK(BM_RecentGames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

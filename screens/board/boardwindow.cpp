@@ -1,5 +1,7 @@
 #include "boardwindow.h"
 
+#include "game/recordid.h"
+#include "game/share.h"
 #include "rules/boardspeech.h"
 #include "screens/board/keys.h"
 #include "screens/board/letterkey.h"
@@ -15,10 +17,17 @@
 #include "screens/widgets/qtext.h"
 #include "screens/widgets/twipcanvas.h"
 
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace lexora {
 
@@ -159,6 +168,68 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     canvas_->setDesignFont(levelCaption_, stripFont);
     canvas_->setFitsText(levelCaption_);
     levelCaption_->hide();
+
+    // The game's id at the strip's right end. The mouse selects it (and its menu copies it);
+    // the keyboard stays the game's, so it never takes the focus.
+    const QFont idFont = Fonts::font(QStringLiteral("Arial"), 10.5);
+    gameIdCaption_ = new QLabel(QStringLiteral("Game id"), canvas_);
+    gameIdCaption_->setObjectName(QStringLiteral("gameIdCaption"));
+    gameIdCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    gameIdCaption_->setStyleSheet(labelStyle);
+    canvas_->place(gameIdCaption_, {0, 0, 1, 1});
+    canvas_->setDesignFont(gameIdCaption_, idFont);
+    canvas_->setFitsText(gameIdCaption_);
+    gameIdCaption_->hide();
+    gameId_ = new QLabel(canvas_);
+    gameId_->setObjectName(QStringLiteral("gameId"));
+    gameId_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    gameId_->setStyleSheet(labelStyle);
+    gameId_->setTextFormat(Qt::PlainText);
+    gameId_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    gameId_->setFocusPolicy(Qt::NoFocus);
+    gameId_->setToolTip(QStringLiteral(
+        "This game's id: Play a game id on the home screen starts exactly this game again"));
+    gameId_->setAccessibleName(QStringLiteral("Game id"));
+    canvas_->place(gameId_, {0, 0, 1, 1});
+    canvas_->setDesignFont(gameId_, Fonts::font(QStringLiteral("Arial"), 10.5, true));
+    canvas_->setFitsText(gameId_);
+    gameId_->hide();
+
+    // Share, under the end banner once a game has ended (F6 too).
+    share_ = new QPushButton(QStringLiteral("Share (F6)"), canvas_);
+    share_->setObjectName(QStringLiteral("shareButton"));
+    share_->setFocusPolicy(Qt::TabFocus);
+    share_->setToolTip(QStringLiteral("Copy the result, without the answer or any guess"));
+    share_->setAccessibleDescription(share_->toolTip());
+    canvas_->place(share_, {0, 0, 1, 1});
+    canvas_->setDesignFont(share_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    share_->hide();
+    connect(share_, &QAbstractButton::clicked, this, [this] {
+        guarded([this] { share(); });
+        focusStart();
+    });
+    statistics_ = new QPushButton(QStringLiteral("Statistics (F3)"), canvas_);
+    statistics_->setObjectName(QStringLiteral("boardStatisticsButton"));
+    statistics_->setFocusPolicy(Qt::TabFocus);
+    canvas_->place(statistics_, {0, 0, 1, 1});
+    canvas_->setDesignFont(statistics_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    statistics_->hide();
+    connect(statistics_, &QAbstractButton::clicked, this, [this] {
+        focusStart();
+        emit statisticsRequested();
+    });
+    spokenShare_ = new QWidget(canvas_);
+    setAccessibleRole(spokenShare_, QAccessible::StatusBar);
+    spokenShare_->setObjectName(QStringLiteral("spokenShare"));
+    spokenShare_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    spokenShare_->setAccessibleDescription(QStringLiteral("The result copied"));
+    spokenShare_->setGeometry(0, 0, 1, 1);
+    // "Copied" stays on the button for a moment, then it reads Share again.
+    copiedTimer_ = new QTimer(this);
+    copiedTimer_->setSingleShot(true);
+    copiedTimer_->setInterval(2500);
+    connect(copiedTimer_, &QTimer::timeout, this,
+            [this] { share_->setText(QStringLiteral("Share (F6)")); });
     connect(&PaletteNotifier::instance(), &PaletteNotifier::changed, this, [this] {
         for (LetterKey* key : keys_)
             key->update();
@@ -189,11 +260,14 @@ void BoardWindow::refreshStrip() {
     }
     counter_->setVisible(playing);
 
-    const QString level = qs(session_.levelCaption());
-    canvas_->place(levelCaption_,
-                   {3120, boardHeight_ + StripGap, std::max(0, width - 3360), CounterHeight});
+    // The level's caption, or else the note about the game in hand, between the counter and
+    // the game's id.
+    QString level = qs(session_.levelCaption());
+    if (level.isEmpty() && noteGame_ == game_.gamesStarted()) level = note_;
     if (levelCaption_->text() != level) levelCaption_->setText(level);
     levelCaption_->setVisible(playing && !level.isEmpty());
+    refreshGameId();
+    placeStripTexts();
     canvas_->fitTexts();
 
     const bool row = playing && viewSettings().letterRow;
@@ -221,6 +295,115 @@ void BoardWindow::refreshStrip() {
         if (!key->isBackspace()) key->setMark(marks_.of(key->character()));
         key->setVisible(shown);
     }
+}
+
+namespace {
+
+// How wide a text is in a design font, in twips (a font of P points is 20 P twips to the em).
+int textTwips(const QFont& designFont, const QString& text) {
+    if (text.isEmpty()) return 0;
+    QFont f = designFont;
+    f.setPixelSize(200);
+    const qreal advance = QFontMetricsF(f).horizontalAdvance(text);
+    return static_cast<int>(std::ceil(advance / 200 * designFont.pointSizeF() * 20));
+}
+
+} // namespace
+
+void BoardWindow::placeStripTexts() {
+    // Between the counter and the right edge: the level's caption (or the note), then the
+    // game's id with its caption. Each gets the room its text needs where the strip has it;
+    // where it has not (a long id beside a level's caption on a small screen) the id's caption
+    // goes first (the id keeps its name for a screen reader and its tooltip), then both share
+    // what is left in proportion, and the canvas fits their type to it.
+    const int top = boardHeight_ + StripGap;
+    const int left = 3120, right = canvas_->designSize().width() - 240, gap = 240;
+    const int room = std::max(0, right - left);
+    const bool id = game_.started() && !gameId_->text().isEmpty();
+    const int levelNeed =
+        levelCaption_->text().isEmpty()
+            ? 0
+            : textTwips(Fonts::font(QStringLiteral("Arial"), 12, true), levelCaption_->text()) + 60;
+    int levelWidth = room, idWidth = 0;
+    bool caption = false;
+    if (id) {
+        const int idNeed = std::max(
+            2400,
+            textTwips(Fonts::font(QStringLiteral("Arial"), 10.5, true), gameId_->text()) + 90);
+        const int captionRoom = GameIdCaptionWidth + 90;
+        caption = levelNeed + gap + captionRoom + idNeed <= room;
+        const int rest = room - (caption ? captionRoom : 0) - gap;
+        if (levelNeed + idNeed <= rest) {
+            idWidth = idNeed;
+        } else {
+            const int need = std::max(1, levelNeed + idNeed);
+            idWidth = static_cast<int>(static_cast<long long>(rest) * idNeed / need);
+        }
+        idWidth = std::clamp(idWidth, 0, std::max(0, rest));
+        levelWidth = std::max(0, rest - idWidth);
+    }
+    canvas_->place(levelCaption_, {left, top, levelWidth, CounterHeight});
+    canvas_->place(gameId_, {right - idWidth, top, std::max(1, idWidth), CounterHeight});
+    canvas_->place(gameIdCaption_, {right - idWidth - 90 - GameIdCaptionWidth, top,
+                                    GameIdCaptionWidth, CounterHeight});
+    gameIdCaption_->setVisible(id && caption);
+}
+
+void BoardWindow::refreshGameId() {
+    const std::optional<GameRecord>& record = session_.record();
+    const bool ours = record && record->board == board();
+    if (game_.gamesStarted() != gameIdGame_ || (ours && gameId_->text().isEmpty())) {
+        gameIdGame_ = game_.gamesStarted();
+        const QString id = ours ? qs(encodeGameId(identityOf(*record))) : QString();
+        gameId_->setText(id);
+        gameId_->setAccessibleName(id.isEmpty() ? QStringLiteral("Game id")
+                                                : QStringLiteral("Game id ") + id);
+    }
+    gameId_->setVisible(game_.started() && !gameId_->text().isEmpty());
+}
+
+void BoardWindow::setGameNote(const QString& text) {
+    note_ = text;
+    noteGame_ = game_.gamesStarted();
+    refreshStrip();
+}
+
+QString BoardWindow::shareResult() const {
+    const std::optional<GameRecord>& record = session_.record();
+    const GameEnd& end = game_.gameEnd();
+    if (!record || record->board != board() || end.ending == Ending::None || !game_.started())
+        return {};
+    SharedGame shared;
+    shared.identity = identityOf(*record);
+    if (dailyDate_) shared.dailyDate = dailyDate_().toStdString();
+    shared.won = end.ending == Ending::Won;
+    shared.linesUsed = end.lines;
+    shared.linesAvailable = game_.lineCount().total;
+    shared.lines = sharedLinesOf(game_, shared.identity.ufo);
+    // The glyphs of the palette the board is drawn in, so the copy looks like the board.
+    ShareGlyphs glyphs = ShareGlyphs::Classic;
+    switch (viewSettings().palette) {
+    case PaletteChoice::Classic:
+        glyphs = ShareGlyphs::Classic;
+        break;
+    case PaletteChoice::HighContrast:
+        glyphs = ShareGlyphs::HighContrast;
+        break;
+    case PaletteChoice::ColourBlind:
+        glyphs = ShareGlyphs::ColourBlind;
+        break;
+    }
+    return QString::fromStdString(shareText(shared, glyphs));
+}
+
+bool BoardWindow::share() {
+    const QString text = shareResult();
+    if (text.isEmpty()) return false;
+    QGuiApplication::clipboard()->setText(text);
+    share_->setText(QStringLiteral("Copied"));
+    announce(spokenShare_, QStringLiteral("Copied: the result is on the clipboard"));
+    copiedTimer_->start();
+    return true;
 }
 
 void BoardWindow::buildLetterRow() {
@@ -329,7 +512,7 @@ void BoardWindow::finishBuilding() {
 }
 
 std::vector<QWidget*> BoardWindow::tabOrder() const {
-    return {startButton_, homeButton_, hint_, rowStop()};
+    return {startButton_, homeButton_, hint_, share_, statistics_, rowStop()};
 }
 
 void BoardWindow::walk(int step) {
@@ -449,6 +632,20 @@ void BoardWindow::refreshEnding() {
     }
     banner_->setVisible(banner);
 
+    const bool shareable = end.ending != Ending::None && !shareResult().isEmpty();
+    if (shareable) {
+        const QRect place = sharePlace();
+        canvas_->place(share_, place);
+        canvas_->place(statistics_, place.translated(ShareWidth + 120, 0));
+        share_->raise();
+        statistics_->raise();
+    } else {
+        copiedTimer_->stop();
+        share_->setText(QStringLiteral("Share (F6)"));
+    }
+    share_->setVisible(shareable);
+    statistics_->setVisible(shareable);
+
     const BoardGeometry g = game_.geometry();
     const bool answerShown = game_.started() && !game_.state().answer.empty() &&
                              game_.board().at(g.answerCell(1)).visible;
@@ -457,6 +654,28 @@ void BoardWindow::refreshEnding() {
 }
 
 QRect BoardWindow::bannerPlace() const {
+    const QRect area = endArea({3600, 900});
+    // The share button goes under the banner where the area has room for both.
+    const bool below = area.height() - ShareRoom >= 900;
+    const QSize size(std::min(area.width(), 7200),
+                     std::min(below ? area.height() - ShareRoom : area.height(), 1400));
+    const int block = size.height() + (below ? ShareRoom : 0);
+    return QRect(QPoint(area.center().x() - size.width() / 2, area.center().y() - block / 2), size);
+}
+
+QRect BoardWindow::sharePlace() const {
+    const QRect area = endArea({3600, 900});
+    const QRect banner = bannerPlace();
+    // Share, then Statistics beside it: the pair centred under the banner.
+    const QSize size(ShareWidth, ShareRoom - 90);
+    const int left = banner.center().x() - (2 * ShareWidth + 120) / 2;
+    if (area.height() - ShareRoom >= 900)
+        return QRect(QPoint(left, banner.top() + banner.height() + 90), size);
+    // No room under it: inside the banner's foot.
+    return QRect(QPoint(left, banner.top() + banner.height() - size.height() - 60), size);
+}
+
+QRect BoardWindow::endArea(QSize least) const {
     const BoardGeometry g = game_.geometry();
     const CellLayout& cells = board_->layout();
     const int n = std::min(static_cast<int>(game_.state().answer.size()), g.stride);
@@ -478,7 +697,7 @@ QRect BoardWindow::bannerPlace() const {
         const int below = cells.rect(g.lineStart(lastLine)).bottom() + gap;
         area = largest({QRect(QPoint(right, trial.top()), trial.bottomRight()),
                         QRect(QPoint(trial.left(), below), trial.bottomRight())},
-                       {3600, 900});
+                       least);
     } else {
         // Below the columns' places, or right of the last column shown (before the answer).
         const int below = cells.rect(used > 0 ? used : 1).bottom() + gap;
@@ -486,13 +705,11 @@ QRect BoardWindow::bannerPlace() const {
         const int answerLeft = cells.rect(g.answerCell(1)).left() - gap;
         area = largest({QRect(QPoint(trial.left(), below), QPoint(answerLeft, trial.bottom())),
                         QRect(QPoint(right, trial.top()), QPoint(answerLeft, trial.bottom()))},
-                       {3600, 900});
+                       least);
     }
     // With every place in use the banner lies over the middle of the board.
     if (area.isEmpty()) area = trial;
-    const QSize size(std::min(area.width(), 7200), std::min(area.height(), 1400));
-    return QRect(
-        QPoint(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2), size);
+    return area;
 }
 
 QRect BoardWindow::answerCaptionPlace() const {
@@ -569,10 +786,17 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
             walk(back ? -1 : 1);
         return true;
     }
-    if (watched == hint_ && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
-                             key->key() == Qt::Key_Enter)) {
-        // The focused hint is pressed like any button; the key is not the game's.
-        if (type == QEvent::KeyPress && !key->isAutoRepeat()) hint_->click();
+    if ((watched == hint_ || watched == share_ || watched == statistics_) &&
+        (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+         key->key() == Qt::Key_Enter)) {
+        // The focused hint or Share is pressed like any button; the key is not the game's.
+        if (type == QEvent::KeyPress && !key->isAutoRepeat())
+            static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+    if (key->key() == ShareKey && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        // A key the game never reads: it shares the ended game, and does nothing otherwise.
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) guarded([this] { share(); });
         return true;
     }
     if (rowKey(watched, key)) return true;

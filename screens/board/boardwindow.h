@@ -6,9 +6,12 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QLabel;
+class QPushButton;
+class QTimer;
 
 namespace lexora {
 
@@ -92,10 +95,34 @@ class BoardWindow : public QWidget {
     // accessible name is the latest sentence.
     QWidget* spokenCheck() const { return spokenCheck_; }
 
+    // The id of the game on this board, under it at the right (selectable, for copying and
+    // playing again); empty and hidden before a game starts.
+    QLabel* gameIdLabel() const { return gameId_; }
+    // Share (also the share key, F6), beside the end of a game: copies the result without
+    // the answer or any guess to the clipboard and says "Copied".
+    QPushButton* shareButton() const { return share_; }
+    // Statistics (F3 as well), beside Share.
+    QPushButton* statisticsButton() const { return statistics_; }
+    static constexpr Qt::Key ShareKey = Qt::Key_F6;
+    // The result of the game that ended on this board as the share copies it, in the glyphs
+    // of the palette in force; empty while there is none to share.
+    QString shareResult() const;
+    // Copies shareResult() to the clipboard and says so; false when there was nothing to copy.
+    bool share();
+    // The status item that says the result was copied.
+    QWidget* spokenShare() const { return spokenShare_; }
+    // A line about the game in hand ("Today's puzzle..."), shown under the board until the
+    // next game starts on it.
+    void setGameNote(const QString& text);
+    // Where the share reads whether the game was a date's daily game ("YYYY-MM-DD" or empty).
+    void setDailyDateSource(std::function<QString()> source) { dailyDate_ = std::move(source); }
+
   signals:
     // One of the session's routes left this board (Home, Exit, a Start that went to the other
     // board, the window closed through its frame): the program brings that screen forward.
     void routeTo(lexora::Screen to);
+    // The statistics button beside Share.
+    void statisticsRequested();
 
   protected:
     // Call at the end of the subclass's constructor: routes the keys of every child.
@@ -162,9 +189,27 @@ class BoardWindow : public QWidget {
     bool buttonKey(QObject* target, QKeyEvent* event);
     QLabel* banner_ = nullptr;
     QLabel* answerCaption_ = nullptr;
+    QLabel* gameIdCaption_ = nullptr;
+    QLabel* gameId_ = nullptr;
+    int gameIdGame_ = -1; // the board's starts as of the id shown
+    QPushButton* share_ = nullptr;
+    QPushButton* statistics_ = nullptr;
+    QWidget* spokenShare_ = nullptr;
+    QTimer* copiedTimer_ = nullptr;
+    QString note_;
+    int noteGame_ = -1; // the board's starts when the note was given
+    std::function<QString()> dailyDate_;
+    void refreshGameId();
+    void placeStripTexts();
+    QRect endArea(QSize least) const;
 
     void refreshEnding();
     QRect bannerPlace() const;
+    QRect sharePlace() const;
+    // The share button's room under the banner (its height and the gap), and its width.
+    static constexpr int ShareRoom = 540, ShareWidth = 1740;
+    // The game id's caption's width at the strip's right end.
+    static constexpr int GameIdCaptionWidth = 1050;
     QRect answerCaptionPlace() const;
     void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
     void keyReleased(QObject* target, QKeyEvent* event, bool& consumed);

@@ -182,6 +182,24 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
     settings_->setFocusPolicy(Qt::TabFocus);
     canvas_->setDesignFont(settings_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
     connect(settings_, &QAbstractButton::clicked, this, &HomeWindow::settingsRequested);
+    // What the player's history adds, under Settings and as small, outside the menu's column.
+    const struct {
+        const char* name;
+        const char* caption;
+        void (HomeWindow::*signal)();
+    } corner[] = {
+        {"statisticsButton", "Statistics (F3)", &HomeWindow::statisticsRequested},
+        {"dailyButton", "Today's puzzle", &HomeWindow::dailyRequested},
+        {"gameIdButton", "Play a game id\u2026", &HomeWindow::gameIdRequested},
+    };
+    for (const auto& c : corner) {
+        auto* b = new QPushButton(QString::fromUtf8(c.caption), canvas_);
+        b->setObjectName(QString::fromLatin1(c.name));
+        b->setFocusPolicy(Qt::TabFocus);
+        canvas_->setDesignFont(b, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+        connect(b, &QAbstractButton::clicked, this, c.signal);
+        cornerButtons_.push_back(b);
+    }
     resumeOffer_ = new ResumeOffer(canvas_);
     canvas_->setDesignFont(resumeOffer_, Fonts::font(QStringLiteral("Arial"), 9.75));
     keyboard_->watch(resumeOffer_->continueButton());
@@ -247,6 +265,9 @@ void HomeWindow::layOutHome() {
     canvas_->place(lblLength_, LblLengthPlace.translated(x, 0));
     canvas_->place(controls_.at(HomeItem::LengthUp), CmdRightPlace.translated(x, 0));
     canvas_->place(settings_, {canvas_->designSize().width() - 2100, 120, 1980, 420});
+    for (std::size_t i = 0; i < cornerButtons_.size(); ++i)
+        canvas_->place(cornerButtons_[i], {canvas_->designSize().width() - 2100,
+                                           660 + 480 * static_cast<int>(i), 1980, 420});
     // Between the notice's corner and the settings' one, above the pictures (from 2160).
     canvas_->place(resumeOffer_, {7440, 660, canvas_->designSize().width() - 9660, 1380});
     // The overlays are drawn over the Length picture, the frame under the pictures.

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -77,6 +78,10 @@ class HomeWindow : public QWidget {
     void helpRequested(int page);
     // The small settings button in the top right corner.
     void settingsRequested();
+    // The buttons under it: the statistics, today's puzzle, and a game by its id.
+    void statisticsRequested();
+    void dailyRequested();
+    void gameIdRequested();
     // Play (a board), Quit or the window closed through its frame (the orderly end): the
     // program brings that screen forward.
     void routeTo(lexora::Screen to);
@@ -97,6 +102,8 @@ class HomeWindow : public QWidget {
     QLabel* maximumCaption_ = nullptr;
     QLabel* lblLength_ = nullptr;
     QPushButton* settings_ = nullptr;
+    // Beside the menu, under Settings: Statistics, Today's puzzle, Play a game id.
+    std::vector<QPushButton*> cornerButtons_;
     QLabel* notice_ = nullptr; // made the first time there is something to say
     ResumeOffer* resumeOffer_ = nullptr;
     int columnLeft_ = 0;

@@ -128,6 +128,22 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     heading_->setFont(textFont(TextPixels + 5, true));
     chart_ = new DistributionChart(page);
     close_ = new QPushButton(QStringLiteral("Close"), page);
+    notice_ = new QLabel(page);
+    notice_->setObjectName(QStringLiteral("statsNotice"));
+    notice_->setWordWrap(true);
+    notice_->setFont(textFont(TextPixels, true));
+    notice_->hide();
+    recentTitle_ = new QLabel(QStringLiteral("Last games"), page);
+    recentTitle_->setFont(textFont(TextPixels, true));
+    recent_ = new QLabel(page);
+    recent_->setObjectName(QStringLiteral("recentGames"));
+    recent_->setTextFormat(Qt::RichText);
+    recent_->setAccessibleName(QStringLiteral("Last games"));
+    // The ids are there to be copied (and played again from the home screen).
+    recent_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    recent_->setFocusPolicy(Qt::StrongFocus);
+    recent_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRecentGames({});
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
     static const char* const names[7] = {"Played",         "Won",         "Win %",
@@ -151,10 +167,16 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     right->addSpacing(8);
     right->addWidget(chartTitle);
     right->addWidget(chart_, 1);
-    right->addWidget(close_, 0, Qt::AlignRight);
-    auto* all = new QHBoxLayout(page);
-    all->addWidget(list_);
-    all->addLayout(right, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(list_);
+    columns->addLayout(right, 1);
+    auto* all = new QVBoxLayout(page);
+    all->addWidget(notice_);
+    all->addLayout(columns, 1);
+    // The last games across the whole width: an id is long.
+    all->addWidget(recentTitle_);
+    all->addWidget(recent_);
+    all->addWidget(close_, 0, Qt::AlignRight);
     scroll->setWidget(page);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -165,8 +187,9 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
     list_->setFocus();
     setTabOrder(list_, chart_);
-    setTabOrder(chart_, close_);
-    resize(640, 560);
+    setTabOrder(chart_, recent_);
+    setTabOrder(recent_, close_);
+    resize(640, 640);
 }
 
 void StatsWindow::setGames(std::vector<GameSummary> games, const QString& today) {
@@ -233,9 +256,63 @@ void StatsWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+QString resultText(const StoredGame& game) {
+    const GameSummary& s = game.summary;
+    const QString lines = QStringLiteral("%1/%2").arg(s.linesUsed).arg(game.linesAvailable);
+    switch (s.result) {
+    case GameResult::Won:
+        return QStringLiteral("Won %1").arg(lines);
+    case GameResult::OutOfLines:
+        return QStringLiteral("Out of lines %1").arg(lines);
+    case GameResult::AnswerShown:
+        return QStringLiteral("Answer shown %1").arg(lines);
+    case GameResult::Abandoned:
+        break;
+    }
+    return QStringLiteral("Left %1").arg(lines);
+}
+
+} // namespace
+
+void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
+    if (games.empty()) {
+        recent_->setText(QStringLiteral("No games yet."));
+        recent_->setAccessibleDescription(recent_->text());
+        return;
+    }
+    QString rows;
+    QStringList spoken;
+    for (const StoredGame& g : games) {
+        QString date = g.ended.isValid() ? g.ended.date().toString(Qt::ISODate) : QString();
+        QString what = resultText(g);
+        if (!g.summary.dailyDate.empty())
+            what +=
+                g.summary.practice ? QStringLiteral(", daily practice") : QStringLiteral(", daily");
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td><tt>%3</tt></td></tr>")
+                    .arg(date.toHtmlEscaped(), what.toHtmlEscaped(), g.gameId.toHtmlEscaped());
+        spoken << QStringLiteral("%1, %2, id %3").arg(date, what, g.gameId);
+    }
+    recent_->setText(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows +
+                     QStringLiteral("</table>"));
+    recent_->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+}
+
+void StatsWindow::setNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->setAccessibleName(text);
+    notice_->setVisible(!text.isEmpty());
+}
+
+void fillStatistics(StatsWindow& window, const History& history, const QString& today) {
+    window.setGames(history.summaries(), today);
+    window.setRecentGames(history.recentGames(StatsWindow::RecentCount));
+}
+
 StatsWindow* openStatistics(const History& history, QWidget* parent) {
     auto* window = new StatsWindow(parent);
-    window->setGames(history.summaries(), QDate::currentDate().toString(Qt::ISODate));
+    fillStatistics(*window, history, QDate::currentDate().toString(Qt::ISODate));
     window->show();
     return window;
 }

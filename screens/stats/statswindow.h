@@ -14,6 +14,7 @@ class QPushButton;
 namespace lexora {
 
 class History;
+struct StoredGame;
 
 // The distribution of lines to a win as horizontal bars, one row per number of lines, each
 // with its count. Painted; a screen reader gets the same figures as its description.
@@ -53,6 +54,17 @@ class StatsWindow : public QWidget {
     const Figures& figures() const { return figures_; }
     DistributionChart* chart() const { return chart_; }
 
+    // The games that ended last, the latest first: each one's date, result, lines and id, the
+    // ids selectable so that a game can be copied and played again.
+    void setRecentGames(const std::vector<StoredGame>& games);
+    QLabel* recentGames() const { return recent_; }
+    // One line over the figures saying why they are missing or incomplete (no history this
+    // run); empty hides it.
+    void setNotice(const QString& text);
+    QLabel* notice() const { return notice_; }
+    // How many of the last games the list shows.
+    static constexpr int RecentCount = 8;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -73,7 +85,14 @@ class StatsWindow : public QWidget {
     QLabel* names_[7];
     DistributionChart* chart_;
     QPushButton* close_;
+    QLabel* notice_;
+    QLabel* recentTitle_;
+    QLabel* recent_;
 };
+
+// Everything the window shows, read from `history`: the figures of every stored game and the
+// last games with their ids. `today` is the player's date ("YYYY-MM-DD").
+void fillStatistics(StatsWindow& window, const History& history, const QString& today);
 
 // Reads the stored games from `history` (opened) into a statistics window and shows it. The
 // caller owns the window.

@@ -154,6 +154,11 @@ void checkOfferFits(Program& p, QSize size) {
     }
     for (HomeItem item : {HomeItem::LengthDown, HomeItem::LengthUp})
         QVERIFY(!p.home().control(item)->geometry().intersects(offer));
+    // Nor does it cover the corner's buttons (Settings and those beside it) or the notice.
+    for (QWidget* w : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != &p.offer() && w->isVisible() &&
+            (qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w)))
+            QVERIFY2(!w->geometry().intersects(offer), qPrintable(w->objectName()));
     QLabel* text = p.offer().text();
     const QRect need = text->fontMetrics().boundingRect(text->rect().adjusted(0, 0, 0, 10000),
                                                         Qt::TextWordWrap, text->text());

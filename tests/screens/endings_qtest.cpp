@@ -11,6 +11,7 @@
 #include "tests/support/recordingsink.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -83,7 +84,7 @@ class EndingsTest : public QObject {
         }
         QTest::keyClicks(QApplication::focusWidget(), keys);
     }
-    bool showing(const QLabel* label) const { return label->isVisibleTo(window); }
+    bool showing(const QWidget* widget) const { return widget->isVisibleTo(window); }
 
   private slots:
     void cleanup() {
@@ -133,6 +134,8 @@ class EndingsTest : public QObject {
         if (play == Play::Esc) key(Qt::Key_Escape);
 
         QVERIFY(showing(bannerLabel));
+        QVERIFY(showing(window->shareButton()));
+        QVERIFY(!window->shareButton()->geometry().intersects(bannerLabel->geometry()));
         const QString text = QTextDocumentFragment::fromHtml(bannerLabel->text()).toPlainText();
         QVERIFY2(text.simplified().startsWith(banner), qPrintable(text));
         QVERIFY(showing(caption));
@@ -150,6 +153,11 @@ class EndingsTest : public QObject {
             if (!game().board()[i].visible) continue;
             const QRect cell = onCanvas(view->cellRect(i)).adjusted(1, 1, -1, -1);
             QVERIFY2(!cell.intersects(bannerLabel->geometry()), qPrintable(QString::number(i)));
+            // Share and Statistics under it, over no cell either.
+            QVERIFY2(!cell.intersects(window->shareButton()->geometry()),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(!cell.intersects(window->statisticsButton()->geometry()),
+                     qPrintable(QString::number(i)));
             QVERIFY2(!cell.intersects(caption->geometry()), qPrintable(QString::number(i)));
         }
         const QRect answer = onCanvas(view->cellRect(g.answerCell(1)));

@@ -1,0 +1,59 @@
+#include "gameiddialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lexora {
+
+GameIdDialog::GameIdDialog(Starter starter, QWidget* parent)
+    : QDialog(parent), starter_(std::move(starter)) {
+    setWindowTitle(QStringLiteral("Play a game id"));
+    auto* layout = new QVBoxLayout(this);
+    auto* caption = new QLabel(
+        QStringLiteral("The id of a game (on a board, in the statistics, or from a friend):"),
+        this);
+    caption->setWordWrap(true);
+    box_ = new QLineEdit(this);
+    box_->setObjectName(QStringLiteral("gameIdBox"));
+    box_->setPlaceholderText(QStringLiteral("1-XXXX-XXXX-XXXX"));
+    box_->setAccessibleName(QStringLiteral("Game id"));
+    box_->setMaxLength(200);
+    caption->setBuddy(box_);
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("gameIdProblem"));
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("QLabel { color: #A00000; }"));
+    problem_->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    play_ = buttons->addButton(QStringLiteral("Play"), QDialogButtonBox::AcceptRole);
+    play_->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &GameIdDialog::tryToPlay);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A changed id is a new try: the old reason no longer applies.
+    connect(box_, &QLineEdit::textEdited, problem_, &QWidget::hide);
+    layout->addWidget(caption);
+    layout->addWidget(box_);
+    layout->addWidget(problem_);
+    layout->addWidget(buttons);
+    setMinimumWidth(480);
+}
+
+void GameIdDialog::tryToPlay() {
+    const QString problem = starter_ ? starter_(box_->text()) : QString();
+    if (problem.isEmpty()) {
+        accept();
+        return;
+    }
+    problem_->setText(problem);
+    problem_->setAccessibleName(problem);
+    problem_->show();
+    // Room for the reason's lines.
+    adjustSize();
+    box_->setFocus();
+    box_->selectAll();
+}
+
+} // namespace lexora
