@@ -434,8 +434,11 @@ void HistoryTest::badDatabases_data() {
                                                 << "moved to" << true << true;
     QTest::newRow("a newer version's history") << "newer"
                                                << "newer version" << false << false;
-    QTest::newRow("a data folder that cannot be made")
+    QTest::newRow("a folder for --database that cannot be made")
         << "nofolder"
+        << "without keeping a history" << false << false;
+    QTest::newRow("a data folder that cannot be made")
+        << "nodatafolder"
         << "without keeping a history" << false << false;
 }
 
@@ -478,10 +481,22 @@ void HistoryTest::badDatabases() {
         QVERIFY(write(dir.filePath(QStringLiteral("a file")), "x"));
         file = dir.filePath(QStringLiteral("a file/history.sqlite"));
     }
+    // The usual place (no --database), in a data folder under a file.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const struct Restore {
+        QByteArray value;
+        ~Restore() { qputenv("XDG_DATA_HOME", value); }
+    } restore{dataHome};
+    if (kind == u"nodatafolder") {
+        QVERIFY(write(dir.filePath(QStringLiteral("a file")), "x"));
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("a file/data")).toLocal8Bit());
+        file = History::defaultPath();
+        QVERIFY(file.startsWith(dir.filePath(QStringLiteral("a file/data/"))));
+    }
     const QByteArray before = contents(file);
 
     StandardError err;
-    auto p = std::make_unique<Program>(file);
+    auto p = std::make_unique<Program>(kind == u"nodatafolder" ? QString() : file);
     const QStringList errors = err.lines();
     // Said once, in one line, on standard error and on the home screen.
     QCOMPARE(p->app->notices().size(), 1);
