@@ -45,47 +45,73 @@ done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$scratch/display")"
 
-# Starts the game and waits (under the sanitizers it is slow) until its window shows and its
-# history is open, which the home screen's first frame is followed by.
+# The window in front (the home screen and each board are windows of their own).
+front_window() {
+    xdotool search --onlyvisible --name 'Lexora' 2>/dev/null | head -1 || true
+}
+# Waits (under the sanitizers the program is slow) until its window shows.
 start_game() {
     "$lexora" --database "$db" >"$scratch/run$1.log" 2>&1 &
     game_pid=$!
     pids+=($game_pid)
     window=""
     for _ in $(seq 600); do
-        window="$(xdotool search --onlyvisible --name 'Lexora' 2>/dev/null | head -1 || true)"
+        window="$(front_window)"
         [ -n "$window" ] && break
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start"
         sleep 0.05
     done
     [ -n "$window" ] || fail "the game showed no window"
-    sleep 2
     xdotool windowfocus --sync "$window"
 }
-keys() {
-    for k in "$@"; do
-        xdotool key "$k"
-        sleep 0.3
+# Presses keys on the home screen until a board's window is in front of it, trying again up to
+# `tries` times: the history (and with it the offer) opens only after the first frame, so a
+# press may come too early. Usage: until_board TRIES KEY...
+until_board() {
+    local home="$window" tries="$1"
+    shift
+    for _ in $(seq "$tries"); do
+        xdotool windowfocus --sync "$home" 2>/dev/null || true
+        for k in "$@"; do
+            xdotool key "$k"
+            sleep 0.3
+        done
+        sleep 0.5
+        window="$(front_window)"
+        [ -n "$window" ] && [ "$window" != "$home" ] && break
     done
+    [ "$window" != "$home" ] || fail "no board came forward"
+    xdotool windowfocus --sync "$window"
+}
+# Waits until the history file holds what the Python expression says (with `db` open on it).
+until_history() {
+    for _ in $(seq 600); do
+        python3 - "$db" "$1" <<'PY' && return 0
+import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+sys.exit(0 if eval(sys.argv[2]) else 1)
+PY
+        sleep 0.1
+    done
+    fail "the history never held: $1"
 }
 
 # Normal Nuvo, Words Normal, the horizontal board, plain letters, Play: a three-letter word.
 start_game 1
-keys Return Tab Return Return Return Return
 sleep 1
+until_board 1 Return Tab Return Return Return Return
 # Two lines checked (no word is QQQ or ZZZ), then two letters typed that no check saved.
 xdotool type --delay 80 qqqzzzxx
-sleep 2
+until_history 'db.execute("SELECT lines_checked FROM game_in_progress").fetchone() == (2,)'
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 
 start_game 2
 # The offer's Continue, from the keyboard.
-keys alt+c
-sleep 1
+until_board 60 alt+c
 # The third line and on to the eleventh: out of lines, which stores the game.
 xdotool type --delay 80 wwwqqqqqqqqqqqqqqqqqqqqqqqqq
-sleep 2
+until_history 'db.execute("SELECT count(*) FROM games").fetchone() == (2,)'
 kill -TERM "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 
