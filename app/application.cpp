@@ -409,7 +409,11 @@ void Application::openStatistics() {
     if (!history_) {
         stats_->setGames({}, today);
         stats_->setRecentGames({});
-        notice = QStringLiteral("No statistics: keeping a history is turned off for this run.");
+        // Off in the settings (for good, until turned on again) or for this run alone.
+        notice = viewSettings().keepHistory
+                     ? QStringLiteral("No statistics: no history is kept in this run.")
+                     : QStringLiteral("No statistics: keeping a history of your games is "
+                                      "turned off in the settings (F2).");
     } else {
         fillStatistics(*stats_, *history_, today);
         const QString why = history_->notices().isEmpty()
