@@ -5,6 +5,7 @@
 #include "platform/displayscreen.h"
 #include "rules/wordlist.h"
 #include "screens/home/gameiddialog.h"
+#include "screens/home/resumeoffer.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,9 +15,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <future>
 #include <system_error>
+#include <variant>
 
 #include <utility>
 
@@ -124,6 +127,10 @@ Application::Application(const Options& options, MessageSink* messages)
     // The statistics from every screen.
     connect(&statisticsKey_, &ProgramKey::triggered, this, &Application::openStatistics);
     qApp->installEventFilter(&statisticsKey_);
+    connect(home_->resumeOffer(), &ResumeOffer::continueRequested, this,
+            &Application::continueUnfinishedGame);
+    connect(home_->resumeOffer(), &ResumeOffer::setAsideRequested, this,
+            &Application::setUnfinishedGameAside);
     // The settings key works on every screen.
     connect(&settingsKey_, &ProgramKey::triggered, this, &Application::openSettings);
     qApp->installEventFilter(&settingsKey_);
@@ -158,6 +165,7 @@ void Application::go(Screen to) {
         if (levels_ && sender() == levels_.get()) levels_->hide();
         if (vertical_) vertical_->hide();
         if (horizontal_) horizontal_->hide();
+        offerUnfinishedGame();
         return;
     case Screen::Horizontal:
         horizontalWindow().refresh();
@@ -229,6 +237,7 @@ HelpNavigator& Application::help() {
                 home_->resetHomeToTopMenu();
             }
             front_ = home_.get();
+            offerUnfinishedGame();
         });
         connect(help_.get(), &HelpNavigator::returnRequested, this, &Application::returnFromHelp);
         connect(help_.get(), &HelpNavigator::quitRequested, this, &Application::quit);
@@ -357,14 +366,111 @@ void Application::prepareScreen(QWidget& window) {
 }
 
 void Application::openHistory() {
-    if (history_ || options_.keepNoHistory || quitting_) return;
+    if (history_ || options_.keepNoHistory || !viewSettings().keepHistory || quitting_) return;
     history_ = std::make_unique<History>(options_.database);
     // Each problem of the file is said once, on standard error and on the home screen.
     history_->setNoticeHandler([this](const QString& notice) { addNotice(notice, notice); });
     history_->open();
     recorder_ = std::make_unique<HistoryRecorder>(*history_);
+    // The window can offer a game left by Home or Quit again, so it stays unfinished.
+    recorder_->setKeepsLeftGames(true);
     session_->setObserver(recorder_.get());
     emit historyOpened();
+    offerUnfinishedGame();
+}
+
+void Application::setKeepingHistory(bool keep) {
+    if (keep) {
+        openHistory();
+        return;
+    }
+    if (!history_) return;
+    // The game being played, if any, stays as it was last saved: the player gets it back when
+    // the history is kept again.
+    session_->setObserver(nullptr);
+    home_->resumeOffer()->withdraw();
+    recorder_.reset();
+    history_.reset();
+    emit historyClosed();
+}
+
+namespace {
+
+std::optional<GameRecord> readRecord(const QString& text) {
+    auto parsed = parseRecord(text.toStdString());
+    if (auto* record = std::get_if<GameRecord>(&parsed)) return std::move(*record);
+    return std::nullopt;
+}
+
+} // namespace
+
+void Application::offerUnfinishedGame() {
+    ResumeOffer& offer = *home_->resumeOffer();
+    std::optional<GameInProgress> progress;
+    if (history_ && recorder_ && history_->state() == History::State::Writable && !quitting_)
+        progress = history_->progress();
+    if (!progress) {
+        offer.withdraw();
+        return;
+    }
+    QString description;
+    if (const std::optional<GameRecord> record = readRecord(progress->record)) {
+        try {
+            description = describeUnfinished(*record, progress->linesChecked);
+        } catch (const std::exception&) {
+        }
+    }
+    if (description.isEmpty()) {
+        recorder_->setAside();
+        offer.withdraw();
+        addNotice(QStringLiteral("Your unfinished game could not be read; it was set aside."),
+                  QStringLiteral("the unfinished game in %1 could not be read; it was set aside")
+                      .arg(history_->path()));
+        return;
+    }
+    offer.offer(description);
+}
+
+void Application::continueUnfinishedGame() {
+    if (!history_ || !recorder_) return;
+    const std::optional<GameInProgress> progress = history_->progress();
+    const std::optional<GameRecord> record = progress ? readRecord(progress->record) : std::nullopt;
+    if (!record) {
+        offerUnfinishedGame();
+        return;
+    }
+    const bool vertical = record->board == LineGame::Kind::Vertical;
+    const LineGame& board = vertical ? session_->vertical() : session_->horizontal();
+    const int checksBefore = board.checksMade();
+    std::optional<std::string> failure;
+    try {
+        failure = session_->resume(*record);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure) {
+        // The board is put back as Home leaves it, and the game kept among the abandoned ones.
+        if (vertical)
+            session_->homeFromVertical();
+        else
+            session_->homeFromHorizontal();
+        recorder_->setAside();
+        home_->resumeOffer()->withdraw();
+        home_->refresh();
+        addNotice(
+            QStringLiteral("Your unfinished game could not be continued; it was set aside."),
+            QStringLiteral("the unfinished game could not be continued (%1); it was set aside")
+                .arg(QString::fromStdString(*failure)));
+        return;
+    }
+    recorder_->resumed(*progress, board.checksMade() - checksBefore);
+    home_->resumeOffer()->withdraw();
+    go(vertical ? Screen::Vertical : Screen::Horizontal);
+}
+
+void Application::setUnfinishedGameAside() {
+    if (recorder_) recorder_->setAside();
+    offerUnfinishedGame();
 }
 
 void Application::openStatistics() {
@@ -385,7 +491,11 @@ void Application::openStatistics() {
     if (!history_) {
         stats_->setGames({}, today);
         stats_->setRecentGames({});
-        notice = QStringLiteral("No statistics: keeping a history is turned off for this run.");
+        // Off in the settings (for good, until turned on again) or for this run alone.
+        notice = viewSettings().keepHistory
+                     ? QStringLiteral("No statistics: no history is kept in this run.")
+                     : QStringLiteral("No statistics: keeping a history of your games is "
+                                      "turned off in the settings (F2).");
     } else {
         fillStatistics(*stats_, *history_, today);
         const QString why = history_->notices().isEmpty()
@@ -534,7 +644,9 @@ void Application::openSettings() {
     dialog.setKeeper([this](const ViewSettings& chosen) {
         // Not being able to keep them changes nothing for this run: they apply all the same,
         // and the dialog says they will be gone at the next start.
+        const bool wasKeeping = viewSettings().keepHistory;
         applyViewSettings(chosen);
+        if (chosen.keepHistory != wasKeeping) setKeepingHistory(chosen.keepHistory);
         if (horizontal_) horizontal_->refresh();
         if (vertical_) vertical_->refresh();
         QString problem;

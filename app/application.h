@@ -85,8 +85,18 @@ class Application : public QObject {
     // on, and null whenever the history is.
     History* history() { return history_.get(); }
     HistoryRecorder* recorder() { return recorder_.get(); }
-    // Opens the history now, if it is not open yet (firstFrameShown does it otherwise).
+    // Opens the history now, if it is not open yet (firstFrameShown does it otherwise) and the
+    // player keeps one. A game left by Home or Quit stays in it as the game in progress, which
+    // the home screen offers to continue.
     void openHistory();
+    // The history setting turned off: the recorder leaves the session and the file is closed
+    // (history() is null from then on); turned on again, the history opens.
+    void setKeepingHistory(bool keep);
+    // The home screen's offer of the unfinished game, as the history has it now.
+    void offerUnfinishedGame();
+    // The offer's buttons: the game back on its board where it stood, or stored as abandoned.
+    void continueUnfinishedGame();
+    void setUnfinishedGameAside();
     // The settings dialog over the window in front; the choices are kept when accepted.
     void openSettings();
     bool quitting() const { return quitting_; }
@@ -123,6 +133,8 @@ class Application : public QObject {
     void idleWorkDone();
     // The history is open (in whatever state it could reach) and the recorder listens.
     void historyOpened();
+    // The player turned the history off: history() is null from now on.
+    void historyClosed();
 
   private:
     void showScreen(QWidget& window);

@@ -102,8 +102,14 @@ const QStringList& migrationTo(int version) {
                        " practice INTEGER NOT NULL DEFAULT 0,"
                        " saved_utc TEXT NOT NULL)"),
     };
+    // The game in progress keeps its count of checked lines, so that a game set aside in a
+    // later run is stored with the lines it had without replaying it.
+    static const QStringList v2{
+        QStringLiteral("ALTER TABLE game_in_progress"
+                       " ADD COLUMN lines_checked INTEGER NOT NULL DEFAULT 0"),
+    };
     static const QStringList none;
-    return version == 1 ? v1 : none;
+    return version == 1 ? v1 : version == 2 ? v2 : none;
 }
 
 QVariant textOrNull(const QString& text) {
@@ -278,8 +284,8 @@ History::State History::openFile(bool secondTry) {
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) ||
         !db_->saveProgress.prepare(
             sqlText("INSERT OR REPLACE INTO game_in_progress (id, game_id, record, started_utc, "
-                    "started_local, daily_date, practice, saved_utc) "
-                    "VALUES (1, ?, ?, ?, ?, ?, ?, ?)")))
+                    "started_local, daily_date, practice, saved_utc, lines_checked) "
+                    "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return fail(QStringLiteral("the history %1 cannot be prepared: %2")
                         .arg(path_, db_->insertGame.lastError().text()));
     return State::Writable;
@@ -372,6 +378,7 @@ bool History::saveProgress(const GameInProgress& game) {
     q.bindValue(4, textOrNull(game.dailyDate));
     q.bindValue(5, game.practice ? 1 : 0);
     q.bindValue(6, utcText(QDateTime::currentDateTimeUtc()));
+    q.bindValue(7, game.linesChecked);
     // One statement outside BEGIN is a transaction of its own.
     if (!q.exec()) {
         return writeFailed(QStringLiteral("the game in progress"), q.lastError());
@@ -392,8 +399,8 @@ bool History::clearProgress() {
 std::optional<GameInProgress> History::progress() const {
     if (!db_) return std::nullopt;
     QSqlQuery q(db_->db);
-    if (!q.exec(sqlText("SELECT game_id, record, started_local, daily_date, practice "
-                        "FROM game_in_progress WHERE id = 1")) ||
+    if (!q.exec(sqlText("SELECT game_id, record, started_local, daily_date, practice, "
+                        "lines_checked FROM game_in_progress WHERE id = 1")) ||
         !q.next())
         return std::nullopt;
     GameInProgress g;
@@ -402,6 +409,7 @@ std::optional<GameInProgress> History::progress() const {
     g.started = QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs);
     g.dailyDate = q.value(3).toString();
     g.practice = q.value(4).toInt() != 0;
+    g.linesChecked = q.value(5).toInt();
     return g;
 }
 

@@ -36,6 +36,7 @@ struct GameInProgress {
     QDateTime started;
     QString dailyDate; // empty unless it is a date's daily game
     bool practice = false;
+    int linesChecked = 0; // so far: what the game counts if it is set aside unfinished
 };
 
 // The player's history: an SQLite file (the Qt SQLite driver) holding every game that ended or
@@ -54,7 +55,7 @@ class History {
     };
 
     // The schema this build writes (PRAGMA user_version).
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     // How long a lock held by another program is waited on before giving up.
     static constexpr int BusyTimeoutMs = 250;
 

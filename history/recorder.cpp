@@ -3,18 +3,112 @@
 #include "game/recordid.h"
 
 #include <exception>
+#include <variant>
 
 namespace lexora {
+
+namespace {
+
+StoredGame storedOf(const GameIdentity& identity, const GameInProgress& meta, GameResult result,
+                    int lines) {
+    StoredGame game;
+    game.gameId = QString::fromStdString(encodeGameId(identity));
+    game.summary.family = identity.family;
+    game.summary.kind = identity.kind;
+    game.summary.board = identity.board;
+    game.summary.length = static_cast<int>(identity.answer.size());
+    game.summary.result = result;
+    game.summary.linesUsed = lines;
+    game.summary.dailyDate = meta.dailyDate.toStdString();
+    game.summary.practice = meta.practice;
+    game.started = meta.started.isValid() ? meta.started : QDateTime::currentDateTime();
+    game.ended = QDateTime::currentDateTime();
+    return game;
+}
+
+std::optional<GameRecord> recordOf(const QString& text) {
+    auto parsed = parseRecord(text.toStdString());
+    if (auto* record = std::get_if<GameRecord>(&parsed)) return std::move(*record);
+    return std::nullopt;
+}
+
+} // namespace
 
 int linesOffered(const GameRecord& record) {
     if (record.board == LineGame::Kind::Horizontal) return 11;
     return record.maxLimit == 20 ? 16 : 21;
 }
 
+QString describeUnfinished(const GameRecord& record, int linesChecked) {
+    const GameIdentity identity = identityOf(record);
+    QString kind;
+    QString unit = QStringLiteral("letters");
+    switch (identity.kind) {
+    case AnswerKind::Words:
+        kind = QStringLiteral("Words");
+        break;
+    case AnswerKind::Reverse:
+        kind = QStringLiteral("Words Reverse");
+        break;
+    case AnswerKind::Numbers:
+        kind = QStringLiteral("Numbers");
+        unit = QStringLiteral("digits");
+        break;
+    case AnswerKind::Alphabet:
+        kind = QStringLiteral("Alphabet");
+        break;
+    case AnswerKind::Extreme:
+        kind = QStringLiteral("Extreme");
+        unit = QStringLiteral("characters");
+        break;
+    case AnswerKind::Own:
+        kind = QStringLiteral("Own word");
+        break;
+    }
+    QStringList parts;
+    parts << (identity.ufo ? QStringLiteral("UFO ") + kind : kind);
+    if (record.level > 0) parts << QStringLiteral("level %1").arg(record.level);
+    parts << QStringLiteral("%1 %2").arg(record.answer.size()).arg(unit);
+    if (identity.board == BoardKind::Vertical) parts << QStringLiteral("vertical board");
+    parts << (linesChecked == 0   ? QStringLiteral("no lines checked")
+              : linesChecked == 1 ? QStringLiteral("1 line checked")
+                                  : QStringLiteral("%1 lines checked").arg(linesChecked));
+    return QStringLiteral("Unfinished game: ") + parts.join(QStringLiteral(", "));
+}
+
+bool HistoryRecorder::setAside() {
+    try {
+        const std::optional<GameInProgress> progress = history_.progress();
+        if (!progress) return false;
+        if (const std::optional<GameRecord> record = recordOf(progress->record)) {
+            StoredGame game = storedOf(identityOf(*record), *progress, GameResult::Abandoned,
+                                       progress->linesChecked);
+            game.record = progress->record;
+            game.summary.length = static_cast<int>(record->answer.size());
+            game.linesAvailable = linesOffered(*record);
+            game.score = record->carried.score;
+            return history_.recordGame(game);
+        }
+        // A record this program cannot read (a damaged row, another version's form) is still
+        // kept, whole, under what its id says of the game.
+        const DecodedGameId decoded = decodeGameId(progress->gameId.toStdString());
+        if (!decoded.identity) return history_.clearProgress();
+        StoredGame game =
+            storedOf(*decoded.identity, *progress, GameResult::Abandoned, progress->linesChecked);
+        game.record = progress->record;
+        game.linesAvailable = decoded.identity->board == BoardKind::Vertical ? 21 : 11;
+        return history_.recordGame(game);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void HistoryRecorder::gameStarted(const GameRecord& record) {
     try {
-        linesChecked_ = 0;
+        // A game still waiting to be continued is declined by playing another.
+        setAside();
         tokensBought_ = 0;
+        playing_ = true;
         const GameIdentity identity = identityOf(record);
         current_ = GameInProgress{};
         current_.started = QDateTime::currentDateTime();
@@ -29,9 +123,9 @@ void HistoryRecorder::gameStarted(const GameRecord& record) {
 }
 
 void HistoryRecorder::moveApplied(const GameRecord& record, bool lineChecked) {
-    if (!lineChecked) return;
+    if (!lineChecked || !playing_) return;
     try {
-        ++linesChecked_;
+        ++current_.linesChecked;
         current_.record = QString::fromStdString(toText(record));
         history_.saveProgress(current_);
     } catch (const std::exception&) {
@@ -39,33 +133,37 @@ void HistoryRecorder::moveApplied(const GameRecord& record, bool lineChecked) {
 }
 
 void HistoryRecorder::gameEnded(const GameRecord& record, const GameOutcome& outcome) {
+    if (!playing_) return;
     const GameResult result = outcome.ending == Ending::Won          ? GameResult::Won
                               : outcome.ending == Ending::OutOfLines ? GameResult::OutOfLines
                                                                      : GameResult::AnswerShown;
     store(record, result, outcome.lines, outcome.tokensBought, outcome.score);
 }
 
-void HistoryRecorder::gameLeft(const GameRecord& record, LeftBy) {
-    store(record, GameResult::Abandoned, linesChecked_, tokensBought_, record.carried.score);
+void HistoryRecorder::gameLeft(const GameRecord& record, LeftBy by) {
+    if (!playing_) return;
+    if (keepsLeftGames_ && by != LeftBy::New) {
+        // Saved as it stands, letters typed since the last check included: it comes back
+        // exactly where the player left it.
+        playing_ = false;
+        try {
+            current_.record = QString::fromStdString(toText(record));
+            history_.saveProgress(current_);
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    store(record, GameResult::Abandoned, current_.linesChecked, tokensBought_,
+          record.carried.score);
 }
 
 void HistoryRecorder::store(const GameRecord& record, GameResult result, int lines, int tokens,
                             int score) {
+    playing_ = false;
     try {
-        const GameIdentity identity = identityOf(record);
-        StoredGame game;
+        StoredGame game = storedOf(identityOf(record), current_, result, lines);
         game.record = QString::fromStdString(toText(record));
-        game.gameId = QString::fromStdString(encodeGameId(identity));
-        game.summary.family = identity.family;
-        game.summary.kind = identity.kind;
-        game.summary.board = identity.board;
         game.summary.length = static_cast<int>(record.answer.size());
-        game.summary.result = result;
-        game.summary.linesUsed = lines;
-        game.summary.dailyDate = current_.dailyDate.toStdString();
-        game.summary.practice = current_.practice;
-        game.started = current_.started.isValid() ? current_.started : QDateTime::currentDateTime();
-        game.ended = QDateTime::currentDateTime();
         game.tokensBought = tokens;
         game.linesAvailable = linesOffered(record) + tokens;
         game.score = score;

@@ -6,14 +6,24 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace lexora {
 
 // Keeps the player's games in a History as the session plays them: the game in progress is
 // saved after each checked line, and each game that ends or is left is stored whole. A fault
 // of the database never reaches the game: the History says it once and the play goes on.
+//
+// A game left by New is stored as abandoned at once. A game left by Home or Quit is stored so
+// too unless left games are kept (setKeepsLeftGames, the window's choice, since the window can
+// offer them again): it then stays the game in progress, saved as it stood, until the player
+// continues it (resumed) or declines it (setAside, or starting another game).
 class HistoryRecorder : public GameObserver {
   public:
     explicit HistoryRecorder(History& history) : history_(history) {}
+
+    void setKeepsLeftGames(bool keep) { keepsLeftGames_ = keep; }
+    bool keepsLeftGames() const { return keepsLeftGames_; }
 
     // The next game started is `date`'s daily game ("YYYY-MM-DD"): counted the first time,
     // a practice replay once that date's game is stored.
@@ -22,9 +32,17 @@ class HistoryRecorder : public GameObserver {
     // `linesChecked` lines checked on it so far.
     void resumed(const GameInProgress& progress, int linesChecked) {
         current_ = progress;
-        linesChecked_ = linesChecked;
+        current_.linesChecked = linesChecked;
+        // A start time that did not read back must not make the next save fail.
+        if (!current_.started.isValid()) current_.started = QDateTime::currentDateTime();
         tokensBought_ = 0;
+        playing_ = true;
     }
+    // The stored game in progress, if there is one, is stored as abandoned: the player does
+    // not want it back. A record that can no longer be read is stored by its id alone, or
+    // dropped when neither can be read. False when there was nothing to set aside or it
+    // could not be written.
+    bool setAside();
 
     void gameStarted(const GameRecord& record) override;
     void moveApplied(const GameRecord& record, bool lineChecked) override;
@@ -43,11 +61,18 @@ class HistoryRecorder : public GameObserver {
     History& history_;
     GameInProgress current_;
     QString pendingDaily_;
-    int linesChecked_ = 0;
     int tokensBought_ = 0;
+    bool keepsLeftGames_ = false;
+    // A game this recorder heard start (or resume) is being played: a recorder attached in the
+    // middle of a game leaves that game alone.
+    bool playing_ = false;
 };
 
 // The number of lines a board offers a game before any is bought.
 int linesOffered(const GameRecord& record);
+
+// What the player reads of an unfinished game: "Unfinished game: Words, 5 letters, 3 lines
+// checked".
+QString describeUnfinished(const GameRecord& record, int linesChecked);
 
 } // namespace lexora

@@ -1,6 +1,7 @@
 #include "homewindow.h"
 
 #include "homepicturebutton.h"
+#include "resumeoffer.h"
 #include "screens/board/panelwidgets.h"
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/guarded.h"
@@ -163,6 +164,12 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
                     order.push_back(static_cast<QAbstractButton*>(controls_.at(picture.item)));
             for (HomeItem arrow : {HomeItem::LengthDown, HomeItem::LengthUp})
                 order.push_back(static_cast<QAbstractButton*>(controls_.at(arrow)));
+            // Then the offer of an unfinished game, when it shows (Shift+Tab from the first
+            // picture reaches it).
+            if (resumeOffer_) {
+                order.push_back(resumeOffer_->continueButton());
+                order.push_back(resumeOffer_->setAsideButton());
+            }
             return order;
         },
         [this] {
@@ -198,6 +205,10 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         connect(b, &QAbstractButton::clicked, this, c.signal);
         cornerButtons_.push_back(b);
     }
+    resumeOffer_ = new ResumeOffer(canvas_);
+    canvas_->setDesignFont(resumeOffer_, Fonts::font(QStringLiteral("Arial"), 9.75));
+    keyboard_->watch(resumeOffer_->continueButton());
+    keyboard_->watch(resumeOffer_->setAsideButton());
     // The design is as wide as the window's shape makes it: the column stays centred on the
     // window, the settings button keeps to its top right corner, and the screen's height alone
     // sets the scale, so a 5:4 or a 21:9 screen shows no bars and the text is as large as the
@@ -262,6 +273,8 @@ void HomeWindow::layOutHome() {
     for (std::size_t i = 0; i < cornerButtons_.size(); ++i)
         canvas_->place(cornerButtons_[i], {canvas_->designSize().width() - 2100,
                                            660 + 480 * static_cast<int>(i), 1980, 420});
+    // Between the notice's corner and the settings' one, above the pictures (from 2160).
+    canvas_->place(resumeOffer_, {7440, 660, canvas_->designSize().width() - 9660, 1380});
     // The overlays are drawn over the Length picture, the frame under the pictures.
     controls_.at(HomeItem::OrientationFrame)->lower();
     maximumCaption_->raise();

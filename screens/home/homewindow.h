@@ -16,6 +16,7 @@ namespace lexora {
 class ArrowButton;
 class KeyboardNavigator;
 class HomePictureButton;
+class ResumeOffer;
 class RoundedFrame;
 class TwipCanvas;
 
@@ -41,6 +42,8 @@ class HomeWindow : public QWidget {
     // list, settings that could not be read); empty hides them.
     void setNotice(const QString& text);
     QLabel* notice() const { return notice_; }
+    // The offer of an unfinished game, in the band above the column; hidden while there is none.
+    ResumeOffer* resumeOffer() const { return resumeOffer_; }
 
     // The column's left edge in twips: half the screen's width less half a picture's, each
     // half rounded to the nearest whole twip with exact halves to the even neighbour.
@@ -102,6 +105,7 @@ class HomeWindow : public QWidget {
     // Beside the menu, under Settings: Statistics, Today's puzzle, Play a game id.
     std::vector<QPushButton*> cornerButtons_;
     QLabel* notice_ = nullptr; // made the first time there is something to say
+    ResumeOffer* resumeOffer_ = nullptr;
     int columnLeft_ = 0;
     KeyboardNavigator* keyboard_ = nullptr;
     std::optional<HomeStage> focusedStage_; // the stage whose first picture got the focus

@@ -25,6 +25,8 @@ const QString ViewSection = QStringLiteral("view");
 const QString PaletteKey = QStringLiteral("palette");
 const QString BannerKey = QStringLiteral("endBanner");
 const QString LetterRowKey = QStringLiteral("letterRow");
+const QString HistorySection = QStringLiteral("history");
+const QString KeepKey = QStringLiteral("keep");
 
 ViewSettings inForce;
 
@@ -173,6 +175,8 @@ SettingsLoad loadViewSettings(const QString& file) {
     if (banner == u"false" || banner == u"0") s.endBanner = false;
     const QString row = read.ini->value(ViewSection, LetterRowKey).toLower();
     if (row == u"false" || row == u"0") s.letterRow = false;
+    const QString keep = read.ini->value(HistorySection, KeepKey).toLower();
+    if (keep == u"false" || keep == u"0") s.keepHistory = false;
     return load;
 }
 
@@ -184,6 +188,8 @@ QString saveViewSettings(const ViewSettings& settings, const QString& file) {
     ini.set(ViewSection, LetterRowKey,
             settings.letterRow ? QStringLiteral("true") : QStringLiteral("false"));
     ini.set(ViewSection, PaletteKey, paletteKey(settings.palette));
+    ini.set(HistorySection, KeepKey,
+            settings.keepHistory ? QStringLiteral("true") : QStringLiteral("false"));
 
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder)) return QStringLiteral("the folder %1 cannot be made").arg(folder);
@@ -241,6 +247,10 @@ SettingsDialog::SettingsDialog(const ViewSettings& current, QWidget* parent) : Q
     letterRow_ = new QCheckBox(QStringLiteral("Show the &letter row under each board"), this);
     letterRow_->setChecked(current.letterRow);
     form->addRow(letterRow_);
+    history_ = new QCheckBox(QStringLiteral("Keep a &history of my games"), this);
+    history_->setObjectName(QStringLiteral("keepHistory"));
+    history_->setChecked(current.keepHistory);
+    form->addRow(history_);
 
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("settingsProblem"));
@@ -276,6 +286,7 @@ void SettingsDialog::accept() {
     palette_->setEnabled(false);
     banner_->setEnabled(false);
     letterRow_->setEnabled(false);
+    history_->setEnabled(false);
     buttons_->clear();
     // Accepting, not rejecting: the choice is in force; closing now only ends the dialog.
     buttons_->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole)->setFocus();
@@ -286,6 +297,7 @@ ViewSettings SettingsDialog::chosen() const {
     s.palette = paletteFromKey(palette_->currentData().toString()).value_or(PaletteChoice::Classic);
     s.endBanner = banner_->isChecked();
     s.letterRow = letterRow_->isChecked();
+    s.keepHistory = history_->isChecked();
     return s;
 }
 

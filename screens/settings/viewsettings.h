@@ -17,11 +17,13 @@ class QLabel;
 namespace lexora {
 
 // The player's view aids: how boards are coloured and whether the end of a game is announced
-// over the board. They change only how the game looks, never what it does.
+// over the board, which change only how the game looks, never what it does; and whether the
+// player's games are kept in a history at all.
 struct ViewSettings {
     PaletteChoice palette = PaletteChoice::Classic;
     bool endBanner = true;
-    bool letterRow = true; // the row of keys under each board
+    bool letterRow = true;   // the row of keys under each board
+    bool keepHistory = true; // off: no history is opened or written
     bool operator==(const ViewSettings&) const = default;
 
     // The program's own file: $XDG_CONFIG_HOME/Lexora/Lexora.ini (~/.config by default), where
@@ -55,7 +57,8 @@ const ViewSettings& viewSettings();
 // Puts settings in force: the palette (every board repaints) and the banner choice.
 void applyViewSettings(const ViewSettings& settings);
 
-// The settings dialog: the palette and the end-of-game banner, with OK and Cancel. OK hands
+// The settings dialog: the palette, the end-of-game banner, the letter row and the history,
+// with OK and Cancel. OK hands
 // the choice to the keeper, which puts it in force and keeps it; when it could not be kept the
 // dialog stays open and says why, the choice in force for this run, and its one button closes.
 class SettingsDialog : public QDialog {
@@ -71,6 +74,7 @@ class SettingsDialog : public QDialog {
     QComboBox* paletteBox() const { return palette_; }
     QCheckBox* bannerBox() const { return banner_; }
     QCheckBox* letterRowBox() const { return letterRow_; }
+    QCheckBox* historyBox() const { return history_; }
     // What the dialog says when a choice could not be kept; hidden otherwise.
     QLabel* problemLabel() const { return problem_; }
 
@@ -80,6 +84,7 @@ class SettingsDialog : public QDialog {
     QComboBox* palette_ = nullptr;
     QCheckBox* banner_ = nullptr;
     QCheckBox* letterRow_ = nullptr;
+    QCheckBox* history_ = nullptr;
     QLabel* problem_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     Keeper keeper_;

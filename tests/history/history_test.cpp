@@ -229,6 +229,42 @@ TEST_F(HistoryFile, ADamagedOrForeignFileIsMovedAsideAndANewOneBegun) {
     }
 }
 
+// A history of the first schema is brought up to date in place: its games and its game in
+// progress stay, and the game in progress gains its count of checked lines.
+TEST_F(HistoryFile, AFirstVersionsFileIsMigrated) {
+    {
+        History h(path);
+        ASSERT_EQ(h.open(), History::State::Writable);
+        ASSERT_TRUE(h.recordGame(storedGame(1)));
+        GameInProgress p;
+        p.record = QStringLiteral("moves so far");
+        p.gameId = QStringLiteral("1-ZZZZ");
+        p.started = QDateTime::currentDateTime();
+        ASSERT_TRUE(h.saveProgress(p));
+    }
+    {
+        OtherProgram older(path); // as the first version left it
+        ASSERT_TRUE(
+            older.run(QStringLiteral("ALTER TABLE game_in_progress DROP COLUMN lines_checked")));
+        ASSERT_TRUE(older.run(QStringLiteral("PRAGMA user_version = 1")));
+    }
+    History h(path);
+    ASSERT_EQ(h.open(), History::State::Writable);
+    EXPECT_TRUE(h.notices().isEmpty());
+    EXPECT_EQ(h.games().size(), 1u);
+    auto progress = h.progress();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->record, QStringLiteral("moves so far"));
+    EXPECT_EQ(progress->linesChecked, 0);
+    progress->linesChecked = 4;
+    ASSERT_TRUE(h.saveProgress(*progress));
+    EXPECT_EQ(h.progress()->linesChecked, 4);
+    OtherProgram check(path);
+    QSqlQuery q(check.db);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), History::SchemaVersion);
+}
+
 TEST_F(HistoryFile, AnEmptyFileIsANewHistory) {
     write(path, {});
     History h(path);

@@ -130,6 +130,133 @@ TEST_F(Recorder, ADatabaseThatCannotBeWrittenLeavesTheGamePlaying) {
     EXPECT_EQ(history.notices().size(), 1);
 }
 
+// The window keeps a game left by Home or Quit for the player to come back to: it stays the
+// game in progress, exactly as it stood, until continued or declined; New still abandons.
+TEST_F(Recorder, KeptLeftGamesWaitToBeContinuedOrDeclined) {
+    History history(path);
+    ASSERT_EQ(history.open(), History::State::Writable);
+    Played p(history);
+    p.recorder.setKeepsLeftGames(true);
+    ASSERT_FALSE(p.session.startIdentity(house()));
+    p.type("SHOUT");
+    p.type("HO"); // typed since the check: kept too
+    ASSERT_EQ(p.session.homeFromHorizontal(), Screen::Home);
+    EXPECT_TRUE(history.games().empty());
+    auto progress = history.progress();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->linesChecked, 1);
+
+    // Continued in another session (a later run), where it stood, and played on.
+    Played later(history);
+    later.recorder.setKeepsLeftGames(true);
+    const auto parsed = parseRecord(progress->record.toStdString());
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(parsed));
+    const int before = later.session.horizontal().checksMade();
+    ASSERT_FALSE(later.session.resume(std::get<GameRecord>(parsed)));
+    const int checked = later.session.horizontal().checksMade() - before;
+    EXPECT_EQ(checked, 1);
+    EXPECT_EQ(later.session.activeGame().state().typedCount, 2);
+    later.recorder.resumed(*progress, checked);
+    later.type("USE"); // HOUSE: the second line wins
+    ASSERT_EQ(later.session.activeGame().gameEnd().ending, Ending::Won);
+    auto games = history.games();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].summary.result, GameResult::Won);
+    EXPECT_EQ(games[0].summary.linesUsed, 2);
+    EXPECT_EQ(games[0].started, progress->started);
+    EXPECT_FALSE(history.progress());
+
+    // Left by Quit, then declined by starting another game: stored as abandoned first.
+    ASSERT_FALSE(later.session.startIdentity(house()));
+    later.type("SHOUT");
+    later.type("SHOUT");
+    later.session.quit();
+    ASSERT_EQ(history.games().size(), 1u);
+    ASSERT_TRUE(history.progress());
+    EXPECT_EQ(history.progress()->linesChecked, 2);
+    ASSERT_FALSE(later.session.startIdentity(house()));
+    games = history.games();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].summary.result, GameResult::Abandoned);
+    EXPECT_EQ(games[1].summary.linesUsed, 2);
+    EXPECT_FALSE(history.progress());
+
+    // New on the board abandons at once; a game left by Home and set aside is abandoned.
+    later.type("SHOUT");
+    ASSERT_FALSE(later.session.startIdentity(house()));
+    EXPECT_EQ(history.games().size(), 3u);
+    ASSERT_EQ(later.session.homeFromHorizontal(), Screen::Home);
+    EXPECT_EQ(history.games().size(), 3u);
+    EXPECT_TRUE(later.recorder.setAside());
+    EXPECT_FALSE(later.recorder.setAside()); // nothing left to set aside
+    games = history.games();
+    ASSERT_EQ(games.size(), 4u);
+    EXPECT_EQ(games[2].summary.result, GameResult::Abandoned);
+    EXPECT_EQ(games[2].summary.linesUsed, 1);
+    EXPECT_EQ(games[3].summary.result, GameResult::Abandoned);
+    EXPECT_EQ(games[3].summary.linesUsed, 0);
+    EXPECT_FALSE(history.progress());
+}
+
+// A saved game whose record no longer reads is set aside under its id, record text and all;
+// with an unreadable id as well it is dropped, and neither stops the next game.
+TEST_F(Recorder, AnUnreadableGameInProgressIsSetAside) {
+    History history(path);
+    ASSERT_EQ(history.open(), History::State::Writable);
+    GameInProgress broken;
+    broken.gameId = QString::fromStdString(encodeGameId(house()));
+    broken.record = QStringLiteral("lexora-record 99\nanything");
+    broken.started = QDateTime::currentDateTime();
+    broken.linesChecked = 3;
+    ASSERT_TRUE(history.saveProgress(broken));
+    Played p(history);
+    EXPECT_TRUE(p.recorder.setAside());
+    auto games = history.games();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].record, broken.record);
+    EXPECT_EQ(games[0].summary.length, 5);
+    EXPECT_EQ(games[0].summary.linesUsed, 3);
+    EXPECT_EQ(games[0].summary.result, GameResult::Abandoned);
+
+    broken.gameId = QStringLiteral("not an id");
+    ASSERT_TRUE(history.saveProgress(broken));
+    ASSERT_FALSE(p.session.startIdentity(house())); // declines it
+    EXPECT_FALSE(history.progress());
+    EXPECT_EQ(history.games().size(), 1u);
+    p.type("HOUSE");
+    EXPECT_EQ(history.games().size(), 2u);
+}
+
+TEST(UnfinishedGame, SaysWhatTheGameIs) {
+    struct Case {
+        GameIdentity identity;
+        int lines;
+        const char* said;
+    };
+    GameIdentity ufoNumbers = house();
+    ufoNumbers.kind = AnswerKind::Numbers;
+    ufoNumbers.ufo = true;
+    ufoNumbers.answer = "123456";
+    ufoNumbers.minLength = ufoNumbers.maxLength = 6;
+    GameIdentity vertical = house();
+    vertical.board = BoardKind::Vertical;
+    const Case cases[] = {
+        {house(), 3, "Unfinished game: Words, 5 letters, 3 lines checked"},
+        {house(), 1, "Unfinished game: Words, 5 letters, 1 line checked"},
+        {house(), 0, "Unfinished game: Words, 5 letters, no lines checked"},
+        {ufoNumbers, 2, "Unfinished game: UFO Numbers, 6 digits, 2 lines checked"},
+        {vertical, 4, "Unfinished game: Words, 5 letters, vertical board, 4 lines checked"},
+    };
+    for (const Case& c : cases) {
+        RecordingSink sink;
+        GameSession session(sink, 26, 1);
+        session.startUp();
+        ASSERT_FALSE(session.startIdentity(c.identity));
+        ASSERT_TRUE(session.record());
+        EXPECT_EQ(describeUnfinished(*session.record(), c.lines).toStdString(), c.said);
+    }
+}
+
 // The driver with a history records what it plays; `id` names the stored game, and `game`
 // plays it again.
 TEST_F(Recorder, TheDriverRecordsThroughTheSameRecorder) {

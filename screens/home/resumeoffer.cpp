@@ -1,0 +1,90 @@
+#include "resumeoffer.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace lexora {
+
+ResumeOffer::ResumeOffer(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("resumeOffer"));
+    setStyleSheet(QStringLiteral("#resumeOffer { background: #FFFFF0; border: 1px solid #404040; }"
+                                 "#resumeOffer QLabel { color: #000000; }"));
+    setAccessibleName(QStringLiteral("Unfinished game"));
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("resumeOfferText"));
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    continue_ = new QPushButton(QStringLiteral("&Continue"), this);
+    continue_->setObjectName(QStringLiteral("continueGame"));
+    continue_->setAccessibleName(QStringLiteral("Continue the unfinished game"));
+    setAside_ = new QPushButton(QStringLiteral("Set &aside"), this);
+    setAside_->setObjectName(QStringLiteral("setGameAside"));
+    setAside_->setAccessibleName(QStringLiteral("Set the unfinished game aside"));
+    for (QPushButton* b : {continue_, setAside_})
+        b->setFocusPolicy(Qt::StrongFocus);
+    connect(continue_, &QPushButton::clicked, this, &ResumeOffer::continueRequested);
+    connect(setAside_, &QPushButton::clicked, this, &ResumeOffer::setAsideRequested);
+    hide();
+}
+
+void ResumeOffer::offer(const QString& description) {
+    text_->setText(description);
+    setAccessibleDescription(description);
+    continue_->setAccessibleDescription(description);
+    setAside_->setAccessibleDescription(description);
+    arrange();
+    show();
+}
+
+void ResumeOffer::withdraw() {
+    // The focus on a button about to go goes back to the screen.
+    if (continue_->hasFocus() || setAside_->hasFocus()) parentWidget()->setFocus();
+    hide();
+}
+
+QString ResumeOffer::description() const {
+    return isVisibleTo(parentWidget()) ? text_->text() : QString();
+}
+
+void ResumeOffer::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    arrange();
+}
+
+void ResumeOffer::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) arrange();
+}
+
+void ResumeOffer::arrange() {
+    // The box's font is the screen's scaled design font; the buttons keep it, and the text
+    // takes it or, when the sentence would not fit above them, the largest size that fits.
+    const QFont base = font();
+    const QFontMetrics fm(base);
+    const int pad = std::max(2, fm.height() / 3);
+    const int buttonHeight = std::min(fm.height() + pad, std::max(1, height() / 2));
+    int x = pad;
+    for (QPushButton* b : {continue_, setAside_}) {
+        b->setFont(base);
+        const int w = fm.horizontalAdvance(b->text().remove(u'&')) + 2 * fm.height();
+        b->setGeometry(x, height() - pad - buttonHeight, w, buttonHeight);
+        x += w + pad;
+    }
+    const QRect room(pad, pad, std::max(1, width() - 2 * pad),
+                     std::max(1, height() - 3 * pad - buttonHeight));
+    QFont f = base;
+    for (int px = QFontInfo(base).pixelSize(); px > 6; --px) {
+        f.setPixelSize(px);
+        const QRect need = QFontMetrics(f).boundingRect(room.adjusted(0, 0, 0, 10000),
+                                                        Qt::TextWordWrap, text_->text());
+        if (need.height() <= room.height() && need.width() <= room.width()) break;
+    }
+    text_->setFont(f);
+    text_->setGeometry(room);
+}
+
+} // namespace lexora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace lexora {
+
+// The home screen's offer of an unfinished game: what the game is, in one sentence, with
+// Continue and Set aside. It sits in the free band above the column of pictures and is no
+// dialog: the player may as well ignore it and choose another game. Its text shrinks, if it
+// must, to fit its box at any size of the window.
+class ResumeOffer : public QFrame {
+    Q_OBJECT
+  public:
+    explicit ResumeOffer(QWidget* parent = nullptr);
+
+    // Shows the offer of the game described ("Unfinished game: Words, 5 letters, ...").
+    void offer(const QString& description);
+    // Hides it.
+    void withdraw();
+    QString description() const;
+
+    QLabel* text() const { return text_; }
+    QPushButton* continueButton() const { return continue_; }
+    QPushButton* setAsideButton() const { return setAside_; }
+
+  signals:
+    void continueRequested();
+    void setAsideRequested();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void arrange();
+
+    QLabel* text_ = nullptr;
+    QPushButton* continue_ = nullptr;
+    QPushButton* setAside_ = nullptr;
+};
+
+} // namespace lexora

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The real program killed (SIGKILL) in the middle of a game: on the next start the history is
+# whole, the home screen offers the game, and Continue puts it back at its last checked line.
+# Runs on a private X display (Xvfb picks a free number) with its own runtime, settings and data
+# folders and its own history file (--database); every process it starts is ended by its id.
+# Usage: kill_resume_test.sh LEXORA LEXORA_SCRIPT
+set -euo pipefail
+lexora="$1"
+driver="$2"
+
+scratch="$(mktemp -d)"
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home"
+export XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+unset QT_QPA_PLATFORM
+db="$scratch/history.sqlite"
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$scratch"/run*.log; do
+        [ -f "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
+    done
+    exit 1
+}
+
+# A game already in the history, won through the driver: it must come through the kill.
+printf 'words HOUSE\nseed 3\nset minLength 5\nset maxLength 5\nstart\ntype SHOUT\ntype HOUSE\n' |
+    "$driver" --database "$db" >/dev/null || fail "the driver could not record a game"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 200); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.05
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$scratch/display")"
+
+# The window in front (the home screen and each board are windows of their own).
+front_window() {
+    xdotool search --onlyvisible --name 'Lexora' 2>/dev/null | head -1 || true
+}
+# Waits (under the sanitizers the program is slow) until its window shows.
+start_game() {
+    "$lexora" --database "$db" >"$scratch/run$1.log" 2>&1 &
+    game_pid=$!
+    pids+=($game_pid)
+    window=""
+    for _ in $(seq 600); do
+        window="$(front_window)"
+        [ -n "$window" ] && break
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start"
+        sleep 0.05
+    done
+    [ -n "$window" ] || fail "the game showed no window"
+    xdotool windowfocus --sync "$window"
+}
+# Presses keys on the home screen until a board's window is in front of it, trying again up to
+# `tries` times: the history (and with it the offer) opens only after the first frame, so a
+# press may come too early. Usage: until_board TRIES KEY...
+until_board() {
+    local home="$window" tries="$1"
+    shift
+    for _ in $(seq "$tries"); do
+        xdotool windowfocus --sync "$home" 2>/dev/null || true
+        for k in "$@"; do
+            xdotool key "$k"
+            sleep 0.3
+        done
+        sleep 0.5
+        window="$(front_window)"
+        [ -n "$window" ] && [ "$window" != "$home" ] && break
+    done
+    [ "$window" != "$home" ] || fail "no board came forward"
+    xdotool windowfocus --sync "$window"
+}
+# Waits until the history file holds what the Python expression says (with `db` open on it).
+until_history() {
+    for _ in $(seq 600); do
+        python3 - "$db" "$1" <<'PY' && return 0
+import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+sys.exit(0 if eval(sys.argv[2]) else 1)
+PY
+        sleep 0.1
+    done
+    fail "the history never held: $1"
+}
+
+# Normal Nuvo, Words Normal, the horizontal board, plain letters, Play: a three-letter word.
+start_game 1
+sleep 1
+until_board 1 Return Tab Return Return Return Return
+# Two lines checked (no word is QQQ or ZZZ), then two letters typed that no check saved.
+xdotool type --delay 80 qqqzzzxx
+until_history 'db.execute("SELECT lines_checked FROM game_in_progress").fetchone() == (2,)'
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+
+start_game 2
+# The offer's Continue, from the keyboard.
+until_board 60 alt+c
+# The third line and on to the eleventh: out of lines, which stores the game.
+xdotool type --delay 80 wwwqqqqqqqqqqqqqqqqqqqqqqqqq
+until_history 'db.execute("SELECT count(*) FROM games").fetchone() == (2,)'
+kill -TERM "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+
+ls "$scratch" | grep -q damaged && fail "the history was moved aside as damaged"
+grep -q 'lexora:' "$scratch/run2.log" && fail "the second start reported a problem"
+"$lexora" --database "$db" --export "$scratch/games.json" >/dev/null ||
+    fail "the history could not be exported"
+
+/usr/bin/env python3 - "$scratch/games.json" <<'PY' || fail "the history is not as it should be"
+import json, sys
+games = json.load(open(sys.argv[1]))
+assert len(games) == 2, f"{len(games)} games stored: {games}"
+assert games[0]["result"] == "won" and games[0]["lines_used"] == 2, games[0]
+g = games[1]
+assert g["result"] == "out_of_lines", g
+assert g["lines_used"] == 11, g
+moves = [l for l in g["record"].splitlines() if l.startswith("moves ")]
+# The two letters typed after the last check were lost with the kill; the game went on at its
+# third line.
+assert moves == ["moves QQQZZZWWW" + "Q" * 24], moves
+PY
+echo "the killed game resumed at its last checked line"
