@@ -11,8 +11,6 @@ namespace lexora {
 
 ResumeOffer::ResumeOffer(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("resumeOffer"));
-    setStyleSheet(QStringLiteral("#resumeOffer { background: #FFFFF0; border: 1px solid #404040; }"
-                                 "#resumeOffer QLabel { color: #000000; }"));
     setAccessibleName(QStringLiteral("Unfinished game"));
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("resumeOfferText"));
@@ -32,6 +30,13 @@ ResumeOffer::ResumeOffer(QWidget* parent) : QFrame(parent) {
 }
 
 void ResumeOffer::offer(const QString& description) {
+    // Its style sheet is set the first time it is offered, after the home screen's first frame
+    // (the offer waits for the history): the first style sheet of the program costs that frame
+    // a few milliseconds.
+    if (styleSheet().isEmpty())
+        setStyleSheet(
+            QStringLiteral("#resumeOffer { background: #FFFFF0; border: 1px solid #404040; }"
+                           "#resumeOffer QLabel { color: #000000; }"));
     text_->setText(description);
     setAccessibleDescription(description);
     continue_->setAccessibleDescription(description);
