@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,11 @@ int main(int argc, char* argv[]) {
     FontConfigurationReader fontConfiguration;
 #endif
     QApplication app(argc, argv);
+#ifdef LEXORA_HAVE_FONTCONFIG
+    // On every way out the reading ends before the application goes: Qt's font database lets
+    // go of the configuration as it is destroyed, and one still being made then would be lost.
+    const auto fontConfigurationRead = qScopeGuard([&] { fontConfiguration.finish(); });
+#endif
     QApplication::setApplicationName(QStringLiteral("Lexora"));
     QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
     if (const int status = lexora::rejectUnknownArguments(QApplication::arguments()); status >= 0)

@@ -24,6 +24,8 @@ class GameObserver {
     virtual void gameStarted(const GameRecord&) {}
     // A move was made on it; lineChecked: the move completed and checked a line.
     virtual void moveApplied(const GameRecord&, bool /*lineChecked*/) {}
+    // A life token was bought on it (a click that took effect).
+    virtual void tokenBought(const GameRecord&) {}
     // It ended: won, out of lines, or the answer shown (once per game).
     virtual void gameEnded(const GameRecord&, const GameOutcome&) {}
     // It was left while still open, by New, Home or Quit.

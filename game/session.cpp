@@ -270,7 +270,10 @@ void GameSession::apply(LineGame& game, Move move) {
         const bool had =
             move.value >= 0 && move.value < TokenCount && game.tokenVisible(move.value);
         game.clickToken(move.value);
-        if (had && !game.tokenVisible(move.value)) ++tokensBought_;
+        if (had && !game.tokenVisible(move.value)) {
+            ++tokensBought_;
+            if (observer_ && !replaying_) observer_->tokenBought(*record_);
+        }
         break;
     }
     case Move::Kind::Hint:

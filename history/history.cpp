@@ -108,8 +108,15 @@ const QStringList& migrationTo(int version) {
         QStringLiteral("ALTER TABLE game_in_progress"
                        " ADD COLUMN lines_checked INTEGER NOT NULL DEFAULT 0"),
     };
+    // And the tokens it bought, with the lines they bought, likewise.
+    static const QStringList v3{
+        QStringLiteral("ALTER TABLE game_in_progress"
+                       " ADD COLUMN tokens_bought INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE game_in_progress"
+                       " ADD COLUMN lines_bought INTEGER NOT NULL DEFAULT 0"),
+    };
     static const QStringList none;
-    return version == 1 ? v1 : version == 2 ? v2 : none;
+    return version == 1 ? v1 : version == 2 ? v2 : version == 3 ? v3 : none;
 }
 
 QVariant textOrNull(const QString& text) {
@@ -284,10 +291,12 @@ History::State History::openFile(bool secondTry) {
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) ||
         !db_->saveProgress.prepare(
             sqlText("INSERT OR REPLACE INTO game_in_progress (id, game_id, record, started_utc, "
-                    "started_local, daily_date, practice, saved_utc, lines_checked) "
-                    "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)")))
+                    "started_local, daily_date, practice, saved_utc, lines_checked, "
+                    "tokens_bought, lines_bought) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return fail(QStringLiteral("the history %1 cannot be prepared: %2")
-                        .arg(path_, db_->insertGame.lastError().text()));
+                        .arg(path_, db_->insertGame.lastError().isValid()
+                                        ? db_->insertGame.lastError().text()
+                                        : db_->saveProgress.lastError().text()));
     return State::Writable;
 }
 
@@ -379,6 +388,8 @@ bool History::saveProgress(const GameInProgress& game) {
     q.bindValue(5, game.practice ? 1 : 0);
     q.bindValue(6, utcText(QDateTime::currentDateTimeUtc()));
     q.bindValue(7, game.linesChecked);
+    q.bindValue(8, game.tokensBought);
+    q.bindValue(9, game.linesBought);
     // One statement outside BEGIN is a transaction of its own.
     if (!q.exec()) {
         return writeFailed(QStringLiteral("the game in progress"), q.lastError());
@@ -400,7 +411,8 @@ std::optional<GameInProgress> History::progress() const {
     if (!db_) return std::nullopt;
     QSqlQuery q(db_->db);
     if (!q.exec(sqlText("SELECT game_id, record, started_local, daily_date, practice, "
-                        "lines_checked FROM game_in_progress WHERE id = 1")) ||
+                        "lines_checked, tokens_bought, lines_bought FROM game_in_progress "
+                        "WHERE id = 1")) ||
         !q.next())
         return std::nullopt;
     GameInProgress g;
@@ -410,6 +422,8 @@ std::optional<GameInProgress> History::progress() const {
     g.dailyDate = q.value(3).toString();
     g.practice = q.value(4).toInt() != 0;
     g.linesChecked = q.value(5).toInt();
+    g.tokensBought = q.value(6).toInt();
+    g.linesBought = q.value(7).toInt();
     return g;
 }
 

@@ -37,6 +37,8 @@ struct GameInProgress {
     QString dailyDate; // empty unless it is a date's daily game
     bool practice = false;
     int linesChecked = 0; // so far: what the game counts if it is set aside unfinished
+    int tokensBought = 0; // so far, likewise
+    int linesBought = 0;  // the lines those tokens bought (one or five each)
 };
 
 // The player's history: an SQLite file (the Qt SQLite driver) holding every game that ended or
@@ -55,7 +57,7 @@ class History {
     };
 
     // The schema this build writes (PRAGMA user_version).
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     // How long a lock held by another program is waited on before giving up.
     static constexpr int BusyTimeoutMs = 250;
 

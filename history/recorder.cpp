@@ -21,6 +21,7 @@ StoredGame storedOf(const GameIdentity& identity, const GameInProgress& meta, Ga
     game.summary.linesUsed = lines;
     game.summary.dailyDate = meta.dailyDate.toStdString();
     game.summary.practice = meta.practice;
+    game.tokensBought = meta.tokensBought;
     game.started = meta.started.isValid() ? meta.started : QDateTime::currentDateTime();
     game.ended = QDateTime::currentDateTime();
     return game;
@@ -85,7 +86,7 @@ bool HistoryRecorder::setAside() {
                                        progress->linesChecked);
             game.record = progress->record;
             game.summary.length = static_cast<int>(record->answer.size());
-            game.linesAvailable = linesOffered(*record);
+            game.linesAvailable = linesOffered(*record) + progress->linesBought;
             game.score = record->carried.score;
             return history_.recordGame(game);
         }
@@ -96,7 +97,8 @@ bool HistoryRecorder::setAside() {
         StoredGame game =
             storedOf(*decoded.identity, *progress, GameResult::Abandoned, progress->linesChecked);
         game.record = progress->record;
-        game.linesAvailable = decoded.identity->board == BoardKind::Vertical ? 21 : 11;
+        game.linesAvailable =
+            (decoded.identity->board == BoardKind::Vertical ? 21 : 11) + progress->linesBought;
         return history_.recordGame(game);
     } catch (const std::exception&) {
         return false;
@@ -107,7 +109,6 @@ void HistoryRecorder::gameStarted(const GameRecord& record) {
     try {
         // A game still waiting to be continued is declined by playing another.
         setAside();
-        tokensBought_ = 0;
         playing_ = true;
         const GameIdentity identity = identityOf(record);
         current_ = GameInProgress{};
@@ -132,6 +133,14 @@ void HistoryRecorder::moveApplied(const GameRecord& record, bool lineChecked) {
     }
 }
 
+void HistoryRecorder::tokenBought(const GameRecord& record) {
+    // Saved with the next checked line, or when the game is left.
+    if (!playing_ || record.moves.empty()) return;
+    ++current_.tokensBought;
+    // The first five tokens buy a line each, the other five five lines each.
+    current_.linesBought += record.moves.back().value < 5 ? 1 : 5;
+}
+
 void HistoryRecorder::gameEnded(const GameRecord& record, const GameOutcome& outcome) {
     if (!playing_) return;
     const GameResult result = outcome.ending == Ending::Won          ? GameResult::Won
@@ -153,7 +162,7 @@ void HistoryRecorder::gameLeft(const GameRecord& record, LeftBy by) {
         }
         return;
     }
-    store(record, GameResult::Abandoned, current_.linesChecked, tokensBought_,
+    store(record, GameResult::Abandoned, current_.linesChecked, current_.tokensBought,
           record.carried.score);
 }
 
@@ -165,7 +174,7 @@ void HistoryRecorder::store(const GameRecord& record, GameResult result, int lin
         game.record = QString::fromStdString(toText(record));
         game.summary.length = static_cast<int>(record.answer.size());
         game.tokensBought = tokens;
-        game.linesAvailable = linesOffered(record) + tokens;
+        game.linesAvailable = linesOffered(record) + current_.linesBought;
         game.score = score;
         history_.recordGame(game);
     } catch (const std::exception&) {

@@ -35,7 +35,6 @@ class HistoryRecorder : public GameObserver {
         current_.linesChecked = linesChecked;
         // A start time that did not read back must not make the next save fail.
         if (!current_.started.isValid()) current_.started = QDateTime::currentDateTime();
-        tokensBought_ = 0;
         playing_ = true;
     }
     // The stored game in progress, if there is one, is stored as abandoned: the player does
@@ -46,6 +45,7 @@ class HistoryRecorder : public GameObserver {
 
     void gameStarted(const GameRecord& record) override;
     void moveApplied(const GameRecord& record, bool lineChecked) override;
+    void tokenBought(const GameRecord& record) override;
     void gameEnded(const GameRecord& record, const GameOutcome& outcome) override;
     void gameLeft(const GameRecord& record, LeftBy by) override;
 
@@ -61,7 +61,6 @@ class HistoryRecorder : public GameObserver {
     History& history_;
     GameInProgress current_;
     QString pendingDaily_;
-    int tokensBought_ = 0;
     bool keepsLeftGames_ = false;
     // A game this recorder heard start (or resume) is being played: a recorder attached in the
     // middle of a game leaves that game alone.

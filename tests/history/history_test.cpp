@@ -230,7 +230,7 @@ TEST_F(HistoryFile, ADamagedOrForeignFileIsMovedAsideAndANewOneBegun) {
 }
 
 // A history of the first schema is brought up to date in place: its games and its game in
-// progress stay, and the game in progress gains its count of checked lines.
+// progress stay, and the game in progress gains its counts of checked lines and bought tokens.
 TEST_F(HistoryFile, AFirstVersionsFileIsMigrated) {
     {
         History h(path);
@@ -244,8 +244,9 @@ TEST_F(HistoryFile, AFirstVersionsFileIsMigrated) {
     }
     {
         OtherProgram older(path); // as the first version left it
-        ASSERT_TRUE(
-            older.run(QStringLiteral("ALTER TABLE game_in_progress DROP COLUMN lines_checked")));
+        for (const char* added : {"lines_checked", "tokens_bought", "lines_bought"})
+            ASSERT_TRUE(older.run(QStringLiteral("ALTER TABLE game_in_progress DROP COLUMN ") +
+                                  QLatin1String(added)));
         ASSERT_TRUE(older.run(QStringLiteral("PRAGMA user_version = 1")));
     }
     History h(path);
@@ -256,9 +257,14 @@ TEST_F(HistoryFile, AFirstVersionsFileIsMigrated) {
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->record, QStringLiteral("moves so far"));
     EXPECT_EQ(progress->linesChecked, 0);
+    EXPECT_EQ(progress->tokensBought, 0);
     progress->linesChecked = 4;
+    progress->tokensBought = 2;
+    progress->linesBought = 6;
     ASSERT_TRUE(h.saveProgress(*progress));
     EXPECT_EQ(h.progress()->linesChecked, 4);
+    EXPECT_EQ(h.progress()->tokensBought, 2);
+    EXPECT_EQ(h.progress()->linesBought, 6);
     OtherProgram check(path);
     QSqlQuery q(check.db);
     ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());

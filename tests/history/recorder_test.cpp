@@ -198,6 +198,41 @@ TEST_F(Recorder, KeptLeftGamesWaitToBeContinuedOrDeclined) {
     EXPECT_FALSE(history.progress());
 }
 
+// Bought tokens count in a left game, whether it is stored at once (New) or kept to be
+// continued and set aside later, in this run or the next.
+TEST_F(Recorder, TokensBoughtInALeftGameAreStoredWithIt) {
+    History history(path);
+    ASSERT_EQ(history.open(), History::State::Writable);
+    Played p(history);
+    p.recorder.setKeepsLeftGames(true);
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept, then set aside" : "left by New");
+        ASSERT_FALSE(p.session.startIdentity(house()));
+        p.type("SHOUT");
+        // The tokens used stay used in the next game: each round takes fresh ones.
+        const int small = keep ? 1 : 0;
+        const int large = keep ? 8 : 7;
+        p.session.play(Move::token(small)); // one line
+        p.session.play(Move::token(large)); // five lines
+        p.session.play(Move::token(large)); // gone already: nothing bought
+        ASSERT_FALSE(p.session.horizontal().tokenVisible(large));
+        if (keep) {
+            ASSERT_EQ(p.session.homeFromHorizontal(), Screen::Home);
+            ASSERT_TRUE(history.progress());
+            EXPECT_EQ(history.progress()->tokensBought, 2);
+            Played later(history); // the next run declines it
+            EXPECT_TRUE(later.recorder.setAside());
+        } else {
+            ASSERT_FALSE(p.session.startIdentity(house())); // New
+        }
+        const auto games = history.games();
+        ASSERT_FALSE(games.empty());
+        EXPECT_EQ(games.back().summary.result, GameResult::Abandoned);
+        EXPECT_EQ(games.back().tokensBought, 2);
+        EXPECT_EQ(games.back().linesAvailable, 11 + 6);
+    }
+}
+
 // A saved game whose record no longer reads is set aside under its id, record text and all;
 // with an unreadable id as well it is dropped, and neither stops the next game.
 TEST_F(Recorder, AnUnreadableGameInProgressIsSetAside) {
