@@ -19,7 +19,6 @@
 #include <functional>
 #include <future>
 #include <system_error>
-#include <variant>
 
 #include <utility>
 
@@ -394,16 +393,6 @@ void Application::setKeepingHistory(bool keep) {
     emit historyClosed();
 }
 
-namespace {
-
-std::optional<GameRecord> readRecord(const QString& text) {
-    auto parsed = parseRecord(text.toStdString());
-    if (auto* record = std::get_if<GameRecord>(&parsed)) return std::move(*record);
-    return std::nullopt;
-}
-
-} // namespace
-
 void Application::offerUnfinishedGame() {
     ResumeOffer& offer = *home_->resumeOffer();
     std::optional<GameInProgress> progress;
@@ -414,7 +403,7 @@ void Application::offerUnfinishedGame() {
         return;
     }
     QString description;
-    if (const std::optional<GameRecord> record = readRecord(progress->record)) {
+    if (const std::optional<GameRecord> record = recordOf(progress->record)) {
         try {
             description = describeUnfinished(*record, progress->linesChecked);
         } catch (const std::exception&) {
@@ -434,7 +423,7 @@ void Application::offerUnfinishedGame() {
 void Application::continueUnfinishedGame() {
     if (!history_ || !recorder_) return;
     const std::optional<GameInProgress> progress = history_->progress();
-    const std::optional<GameRecord> record = progress ? readRecord(progress->record) : std::nullopt;
+    const std::optional<GameRecord> record = progress ? recordOf(progress->record) : std::nullopt;
     if (!record) {
         offerUnfinishedGame();
         return;

@@ -27,13 +27,13 @@ StoredGame storedOf(const GameIdentity& identity, const GameInProgress& meta, Ga
     return game;
 }
 
+} // namespace
+
 std::optional<GameRecord> recordOf(const QString& text) {
     auto parsed = parseRecord(text.toStdString());
     if (auto* record = std::get_if<GameRecord>(&parsed)) return std::move(*record);
     return std::nullopt;
 }
-
-} // namespace
 
 int linesOffered(const GameRecord& record) {
     if (record.board == LineGame::Kind::Horizontal) return 11;

@@ -67,6 +67,10 @@ class HistoryRecorder : public GameObserver {
     bool playing_ = false;
 };
 
+// The game record a stored text holds, or nothing when it no longer reads (another version's
+// form, a damaged row).
+std::optional<GameRecord> recordOf(const QString& text);
+
 // The number of lines a board offers a game before any is bought.
 int linesOffered(const GameRecord& record);
 

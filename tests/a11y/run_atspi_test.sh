@@ -11,12 +11,9 @@ lexora="$1"
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
-pids=()
+source "$here/../support/private_display.sh"
 cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
+    end_started
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -26,13 +23,10 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${DBUS_SESSION_BUS_ADDRESS}" = "
     exit 1
 fi
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$runtime/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$runtime/display")"
+start_private_display "$runtime" 50 || {
+    echo "Xvfb did not start" >&2
+    exit 1
+}
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 pids+=($!)

@@ -15,12 +15,9 @@ export XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.loc
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset QT_QPA_PLATFORM
 db="$scratch/history.sqlite"
-pids=()
+source "$(dirname "$0")/../support/private_display.sh"
 cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
+    end_started
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -36,14 +33,7 @@ fail() {
 printf 'words HOUSE\nseed 3\nset minLength 5\nset maxLength 5\nstart\ntype SHOUT\ntype HOUSE\n' |
     "$driver" --database "$db" >/dev/null || fail "the driver could not record a game"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 200); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$scratch/display")"
+start_private_display "$scratch" 100 || fail "Xvfb did not start"
 
 # The window in front (the home screen and each board are windows of their own).
 front_window() {
