@@ -67,6 +67,23 @@ class FontConfigurationReader {
 };
 #endif
 
+// A display that is named but cannot be reached (an X server gone, a socket not there) makes
+// Qt abort while the application is made, with advice about reinstalling. Its own warning above
+// says which display; this ends the program with one line of its own and status 1 instead.
+QtMessageHandler qtHandler = nullptr;
+void platformFailureHandler(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (type == QtFatalMsg &&
+        message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "lexora: could not open a window: the display %s cannot be reached\n",
+                     display != nullptr && *display != '\0' ? display : "asked for");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (qtHandler != nullptr) qtHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -85,7 +102,9 @@ int main(int argc, char* argv[]) {
 #ifdef LEXORA_HAVE_FONTCONFIG
     FontConfigurationReader fontConfiguration;
 #endif
+    qtHandler = qInstallMessageHandler(platformFailureHandler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
 #ifdef LEXORA_HAVE_FONTCONFIG
     // On every way out the reading ends before the application goes: Qt's font database lets
     // go of the configuration as it is destroyed, and one still being made then would be lost.

@@ -81,6 +81,7 @@ class StartupTest : public QObject {
     void aCopiedProgramWithoutItsWordListSaysWhereItLooked();
     void badCommandLinesEndWithOneMessage_data();
     void badCommandLinesEndWithOneMessage();
+    void aDisplayThatCannotBeReachedEndsWithOneMessage();
     void aSecondCopyLeavesWithoutShowingAnything();
     void aSecondStartBringsTheRunningCopyToTheFront();
     void aLockThatNamesNoRunningCopyNeverBlocks_data();
@@ -283,6 +284,26 @@ void StartupTest::badCommandLinesEndWithOneMessage() {
     QCOMPARE(ours.size(), 1);
     QVERIFY2(ours[0].contains(said), err.constData());
     QVERIFY2(err.count('\n') <= 2, err.constData()); // the line and "Try 'lexora --help'."
+}
+
+// An X display that is named but not there (a server gone): Qt would abort with advice about
+// reinstalling; the program ends with its own line and status 1.
+void StartupTest::aDisplayThatCannotBeReachedEndsWithOneMessage() {
+    QTemporaryDir runtime;
+    QProcessEnvironment env = programEnvironment(runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4093")); // no server there
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(LEXORA_EXE), {});
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 1);
+    const QByteArray err = game.readAllStandardError();
+    const QStringList ours = ourLines(err);
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours[0].contains(QStringLiteral(":4093")), err.constData());
+    QVERIFY2(!err.contains("Reinstalling"), err.constData());
 }
 
 void StartupTest::aSecondCopyLeavesWithoutShowingAnything() {

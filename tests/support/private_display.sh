@@ -11,16 +11,34 @@ end_started() {
     done
 }
 
-# Starts Xvfb on a display number it picks itself (so that parallel tests never collide) and
-# exports DISPLAY. $1: a folder of the test's own for the number; $2: how many tenths of a second
-# to wait at most. Fails when the server did not say its number in time.
+# Starts Xvfb on a display number it picks itself and exports DISPLAY once a client has been
+# seen to connect to it: a number written is not always a display that answers (another server
+# going away on the same number can take the new one's socket with it), so a server that does
+# not answer is ended and another one started, three times at most. The tests that use this
+# also hold one ctest resource lock, so no two of them start servers at the same moment.
+# $1: a folder of the test's own; $2: how many tenths of a second to wait for each server.
 start_private_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq "$((${2:-100} * 2))"); do
-        [ -s "$1/display" ] && break
-        sleep 0.05
+    local attempt server
+    for attempt in 1 2 3; do
+        rm -f "$1/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" \
+            2>"$1/xvfb$attempt.log" &
+        server=$!
+        pids+=($server)
+        for _ in $(seq "$((${2:-100} * 2))"); do
+            [ -s "$1/display" ] && break
+            kill -0 "$server" 2>/dev/null || break
+            sleep 0.05
+        done
+        if [ -s "$1/display" ] &&
+            DISPLAY=":$(cat "$1/display")" xdotool getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=":$(cat "$1/display")"
+            return 0
+        fi
+        echo "Xvfb attempt $attempt: display '$(cat "$1/display" 2>/dev/null)' did not answer" \
+            "($(tail -3 "$1/xvfb$attempt.log" | tr '\n' ' '))" >&2
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
     done
-    [ -s "$1/display" ] || return 1
-    export DISPLAY=":$(cat "$1/display")"
+    return 1
 }
