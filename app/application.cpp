@@ -466,14 +466,15 @@ void Application::openStatistics() {
     if (quitting_) return;
     // Pressed before the history opened by itself: it opens now.
     openHistory();
-    if (!stats_) {
-        stats_ = std::make_unique<StatsWindow>();
-        // Over the middle of the screen, and never larger than it.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect room = screen->availableGeometry();
-            stats_->resize(stats_->size().boundedTo(room.size() * 0.95));
-            stats_->move(room.center() - stats_->rect().center());
-        }
+    // The window it is opened from, to give the focus back to when it closes, and whose screen
+    // it opens on.
+    QWidget* from = QApplication::activeWindow();
+    if (from == stats_.get()) from = nullptr;
+    if (!stats_) stats_ = std::make_unique<StatsWindow>();
+    if (!stats_->isVisible()) {
+        // Over the middle of that screen, and never larger than it.
+        const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+        if (screen) stats_->fitInto(screen->availableGeometry());
     }
     const QString today = localDate(QDateTime::currentDateTime());
     QString notice;

@@ -1,5 +1,6 @@
 #include "history/recorder.h"
 
+#include "game/kindname.h"
 #include "game/recordid.h"
 
 #include <exception>
@@ -42,34 +43,11 @@ int linesOffered(const GameRecord& record) {
 
 QString describeUnfinished(const GameRecord& record, int linesChecked) {
     const GameIdentity identity = identityOf(record);
-    QString kind;
-    QString unit = QStringLiteral("letters");
-    switch (identity.kind) {
-    case AnswerKind::Words:
-        kind = QStringLiteral("Words");
-        break;
-    case AnswerKind::Reverse:
-        kind = QStringLiteral("Words Reverse");
-        break;
-    case AnswerKind::Numbers:
-        kind = QStringLiteral("Numbers");
-        unit = QStringLiteral("digits");
-        break;
-    case AnswerKind::Alphabet:
-        kind = QStringLiteral("Alphabet");
-        break;
-    case AnswerKind::Extreme:
-        kind = QStringLiteral("Extreme");
-        unit = QStringLiteral("characters");
-        break;
-    case AnswerKind::Own:
-        kind = QStringLiteral("Own word");
-        break;
-    }
+    const int length = static_cast<int>(record.answer.size());
     QStringList parts;
-    parts << (identity.ufo ? QStringLiteral("UFO ") + kind : kind);
+    parts << QString::fromStdString(gameKindName(identity.kind, identity.ufo));
     if (record.level > 0) parts << QStringLiteral("level %1").arg(record.level);
-    parts << QStringLiteral("%1 %2").arg(record.answer.size()).arg(unit);
+    parts << QString::fromStdString(answerLengthName(identity.kind, length));
     if (identity.board == BoardKind::Vertical) parts << QStringLiteral("vertical board");
     parts << (linesChecked == 0   ? QStringLiteral("no lines checked")
               : linesChecked == 1 ? QStringLiteral("1 line checked")

@@ -10,6 +10,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace lexora {
 
@@ -62,6 +63,12 @@ class StatsWindow : public QWidget {
     // run); empty hides it.
     void setNotice(const QString& text);
     QLabel* notice() const { return notice_; }
+    // Sizes the window for a screen whose free area (without its panels) is `available`: as
+    // large as the content asks, never beyond the area with room for a window frame, over its
+    // middle. What does not fit scrolls.
+    void fitInto(const QRect& available);
+    QScrollArea* scrollArea() const { return scroll_; }
+
     // How many of the last games the list shows.
     static constexpr int RecentCount = 8;
 
@@ -88,6 +95,8 @@ class StatsWindow : public QWidget {
     QLabel* notice_;
     QLabel* recentTitle_;
     QLabel* recent_;
+    QScrollArea* scroll_;
+    QWidget* page_;
 };
 
 // Everything the window shows, read from `history`: the figures of every stored game and the
