@@ -471,11 +471,6 @@ void Application::openStatistics() {
     QWidget* from = QApplication::activeWindow();
     if (from == stats_.get()) from = nullptr;
     if (!stats_) stats_ = std::make_unique<StatsWindow>();
-    if (!stats_->isVisible()) {
-        // Over the middle of that screen, and never larger than it.
-        const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
-        if (screen) stats_->fitInto(screen->availableGeometry());
-    }
     const QString today = localDate(QDateTime::currentDateTime());
     QString notice;
     if (!history_) {
@@ -497,6 +492,11 @@ void Application::openStatistics() {
             notice = QStringLiteral("This run's games are not added: ") + why;
     }
     stats_->setNotice(notice);
+    if (!stats_->isVisible()) {
+        // Sized for what it shows, over the middle of that screen, and never larger than it.
+        const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+        if (screen) stats_->fitInto(screen->availableGeometry());
+    }
     stats_->show();
     stats_->raise();
     stats_->activateWindow();

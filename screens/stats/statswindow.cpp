@@ -344,7 +344,10 @@ void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
             what +=
                 g.summary.practice ? QStringLiteral(", daily practice") : QStringLiteral(", daily");
         const QString kind = kindText(g);
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td><tt>%4</tt></td></tr>")
+        // Blank room between the columns, so that a row does not read as one sentence.
+        rows += QStringLiteral("<tr><td style=\"padding-right: 12px\">%1</td>"
+                               "<td style=\"padding-right: 12px\">%2</td>"
+                               "<td style=\"padding-right: 12px\">%3</td><td><tt>%4</tt></td></tr>")
                     .arg(date.toHtmlEscaped(), what.toHtmlEscaped(), kind.toHtmlEscaped(),
                          g.gameId.toHtmlEscaped());
         spoken << QStringLiteral("%1, %2, %3, id %4").arg(date, what, kind, g.gameId);
