@@ -152,6 +152,10 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     recent_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // On a narrow screen a row's cells wrap at their blanks; an id has none, and stays whole.
     recent_->setWordWrap(true);
+    // Reached by Tab, it shows that it has the focus, as the chart does.
+    recent_->setStyleSheet(
+        QStringLiteral("#recentGames { border: 2px solid transparent; }"
+                       "#recentGames:focus { border: 2px solid palette(highlight); }"));
     setRecentGames({});
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -213,6 +217,8 @@ void StatsWindow::fitInto(const QRect& available) {
     ensurePolished();
     page_->layout()->activate();
     QLabel unwrapped;
+    unwrapped.setObjectName(recent_->objectName());
+    unwrapped.setStyleSheet(recent_->styleSheet()); // its border
     unwrapped.setFont(recent_->font());
     unwrapped.setText(recent_->text());
     const QMargins margins = page_->layout()->contentsMargins();

@@ -145,7 +145,12 @@ class StatsWindowTest : public QObject {
                                                            .arg(w.width())
                                                            .arg(w.height())));
         QVERIFY(w.width() >= 600);
-        if (!scrolls) QVERIFY(!w.scrollArea()->verticalScrollBar()->isVisible());
+        if (!scrolls) {
+            QVERIFY(!w.scrollArea()->verticalScrollBar()->isVisible());
+            // With the room, each last game stands on one line.
+            const QLabel* recent = w.recentGames();
+            QCOMPARE(recent->heightForWidth(recent->width()), recent->heightForWidth(100000));
+        }
         QVERIFY(!w.scrollArea()->horizontalScrollBar()->isVisible());
         for (const QLabel* l : w.findChildren<QLabel*>()) {
             if (!l->isVisible()) continue;
