@@ -405,7 +405,8 @@ void Application::offerUnfinishedGame() {
     QString description;
     if (const std::optional<GameRecord> record = recordOf(progress->record)) {
         try {
-            description = describeUnfinished(*record, progress->linesChecked);
+            description = describeUnfinished(*record, progress->linesChecked, progress->dailyDate,
+                                             progress->practice);
         } catch (const std::exception&) {
         }
     }

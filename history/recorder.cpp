@@ -41,7 +41,8 @@ int linesOffered(const GameRecord& record) {
     return record.maxLimit == 20 ? 16 : 21;
 }
 
-QString describeUnfinished(const GameRecord& record, int linesChecked) {
+QString describeUnfinished(const GameRecord& record, int linesChecked, const QString& dailyDate,
+                           bool practice) {
     const GameIdentity identity = identityOf(record);
     const int length = static_cast<int>(record.answer.size());
     QStringList parts;
@@ -49,6 +50,10 @@ QString describeUnfinished(const GameRecord& record, int linesChecked) {
     if (record.level > 0) parts << QStringLiteral("level %1").arg(record.level);
     parts << QString::fromStdString(answerLengthName(identity.kind, length));
     if (identity.board == BoardKind::Vertical) parts << QStringLiteral("vertical board");
+    if (!dailyDate.isEmpty())
+        parts << (practice ? QStringLiteral("daily puzzle %1, practice")
+                           : QStringLiteral("daily puzzle %1"))
+                     .arg(dailyDate);
     parts << (linesChecked == 0   ? QStringLiteral("no lines checked")
               : linesChecked == 1 ? QStringLiteral("1 line checked")
                                   : QStringLiteral("%1 lines checked").arg(linesChecked));

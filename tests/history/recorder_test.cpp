@@ -272,6 +272,8 @@ TEST(UnfinishedGame, SaysWhatTheGameIs) {
         GameIdentity identity;
         int lines;
         const char* said;
+        const char* daily = "";
+        bool practice = false;
     };
     GameIdentity ufoNumbers = house();
     ufoNumbers.kind = AnswerKind::Numbers;
@@ -286,6 +288,11 @@ TEST(UnfinishedGame, SaysWhatTheGameIs) {
         {house(), 0, "Unfinished game: Words, 5 letters, no lines checked"},
         {ufoNumbers, 2, "Unfinished game: UFO Numbers, 6 digits, 2 lines checked"},
         {vertical, 4, "Unfinished game: Words, 5 letters, vertical board, 4 lines checked"},
+        {house(), 1, "Unfinished game: Words, 5 letters, daily puzzle 2026-12-13, 1 line checked",
+         "2026-12-13"},
+        {house(), 1,
+         "Unfinished game: Words, 5 letters, daily puzzle 2026-12-13, practice, 1 line checked",
+         "2026-12-13", true},
     };
     for (const Case& c : cases) {
         RecordingSink sink;
@@ -293,7 +300,10 @@ TEST(UnfinishedGame, SaysWhatTheGameIs) {
         session.startUp();
         ASSERT_FALSE(session.startIdentity(c.identity));
         ASSERT_TRUE(session.record());
-        EXPECT_EQ(describeUnfinished(*session.record(), c.lines).toStdString(), c.said);
+        EXPECT_EQ(
+            describeUnfinished(*session.record(), c.lines, QString::fromLatin1(c.daily), c.practice)
+                .toStdString(),
+            c.said);
     }
 }
 
