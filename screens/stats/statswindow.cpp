@@ -76,7 +76,8 @@ int DistributionChart::textPixels() const {
 }
 
 QSize DistributionChart::sizeHint() const {
-    return {360, RowPreferred * std::max<int>(6, static_cast<int>(wins_.size()))};
+    // As tall as its rows: on a short screen the room goes to the last games.
+    return {360, RowPreferred * std::max<int>(3, static_cast<int>(wins_.size()))};
 }
 
 QSize DistributionChart::minimumSizeHint() const {
