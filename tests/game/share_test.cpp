@@ -69,10 +69,11 @@ TEST(Share, ALostGameTheVariantsAndUfoCounts) {
     g.identity.step = AnswerStep::SuperPlus;
     g.identity.increment = 3;
     g.lines = {{{}, 1, 2, 2}, {{}, 0, 0, 5}};
-    EXPECT_EQ(shareText(g, ShareGlyphs::Classic),
-              join({"Lexora ", encodeGameId(g.identity),
-                    " X/12 (UFO Words, Vertical, Move Up, Super Plus)\n🟩1 🟥2 ⬜2\n🟩0 🟥0 "
-                    "⬜5\n"}));
+    EXPECT_EQ(
+        shareText(g, ShareGlyphs::Classic),
+        join({"Lexora ", encodeGameId(g.identity),
+              " X/12 (UFO Words, Vertical, Move Up, Super Plus)\n🟩1 🟥2 ⬜2\n🟩0 🟥0 "
+              "⬜5\n"}));
 }
 
 TEST(Share, TheDailyGameSaysItsDate) {
