@@ -471,7 +471,18 @@ void Application::openStatistics() {
     // it opens on.
     QWidget* from = QApplication::activeWindow();
     if (from == stats_.get()) from = nullptr;
-    if (!stats_) stats_ = std::make_unique<StatsWindow>();
+    if (from) statsFrom_ = from;
+    if (!stats_) {
+        stats_ = std::make_unique<StatsWindow>();
+        // Closed, they give the keyboard back to where the player was, also where no window
+        // manager would.
+        stats_->setClosedHandler([this] {
+            if (statsFrom_ && statsFrom_->isVisible() && !quitting_) {
+                statsFrom_->raise();
+                statsFrom_->activateWindow();
+            }
+        });
+    }
     const QString today = localDate(QDateTime::currentDateTime());
     QString notice;
     if (!history_) {

@@ -3,6 +3,7 @@
 #include "game/kindname.h"
 #include "history/history.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -295,6 +296,11 @@ void StatsWindow::showFigures() {
         values_[i]->setAccessibleName(names_[i]->text() + QStringLiteral(": ") + texts[i]);
     }
     chart_->setWins(f.winsByLines);
+}
+
+void StatsWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && closed_) closed_();
 }
 
 void StatsWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -68,12 +69,15 @@ class StatsWindow : public QWidget {
     // middle. What does not fit scrolls.
     void fitInto(const QRect& available);
     QScrollArea* scrollArea() const { return scroll_; }
+    // Run each time the window closes (Esc, Close or the window's own close button).
+    void setClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
     // How many of the last games the list shows.
     static constexpr int RecentCount = 8;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     struct Entry {
@@ -97,6 +101,7 @@ class StatsWindow : public QWidget {
     QLabel* recent_;
     QScrollArea* scroll_;
     QWidget* page_;
+    std::function<void()> closed_;
 };
 
 // Everything the window shows, read from `history`: the figures of every stored game and the

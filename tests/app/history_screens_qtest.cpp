@@ -153,6 +153,15 @@ class HistoryScreensTest : public QObject {
         QVERIFY(f3OpensStatistics(board));
         QCOMPARE(a.statistics()->figures().played, 1);
         QCOMPARE(a.statistics()->figures().won, 1);
+        // Esc closes them, and the board has the keyboard again: F6 copies its result.
+        a.statistics()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a.statistics()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!a.statistics()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &board);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Lexora ")));
+        QVERIFY(f3OpensStatistics(board));
         // The last games name the game by its id.
         QVERIFY(a.statistics()->recentGames()->text().contains(
             QString::fromStdString(encodeGameId(house()))));
