@@ -404,7 +404,8 @@ void Application::offerUnfinishedGame() {
     QString description;
     if (const std::optional<GameRecord> record = recordOf(progress->record)) {
         try {
-            description = describeUnfinished(*record, progress->linesChecked);
+            description = describeUnfinished(*record, progress->linesChecked, progress->dailyDate,
+                                             progress->practice);
         } catch (const std::exception&) {
         }
     }
@@ -465,14 +466,21 @@ void Application::openStatistics() {
     if (quitting_) return;
     // Pressed before the history opened by itself: it opens now.
     openHistory();
+    // The window it is opened from, to give the focus back to when it closes, and whose screen
+    // it opens on.
+    QWidget* from = QApplication::activeWindow();
+    if (from == stats_.get()) from = nullptr;
+    if (from) statsFrom_ = from;
     if (!stats_) {
         stats_ = std::make_unique<StatsWindow>();
-        // Over the middle of the screen, and never larger than it.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect room = screen->availableGeometry();
-            stats_->resize(stats_->size().boundedTo(room.size() * 0.95));
-            stats_->move(room.center() - stats_->rect().center());
-        }
+        // Closed, they give the keyboard back to where the player was, also where no window
+        // manager would.
+        stats_->setClosedHandler([this] {
+            if (statsFrom_ && statsFrom_->isVisible() && !quitting_) {
+                statsFrom_->raise();
+                statsFrom_->activateWindow();
+            }
+        });
     }
     const QString today = localDate(QDateTime::currentDateTime());
     QString notice;
@@ -495,6 +503,11 @@ void Application::openStatistics() {
             notice = QStringLiteral("This run's games are not added: ") + why;
     }
     stats_->setNotice(notice);
+    if (!stats_->isVisible()) {
+        // Sized for what it shows, over the middle of that screen, and never larger than it.
+        const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+        if (screen) stats_->fitInto(screen->availableGeometry());
+    }
     stats_->show();
     stats_->raise();
     stats_->activateWindow();

@@ -15,6 +15,7 @@
 #include "screens/vertical/verticalwindow.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -164,6 +165,8 @@ class Application : public QObject {
     ProgramKey helpKey_{Qt::Key_F1};
     ProgramKey statisticsKey_{Qt::Key_F3};
     std::unique_ptr<StatsWindow> stats_;
+    // The window the statistics were opened from, which has the keyboard again when they close.
+    QPointer<QWidget> statsFrom_;
     // The board a game id or the daily puzzle started on, brought forward.
     void showGameBoard(const GameIdentity& identity);
     // The daily puzzle started last (its date, and the board's starts then), for sharing it

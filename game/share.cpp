@@ -1,6 +1,9 @@
 #include "game/share.h"
 
+#include "game/kindname.h"
+
 #include <array>
+#include <string_view>
 
 namespace lexora {
 
@@ -24,30 +27,12 @@ std::array<const char*, 3> glyphsOf(ShareGlyphs glyphs) {
 
 std::string variantMarker(const GameIdentity& g) {
     std::string out;
-    const auto add = [&](const char* name) {
+    const auto add = [&](std::string_view name) {
         if (!out.empty()) out += ", ";
         out += name;
     };
-    if (g.ufo) add("UFO");
-    switch (g.kind) {
-    case AnswerKind::Words:
-        break;
-    case AnswerKind::Reverse:
-        add("Reverse");
-        break;
-    case AnswerKind::Numbers:
-        add("Numbers");
-        break;
-    case AnswerKind::Alphabet:
-        add("Alphabet");
-        break;
-    case AnswerKind::Extreme:
-        add("Extreme");
-        break;
-    case AnswerKind::Own:
-        add("Own");
-        break;
-    }
+    // The kind as the player reads it everywhere; a plain Words game names none.
+    if (g.ufo || g.kind != AnswerKind::Words) add(gameKindName(g.kind, g.ufo));
     const bool vertical = g.board == BoardKind::Vertical;
     if (vertical) add("Vertical");
     if (g.move == AnswerMove::Left) add(vertical ? "Move Up" : "Move Left");

@@ -1,5 +1,6 @@
 #include "history/recorder.h"
 
+#include "game/kindname.h"
 #include "game/recordid.h"
 
 #include <exception>
@@ -40,37 +41,19 @@ int linesOffered(const GameRecord& record) {
     return record.maxLimit == 20 ? 16 : 21;
 }
 
-QString describeUnfinished(const GameRecord& record, int linesChecked) {
+QString describeUnfinished(const GameRecord& record, int linesChecked, const QString& dailyDate,
+                           bool practice) {
     const GameIdentity identity = identityOf(record);
-    QString kind;
-    QString unit = QStringLiteral("letters");
-    switch (identity.kind) {
-    case AnswerKind::Words:
-        kind = QStringLiteral("Words");
-        break;
-    case AnswerKind::Reverse:
-        kind = QStringLiteral("Words Reverse");
-        break;
-    case AnswerKind::Numbers:
-        kind = QStringLiteral("Numbers");
-        unit = QStringLiteral("digits");
-        break;
-    case AnswerKind::Alphabet:
-        kind = QStringLiteral("Alphabet");
-        break;
-    case AnswerKind::Extreme:
-        kind = QStringLiteral("Extreme");
-        unit = QStringLiteral("characters");
-        break;
-    case AnswerKind::Own:
-        kind = QStringLiteral("Own word");
-        break;
-    }
+    const int length = static_cast<int>(record.answer.size());
     QStringList parts;
-    parts << (identity.ufo ? QStringLiteral("UFO ") + kind : kind);
+    parts << QString::fromStdString(gameKindName(identity.kind, identity.ufo));
     if (record.level > 0) parts << QStringLiteral("level %1").arg(record.level);
-    parts << QStringLiteral("%1 %2").arg(record.answer.size()).arg(unit);
+    parts << QString::fromStdString(answerLengthName(identity.kind, length));
     if (identity.board == BoardKind::Vertical) parts << QStringLiteral("vertical board");
+    if (!dailyDate.isEmpty())
+        parts << (practice ? QStringLiteral("daily puzzle %1, practice")
+                           : QStringLiteral("daily puzzle %1"))
+                     .arg(dailyDate);
     parts << (linesChecked == 0   ? QStringLiteral("no lines checked")
               : linesChecked == 1 ? QStringLiteral("1 line checked")
                                   : QStringLiteral("%1 lines checked").arg(linesChecked));

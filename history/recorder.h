@@ -75,7 +75,9 @@ std::optional<GameRecord> recordOf(const QString& text);
 int linesOffered(const GameRecord& record);
 
 // What the player reads of an unfinished game: "Unfinished game: Words, 5 letters, 3 lines
-// checked".
-QString describeUnfinished(const GameRecord& record, int linesChecked);
+// checked"; a daily game says its date ("daily puzzle 2026-12-13", and "practice" for a
+// replay).
+QString describeUnfinished(const GameRecord& record, int linesChecked,
+                           const QString& dailyDate = {}, bool practice = false);
 
 } // namespace lexora

@@ -1,6 +1,7 @@
 #include "history/statistics.h"
 
 #include "game/daily.h"
+#include "game/kindname.h"
 
 #include <algorithm>
 #include <array>
@@ -150,24 +151,6 @@ std::string familyTitle(Family f) {
     return "Custom";
 }
 
-std::string kindTitle(AnswerKind k) {
-    switch (k) {
-    case AnswerKind::Words:
-        return "Words";
-    case AnswerKind::Reverse:
-        return "Reverse";
-    case AnswerKind::Numbers:
-        return "Numbers";
-    case AnswerKind::Alphabet:
-        return "Alphabet";
-    case AnswerKind::Extreme:
-        return "Extreme";
-    case AnswerKind::Own:
-        return "Own";
-    }
-    return {};
-}
-
 std::string boardTitle(BoardKind b) {
     return b == BoardKind::Vertical ? "Vertical board" : "Horizontal board";
 }
@@ -193,7 +176,7 @@ std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games)
     for (const AnswerKind k : kinds) {
         Selection s;
         s.kind = k;
-        out.push_back({kindTitle(k), s});
+        out.push_back({kindName(k), s});
     }
     for (const int n : lengths) {
         Selection s;

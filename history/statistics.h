@@ -72,7 +72,8 @@ struct TitledSelection {
 std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games);
 
 // Names as the statistics and the stored rows write them ("words", "ufo", "out_of_lines"...),
-// and back. The titles are what a player reads ("Words", "UFO Nuvo", "Out of lines").
+// and back. The titles are what a player reads ("UFO Nuvo", "Vertical board"); a kind is
+// named by kindName().
 std::string familyKey(Family family);
 std::string kindKey(AnswerKind kind);
 std::string boardKey(BoardKind board);
@@ -82,7 +83,6 @@ std::optional<AnswerKind> kindFromKey(std::string_view key);
 std::optional<BoardKind> boardFromKey(std::string_view key);
 std::optional<GameResult> resultFromKey(std::string_view key);
 std::string familyTitle(Family family);
-std::string kindTitle(AnswerKind kind);
 std::string boardTitle(BoardKind board);
 
 } // namespace lexora

@@ -380,19 +380,23 @@ QString BoardWindow::shareResult() const {
     shared.linesUsed = end.lines;
     shared.linesAvailable = game_.lineCount().total;
     shared.lines = sharedLinesOf(game_, shared.identity.ufo);
-    // The glyphs of the palette the board is drawn in, so the copy looks like the board.
+    // The glyphs of the palette the board is drawn in, so the copy looks like the board;
+    // plain characters when the player chose them, for where emoji do not show.
     ShareGlyphs glyphs = ShareGlyphs::Classic;
-    switch (viewSettings().palette) {
-    case PaletteChoice::Classic:
-        glyphs = ShareGlyphs::Classic;
-        break;
-    case PaletteChoice::HighContrast:
-        glyphs = ShareGlyphs::HighContrast;
-        break;
-    case PaletteChoice::ColourBlind:
-        glyphs = ShareGlyphs::ColourBlind;
-        break;
-    }
+    if (viewSettings().plainShare)
+        glyphs = ShareGlyphs::Plain;
+    else
+        switch (viewSettings().palette) {
+        case PaletteChoice::Classic:
+            glyphs = ShareGlyphs::Classic;
+            break;
+        case PaletteChoice::HighContrast:
+            glyphs = ShareGlyphs::HighContrast;
+            break;
+        case PaletteChoice::ColourBlind:
+            glyphs = ShareGlyphs::ColourBlind;
+            break;
+        }
     return QString::fromStdString(shareText(shared, glyphs));
 }
 

@@ -170,6 +170,11 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
                 order.push_back(resumeOffer_->continueButton());
                 order.push_back(resumeOffer_->setAsideButton());
             }
+            // Last, for Tab alone, the buttons of the corner: Today's puzzle and Play a game id
+            // have no key of their own.
+            if (settings_) order.push_back(settings_);
+            for (QPushButton* b : cornerButtons_)
+                order.push_back(b);
             return order;
         },
         [this] {
@@ -205,6 +210,9 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         connect(b, &QAbstractButton::clicked, this, c.signal);
         cornerButtons_.push_back(b);
     }
+    keyboard_->setTabOnly(settings_);
+    for (QPushButton* b : cornerButtons_)
+        keyboard_->setTabOnly(b);
     // The design is as wide as the window's shape makes it: the column stays centred on the
     // window, the settings button keeps to its top right corner, and the screen's height alone
     // sets the scale, so a 5:4 or a 21:9 screen shows no bars and the text is as large as the

@@ -25,6 +25,7 @@ const QString ViewSection = QStringLiteral("view");
 const QString PaletteKey = QStringLiteral("palette");
 const QString BannerKey = QStringLiteral("endBanner");
 const QString LetterRowKey = QStringLiteral("letterRow");
+const QString PlainShareKey = QStringLiteral("plainShare");
 const QString HistorySection = QStringLiteral("history");
 const QString KeepKey = QStringLiteral("keep");
 
@@ -175,6 +176,8 @@ SettingsLoad loadViewSettings(const QString& file) {
     if (banner == u"false" || banner == u"0") s.endBanner = false;
     const QString row = read.ini->value(ViewSection, LetterRowKey).toLower();
     if (row == u"false" || row == u"0") s.letterRow = false;
+    const QString plain = read.ini->value(ViewSection, PlainShareKey).toLower();
+    if (plain == u"true" || plain == u"1") s.plainShare = true;
     const QString keep = read.ini->value(HistorySection, KeepKey).toLower();
     if (keep == u"false" || keep == u"0") s.keepHistory = false;
     return load;
@@ -188,6 +191,8 @@ QString saveViewSettings(const ViewSettings& settings, const QString& file) {
     ini.set(ViewSection, LetterRowKey,
             settings.letterRow ? QStringLiteral("true") : QStringLiteral("false"));
     ini.set(ViewSection, PaletteKey, paletteKey(settings.palette));
+    ini.set(ViewSection, PlainShareKey,
+            settings.plainShare ? QStringLiteral("true") : QStringLiteral("false"));
     ini.set(HistorySection, KeepKey,
             settings.keepHistory ? QStringLiteral("true") : QStringLiteral("false"));
 
@@ -247,6 +252,12 @@ SettingsDialog::SettingsDialog(const ViewSettings& current, QWidget* parent) : Q
     letterRow_ = new QCheckBox(QStringLiteral("Show the &letter row under each board"), this);
     letterRow_->setChecked(current.letterRow);
     form->addRow(letterRow_);
+    plainShare_ =
+        new QCheckBox(QStringLiteral("Share results with &plain characters (#, o, .)"), this);
+    plainShare_->setObjectName(QStringLiteral("plainShare"));
+    plainShare_->setToolTip(QStringLiteral("For places where the coloured squares do not show"));
+    plainShare_->setChecked(current.plainShare);
+    form->addRow(plainShare_);
     history_ = new QCheckBox(QStringLiteral("Keep a &history of my games"), this);
     history_->setObjectName(QStringLiteral("keepHistory"));
     history_->setChecked(current.keepHistory);
@@ -286,6 +297,7 @@ void SettingsDialog::accept() {
     palette_->setEnabled(false);
     banner_->setEnabled(false);
     letterRow_->setEnabled(false);
+    plainShare_->setEnabled(false);
     history_->setEnabled(false);
     buttons_->clear();
     // Accepting, not rejecting: the choice is in force; closing now only ends the dialog.
@@ -297,6 +309,7 @@ ViewSettings SettingsDialog::chosen() const {
     s.palette = paletteFromKey(palette_->currentData().toString()).value_or(PaletteChoice::Classic);
     s.endBanner = banner_->isChecked();
     s.letterRow = letterRow_->isChecked();
+    s.plainShare = plainShare_->isChecked();
     s.keepHistory = history_->isChecked();
     return s;
 }

@@ -24,6 +24,9 @@ struct ViewSettings {
     bool endBanner = true;
     bool letterRow = true;   // the row of keys under each board
     bool keepHistory = true; // off: no history is opened or written
+    // A shared result drawn with '#', 'o' and '.' in place of the palette's coloured squares,
+    // for places where emoji do not show.
+    bool plainShare = false;
     bool operator==(const ViewSettings&) const = default;
 
     // The program's own file: $XDG_CONFIG_HOME/Lexora/Lexora.ini (~/.config by default), where
@@ -57,8 +60,8 @@ const ViewSettings& viewSettings();
 // Puts settings in force: the palette (every board repaints) and the banner choice.
 void applyViewSettings(const ViewSettings& settings);
 
-// The settings dialog: the palette, the end-of-game banner, the letter row and the history,
-// with OK and Cancel. OK hands
+// The settings dialog: the palette, the end-of-game banner, the letter row, how a shared
+// result is drawn and the history, with OK and Cancel. OK hands
 // the choice to the keeper, which puts it in force and keeps it; when it could not be kept the
 // dialog stays open and says why, the choice in force for this run, and its one button closes.
 class SettingsDialog : public QDialog {
@@ -75,6 +78,7 @@ class SettingsDialog : public QDialog {
     QCheckBox* bannerBox() const { return banner_; }
     QCheckBox* letterRowBox() const { return letterRow_; }
     QCheckBox* historyBox() const { return history_; }
+    QCheckBox* plainShareBox() const { return plainShare_; }
     // What the dialog says when a choice could not be kept; hidden otherwise.
     QLabel* problemLabel() const { return problem_; }
 
@@ -85,6 +89,7 @@ class SettingsDialog : public QDialog {
     QCheckBox* banner_ = nullptr;
     QCheckBox* letterRow_ = nullptr;
     QCheckBox* history_ = nullptr;
+    QCheckBox* plainShare_ = nullptr;
     QLabel* problem_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     Keeper keeper_;

@@ -1,17 +1,22 @@
 #include "screens/stats/statswindow.h"
 
+#include "game/kindname.h"
 #include "history/history.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,6 +29,7 @@ constexpr int MinTextPixels = 9;
 constexpr int TextPixels = 15;
 constexpr int RowMinimum = 14; // a row of the chart keeps its 9-pixel text readable
 constexpr int RowPreferred = 26;
+constexpr int PreferredWidth = 640;
 const QColor WinBar(0x2E, 0x7D, 0x32);
 const QColor ChartText(0x20, 0x20, 0x20);
 
@@ -71,7 +77,8 @@ int DistributionChart::textPixels() const {
 }
 
 QSize DistributionChart::sizeHint() const {
-    return {360, RowPreferred * std::max<int>(6, static_cast<int>(wins_.size()))};
+    // As tall as its rows: on a short screen the room goes to the last games.
+    return {360, RowPreferred * std::max<int>(3, static_cast<int>(wins_.size()))};
 }
 
 QSize DistributionChart::minimumSizeHint() const {
@@ -120,7 +127,9 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus); // the arrows are the list's
+    scroll_ = scroll;
     auto* page = new QWidget(scroll);
+    page_ = page;
     list_ = new QListWidget(page);
     list_->setAccessibleName(QStringLiteral("Games shown"));
     list_->setMinimumWidth(180);
@@ -143,6 +152,12 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     recent_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     recent_->setFocusPolicy(Qt::StrongFocus);
     recent_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // On a narrow screen a row's cells wrap at their blanks; an id has none, and stays whole.
+    recent_->setWordWrap(true);
+    // Reached by Tab, it shows that it has the focus, as the chart does.
+    recent_->setStyleSheet(
+        QStringLiteral("#recentGames { border: 2px solid transparent; }"
+                       "#recentGames:focus { border: 2px solid palette(highlight); }"));
     setRecentGames({});
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -189,7 +204,42 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setTabOrder(list_, chart_);
     setTabOrder(chart_, recent_);
     setTabOrder(recent_, close_);
-    resize(640, 640);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        fitInto(screen->availableGeometry());
+}
+
+void StatsWindow::fitInto(const QRect& available) {
+    // A window manager draws a title bar and borders outside the window's own size: once shown
+    // the frame is known, before that a usual one is allowed for.
+    QSize frame(8, 32);
+    if (isVisible() && frameGeometry().size() != size()) frame = frameGeometry().size() - size();
+    const QSize room = (available.size() - frame).expandedTo({1, 1});
+    // Measured as it will be shown: the fonts and texts of the figures in place. As wide as
+    // the last games are unwrapped, if the screen has the room; as tall as that width makes it.
+    ensurePolished();
+    page_->layout()->activate();
+    QLabel unwrapped;
+    unwrapped.setObjectName(recent_->objectName());
+    unwrapped.setStyleSheet(recent_->styleSheet()); // its border
+    unwrapped.setFont(recent_->font());
+    unwrapped.setText(recent_->text());
+    const QMargins margins = page_->layout()->contentsMargins();
+    const int scrollBar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int width = std::max({PreferredWidth, page_->minimumSizeHint().width(),
+                          unwrapped.sizeHint().width() + margins.left() + margins.right()});
+    width = std::min(width, room.width());
+    const auto heightAt = [this](int w) {
+        return page_->hasHeightForWidth() ? page_->heightForWidth(w) : page_->sizeHint().height();
+    };
+    // Tall enough for the page even beside a scroll bar, so that none is needed once shown.
+    QSize want(width, std::max({heightAt(width), heightAt(width - scrollBar),
+                                page_->minimumSizeHint().height()}));
+    // Short of height, the page scrolls, and its scroll bar takes some of the width.
+    if (want.height() > room.height()) want.rwidth() += scrollBar;
+    const QSize size = want.boundedTo(room);
+    resize(size);
+    move(available.x() + (available.width() - size.width() - frame.width()) / 2,
+         available.y() + (available.height() - size.height() - frame.height()) / 2);
 }
 
 void StatsWindow::setGames(std::vector<GameSummary> games, const QString& today) {
@@ -248,6 +298,11 @@ void StatsWindow::showFigures() {
     chart_->setWins(f.winsByLines);
 }
 
+void StatsWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && closed_) closed_();
+}
+
 void StatsWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -274,6 +329,17 @@ QString resultText(const StoredGame& game) {
     return QStringLiteral("Left %1").arg(lines);
 }
 
+// "UFO Numbers, 6 digits". A game's id knows whether it was played with UFO counts; a row
+// whose id no longer reads goes by its family.
+QString kindText(const StoredGame& game) {
+    const GameSummary& s = game.summary;
+    bool ufo = s.family == Family::Ufo;
+    if (const DecodedGameId decoded = decodeGameId(game.gameId.toStdString()); decoded.identity)
+        ufo = decoded.identity->ufo;
+    return QString::fromStdString(gameKindName(s.kind, ufo)) + QStringLiteral(", ") +
+           QString::fromStdString(answerLengthName(s.kind, s.length));
+}
+
 } // namespace
 
 void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
@@ -290,9 +356,14 @@ void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
         if (!g.summary.dailyDate.empty())
             what +=
                 g.summary.practice ? QStringLiteral(", daily practice") : QStringLiteral(", daily");
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td><tt>%3</tt></td></tr>")
-                    .arg(date.toHtmlEscaped(), what.toHtmlEscaped(), g.gameId.toHtmlEscaped());
-        spoken << QStringLiteral("%1, %2, id %3").arg(date, what, g.gameId);
+        const QString kind = kindText(g);
+        // Blank room between the columns, so that a row does not read as one sentence.
+        rows += QStringLiteral("<tr><td style=\"padding-right: 12px\">%1</td>"
+                               "<td style=\"padding-right: 12px\">%2</td>"
+                               "<td style=\"padding-right: 12px\">%3</td><td><tt>%4</tt></td></tr>")
+                    .arg(date.toHtmlEscaped(), what.toHtmlEscaped(), kind.toHtmlEscaped(),
+                         g.gameId.toHtmlEscaped());
+        spoken << QStringLiteral("%1, %2, %3, id %4").arg(date, what, kind, g.gameId);
     }
     recent_->setText(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows +
                      QStringLiteral("</table>"));

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace lexora {
 
@@ -62,11 +64,20 @@ class StatsWindow : public QWidget {
     // run); empty hides it.
     void setNotice(const QString& text);
     QLabel* notice() const { return notice_; }
+    // Sizes the window for a screen whose free area (without its panels) is `available`: as
+    // large as the content asks, never beyond the area with room for a window frame, over its
+    // middle. What does not fit scrolls.
+    void fitInto(const QRect& available);
+    QScrollArea* scrollArea() const { return scroll_; }
+    // Run each time the window closes (Esc, Close or the window's own close button).
+    void setClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
+
     // How many of the last games the list shows.
     static constexpr int RecentCount = 8;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     struct Entry {
@@ -88,6 +99,9 @@ class StatsWindow : public QWidget {
     QLabel* notice_;
     QLabel* recentTitle_;
     QLabel* recent_;
+    QScrollArea* scroll_;
+    QWidget* page_;
+    std::function<void()> closed_;
 };
 
 // Everything the window shows, read from `history`: the figures of every stored game and the

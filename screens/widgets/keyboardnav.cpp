@@ -37,8 +37,17 @@ void KeyboardNavigator::focusFirst() {
     if (!buttons.empty()) buttons.front()->setFocus(Qt::TabFocusReason);
 }
 
-void KeyboardNavigator::move(int step) {
-    const std::vector<QAbstractButton*> buttons = shown();
+void KeyboardNavigator::setTabOnly(QWidget* widget) {
+    watch(widget);
+    tabOnly_.push_back(widget);
+}
+
+void KeyboardNavigator::move(int step, bool tab) {
+    std::vector<QAbstractButton*> buttons = shown();
+    if (!tab)
+        std::erase_if(buttons, [this](const QAbstractButton* b) {
+            return std::find(tabOnly_.begin(), tabOnly_.end(), b) != tabOnly_.end();
+        });
     if (buttons.empty()) return;
     const auto at = std::find(buttons.begin(), buttons.end(), window_->focusWidget());
     const int count = static_cast<int>(buttons.size());
@@ -67,12 +76,12 @@ bool KeyboardNavigator::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        move(key->modifiers() & Qt::ShiftModifier && k == Qt::Key_Tab ? -1 : 1);
+        move(key->modifiers() & Qt::ShiftModifier && k == Qt::Key_Tab ? -1 : 1, k == Qt::Key_Tab);
         return true;
     case Qt::Key_Backtab:
     case Qt::Key_Left:
     case Qt::Key_Up:
-        move(-1);
+        move(-1, k == Qt::Key_Backtab);
         return true;
     case Qt::Key_Escape:
         if (escape_ && !key->isAutoRepeat()) escape_();

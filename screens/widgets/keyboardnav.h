@@ -29,16 +29,20 @@ class KeyboardNavigator : public QObject {
     std::vector<QAbstractButton*> shown() const;
     // Starts watching a button added after construction.
     void watch(QWidget* widget);
+    // A button of the order that Tab and Shift+Tab reach but the arrows pass over: one beside
+    // the screen's own column of pictures, which the arrows keep to.
+    void setTabOnly(QWidget* widget);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void move(int step);
+    void move(int step, bool tab);
 
     QWidget* window_;
     std::function<std::vector<QAbstractButton*>()> buttons_;
     std::function<void()> escape_;
+    std::vector<const QWidget*> tabOnly_;
 };
 
 } // namespace lexora

@@ -215,12 +215,19 @@ void HistoryTest::aLeftGameIsOfferedAndContinuesWhereItStood() {
         QCOMPARE(p.offer().continueButton()->accessibleName(),
                  QStringLiteral("Continue the unfinished game"));
         QCOMPARE(p.offer().accessibleDescription(), p.offer().description());
-        // Reached from the keyboard: Shift+Tab from the first picture goes round to it.
+        // Reached from the keyboard: Shift+Tab from the first picture goes round to the
+        // corner's buttons (which have no other key, but for Settings and Statistics), and
+        // from them to the offer.
         p.home().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&p.home()));
         QWidget* first = p.home().control(HomeItem::NormalFamily);
         first->setFocus();
-        QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+        for (const char* corner :
+             {"gameIdButton", "dailyButton", "statisticsButton", "settingsButton"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(corner));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), p.offer().setAsideButton());
         QTest::keyClick(p.offer().setAsideButton(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), p.offer().continueButton());

@@ -153,6 +153,15 @@ class HistoryScreensTest : public QObject {
         QVERIFY(f3OpensStatistics(board));
         QCOMPARE(a.statistics()->figures().played, 1);
         QCOMPARE(a.statistics()->figures().won, 1);
+        // Esc closes them, and the board has the keyboard again: F6 copies its result.
+        a.statistics()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a.statistics()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!a.statistics()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &board);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Lexora ")));
+        QVERIFY(f3OpensStatistics(board));
         // The last games name the game by its id.
         QVERIFY(a.statistics()->recentGames()->text().contains(
             QString::fromStdString(encodeGameId(house()))));
@@ -378,22 +387,32 @@ class HistoryScreensTest : public QObject {
         QVERIFY(lexora.readAllStandardOutput().isEmpty());
     }
 
-    // After a won game Share (the button or F6) copies the result in the palette's glyphs, and
-    // says so; outside the id there is no letter at all, so none of the answer or a guess.
+    // After a won game Share (the button or F6) copies the result in the palette's glyphs, or
+    // in plain characters when the player chose them, and says so; outside the id there is no
+    // letter at all (but the plain set's 'o'), so none of the answer or a guess.
     void shareAfterAWonGame_data() {
         QTest::addColumn<int>("palette");
+        QTest::addColumn<bool>("plain");
         QTest::addColumn<QString>("correct");
-        QTest::newRow("classic") << int(PaletteChoice::Classic) << QStringLiteral("\U0001F7E9");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::newRow("classic") << int(PaletteChoice::Classic) << false
+                                 << QStringLiteral("\U0001F7E9") << QStringLiteral("\U0001F7E5");
         QTest::newRow("high contrast")
-            << int(PaletteChoice::HighContrast) << QStringLiteral("\U0001F7E6");
+            << int(PaletteChoice::HighContrast) << false << QStringLiteral("\U0001F7E6")
+            << QStringLiteral("\U0001F7E7");
+        QTest::newRow("plain over high contrast") << int(PaletteChoice::HighContrast) << true
+                                                  << QStringLiteral("#") << QStringLiteral("o");
     }
     void shareAfterAWonGame() {
         QFETCH(int, palette);
+        QFETCH(bool, plain);
         QFETCH(QString, correct);
+        QFETCH(QString, elsewhere);
         Application& a = start();
-        // As the settings dialog puts a palette in force.
+        // As the settings dialog puts a palette and the share's characters in force.
         ViewSettings view;
         view.palette = static_cast<PaletteChoice>(palette);
+        view.plainShare = plain;
         applyViewSettings(view);
         const QString id = QString::fromStdString(encodeGameId(house()));
         QCOMPARE(a.playGameId(id), QString());
@@ -418,9 +437,13 @@ class HistoryScreensTest : public QObject {
         QCOMPARE(lines[2], correct.repeated(5));
         // S, H, O and U are in the answer, each elsewhere; T is not.
         QVERIFY(!lines[1].contains(correct));
-        QVERIFY(lines[1] != lines[2]);
+        QCOMPARE(lines[1].count(elsewhere), 4);
         QString outsideTheId = text;
         outsideTheId.remove(id).remove(QStringLiteral("Lexora"));
+        if (plain) {
+            outsideTheId.remove(elsewhere);
+            QCOMPARE(lines[1], QStringLiteral("oooo."));
+        }
         QVERIFY2(!outsideTheId.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
                  qPrintable(text));
         QCOMPARE(board.shareButton()->text(), QStringLiteral("Copied"));

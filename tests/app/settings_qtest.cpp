@@ -127,9 +127,12 @@ class SettingsTest : public QObject {
         for (PaletteChoice p : AllPalettes) {
             for (bool banner : {false, true}) {
                 for (bool row : {false, true}) {
-                    const QString file = path("roundtrip.ini");
-                    QCOMPARE(saveViewSettings(ViewSettings{p, banner, row}, file), QString());
-                    QCOMPARE(loadFile(file), (ViewSettings{p, banner, row}));
+                    for (bool plain : {false, true}) {
+                        const QString file = path("roundtrip.ini");
+                        const ViewSettings s{p, banner, row, true, plain};
+                        QCOMPARE(saveViewSettings(s, file), QString());
+                        QCOMPARE(loadFile(file), s);
+                    }
                 }
             }
         }
@@ -317,10 +320,15 @@ class SettingsTest : public QObject {
                            [](SettingsDialog& d) {
                                d.paletteBox()->setCurrentIndex(2);
                                d.bannerBox()->setChecked(true);
+                               QVERIFY(!d.plainShareBox()->isChecked()); // off by default
+                               d.plainShareBox()->setChecked(true);
                                d.accept();
                            }));
         QCOMPARE(currentPalette(), PaletteChoice::ColourBlind);
-        QCOMPARE(ViewSettings::load(), (ViewSettings{PaletteChoice::ColourBlind, true}));
+        QVERIFY(viewSettings().plainShare);
+        QVERIFY(read(file).contains("plainShare=true"));
+        QCOMPARE(ViewSettings::load(),
+                 (ViewSettings{PaletteChoice::ColourBlind, true, true, true, true}));
     }
 
     // The texts that name the letters' colours: exactly as specified in Classic, naming what

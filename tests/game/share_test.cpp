@@ -72,7 +72,8 @@ TEST(Share, ALostGameTheVariantsAndUfoCounts) {
     EXPECT_EQ(
         shareText(g, ShareGlyphs::Classic),
         join({"Lexora ", encodeGameId(g.identity),
-              " X/12 (UFO, Vertical, Move Up, Super Plus)\n🟩1 🟥2 ⬜2\n🟩0 🟥0 ⬜5\n"}));
+              " X/12 (UFO Words, Vertical, Move Up, Super Plus)\n🟩1 🟥2 ⬜2\n🟩0 🟥0 "
+              "⬜5\n"}));
 }
 
 TEST(Share, TheDailyGameSaysItsDate) {

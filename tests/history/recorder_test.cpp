@@ -1,10 +1,14 @@
 // The session's games reach the history through the recorder: the game in progress after each
 // checked line (and it resumes from there), each ended or left game whole with its id, the
 // daily game counted once, and nothing of a failing database ever reaching the game.
+#include "game/kindname.h"
 #include "game/recordid.h"
 #include "game/session.h"
+#include "game/share.h"
 #include "history/history.h"
+#include "history/historycommands.h"
 #include "history/recorder.h"
+#include "history/statistics.h"
 #include "tests/support/recordingsink.h"
 #include "tools/script/scriptrunner.h"
 
@@ -12,6 +16,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <sstream>
 
 using namespace lexora;
@@ -267,6 +272,8 @@ TEST(UnfinishedGame, SaysWhatTheGameIs) {
         GameIdentity identity;
         int lines;
         const char* said;
+        const char* daily = "";
+        bool practice = false;
     };
     GameIdentity ufoNumbers = house();
     ufoNumbers.kind = AnswerKind::Numbers;
@@ -281,6 +288,11 @@ TEST(UnfinishedGame, SaysWhatTheGameIs) {
         {house(), 0, "Unfinished game: Words, 5 letters, no lines checked"},
         {ufoNumbers, 2, "Unfinished game: UFO Numbers, 6 digits, 2 lines checked"},
         {vertical, 4, "Unfinished game: Words, 5 letters, vertical board, 4 lines checked"},
+        {house(), 1, "Unfinished game: Words, 5 letters, daily puzzle 2026-12-13, 1 line checked",
+         "2026-12-13"},
+        {house(), 1,
+         "Unfinished game: Words, 5 letters, daily puzzle 2026-12-13, practice, 1 line checked",
+         "2026-12-13", true},
     };
     for (const Case& c : cases) {
         RecordingSink sink;
@@ -288,7 +300,77 @@ TEST(UnfinishedGame, SaysWhatTheGameIs) {
         session.startUp();
         ASSERT_FALSE(session.startIdentity(c.identity));
         ASSERT_TRUE(session.record());
-        EXPECT_EQ(describeUnfinished(*session.record(), c.lines).toStdString(), c.said);
+        EXPECT_EQ(
+            describeUnfinished(*session.record(), c.lines, QString::fromLatin1(c.daily), c.practice)
+                .toStdString(),
+            c.said);
+    }
+}
+
+// A game's kind has one name wherever the player meets it: the offer of the unfinished game,
+// the shared result's header, the statistics' selection of that kind and the --stats figures.
+TEST(UnfinishedGame, EveryKindHasOneNameEverywhere) {
+    struct Case {
+        AnswerKind kind;
+        bool ufo;
+        const char* answer;
+        const char* name;   // the game's kind
+        const char* length; // its answer's length
+    };
+    const Case cases[] = {
+        {AnswerKind::Words, false, "HOUSE", "Words", "5 letters"},
+        {AnswerKind::Reverse, false, "HOUSE", "Words Reverse", "5 letters"},
+        {AnswerKind::Numbers, false, "123456", "Numbers", "6 digits"},
+        {AnswerKind::Alphabet, false, "QXZJK", "Alphabet", "5 letters"},
+        {AnswerKind::Extreme, false, "A1B2C3D", "Extreme", "7 characters"},
+        {AnswerKind::Own, false, "HOUSE", "Own word", "5 letters"},
+        {AnswerKind::Words, true, "HOUSE", "UFO Words", "5 letters"},
+        {AnswerKind::Reverse, true, "HOUSE", "UFO Words Reverse", "5 letters"},
+        {AnswerKind::Numbers, true, "123456", "UFO Numbers", "6 digits"},
+        {AnswerKind::Alphabet, true, "QXZJK", "UFO Alphabet", "5 letters"},
+        {AnswerKind::Extreme, true, "A1B2C3D", "UFO Extreme", "7 characters"},
+        {AnswerKind::Own, true, "HOUSE", "UFO Own word", "5 letters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameIdentity identity = house();
+        identity.kind = c.kind;
+        identity.ufo = c.ufo;
+        identity.family = c.ufo ? Family::Ufo : Family::Normal;
+        identity.answer = c.answer;
+        identity.minLength = identity.maxLength = static_cast<int>(identity.answer.size());
+        EXPECT_EQ(gameKindName(c.kind, c.ufo), c.name);
+
+        RecordingSink sink;
+        GameSession session(sink, 26, 1);
+        session.startUp();
+        ASSERT_FALSE(session.startIdentity(identity));
+        ASSERT_TRUE(session.record());
+        EXPECT_EQ(describeUnfinished(*session.record(), 2),
+                  QStringLiteral("Unfinished game: %1, %2, 2 lines checked")
+                      .arg(QLatin1String(c.name), QLatin1String(c.length)));
+
+        // A plain Words game's share names no variant at all.
+        const std::string marker = variantMarker(identityOf(*session.record()));
+        if (c.kind == AnswerKind::Words && !c.ufo)
+            EXPECT_EQ(marker, "");
+        else
+            EXPECT_EQ(marker, c.name);
+
+        GameSummary played;
+        played.family = identity.family;
+        played.kind = c.kind;
+        played.length = static_cast<int>(identity.answer.size());
+        played.result = GameResult::Won;
+        played.linesUsed = 3;
+        const std::vector<TitledSelection> selections = selectionsOf({played});
+        const std::string kind = kindName(c.kind);
+        EXPECT_TRUE(
+            std::any_of(selections.begin(), selections.end(), [&](const TitledSelection& t) {
+                return t.title == kind && t.selection.kind == c.kind;
+            }));
+        EXPECT_TRUE(statisticsText({played}, QStringLiteral("2026-12-13"))
+                        .contains(QString::fromStdString(kind) + QStringLiteral(": played 1")));
     }
 }
 

@@ -2,10 +2,15 @@
 // readable and inside its box at the smallest size the window takes.
 #include "screens/stats/statswindow.h"
 
+#include "history/history.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace lexora;
@@ -36,6 +41,35 @@ QString valueOf(const StatsWindow& w, const QString& name) {
         if (l->accessibleName().startsWith(name + QStringLiteral(": ")))
             return l->accessibleName().mid(name.size() + 2);
     return {};
+}
+
+// The last games as the history gives them: the latest first, every kind, a long id each.
+std::vector<StoredGame> lastGames() {
+    std::vector<StoredGame> games;
+    const AnswerKind kinds[] = {AnswerKind::Extreme, AnswerKind::Reverse, AnswerKind::Numbers,
+                                AnswerKind::Own,     AnswerKind::Words,   AnswerKind::Alphabet,
+                                AnswerKind::Words,   AnswerKind::Numbers};
+    for (int i = 0; i < StatsWindow::RecentCount; ++i) {
+        GameIdentity id;
+        id.family = i % 2 ? Family::Normal : Family::Ufo;
+        id.ufo = id.family == Family::Ufo;
+        id.kind = kinds[i];
+        id.board = i % 3 ? BoardKind::Horizontal : BoardKind::Vertical;
+        id.answer = id.kind == AnswerKind::Numbers ? "1234567" : "ABCDEFGHIJKL";
+        id.minLength = id.maxLength = static_cast<int>(id.answer.size());
+        id.step = AnswerStep::SuperPlus;
+        id.increment = 3;
+        StoredGame g;
+        g.gameId = QString::fromStdString(encodeGameId(id));
+        g.summary = game(id.family, id.maxLength, GameResult::OutOfLines, 21);
+        g.summary.kind = id.kind;
+        g.summary.dailyDate = i == 0 ? "2026-12-13" : "";
+        g.summary.practice = i == 0;
+        g.linesAvailable = 26;
+        g.ended = QDateTime(QDate(2026, 12, 13), QTime(12, 0));
+        games.push_back(g);
+    }
+    return games;
 }
 
 } // namespace
@@ -76,6 +110,78 @@ class StatsWindowTest : public QObject {
         QTest::keyClick(list, Qt::Key_Tab);
         QVERIFY(w.chart()->hasFocus());
         QTest::keyClick(w.chart(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    }
+
+    // Opened on the smallest screen and on a large one, the window lies inside the screen's
+    // free area with room for a frame; nothing is squeezed, every control is reached with Tab
+    // and scrolled into sight, and on the large screen nothing needs scrolling at all.
+    void fitsTheScreenItOpensOn_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << true;
+        QTest::newRow("800x600 under a panel") << QRect(0, 28, 800, 572) << true;
+        QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024) << false;
+    }
+    void fitsTheScreenItOpensOn() {
+        QFETCH(QRect, available);
+        QFETCH(bool, scrolls);
+        std::vector<GameSummary> games = someGames();
+        for (int lines = 1; lines <= 9; ++lines)
+            games.push_back(game(Family::Normal, 5, GameResult::Won, lines));
+        StatsWindow w;
+        w.setGames(games, QStringLiteral("2026-12-13"));
+        w.setRecentGames(lastGames());
+        w.setNotice(QStringLiteral("This run's games are not added: the history is read-only."));
+        w.fitInto(available);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QRect outer(w.pos(), w.size() + QSize(8, 32)); // with a usual frame's room
+        QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(w.x())
+                                                           .arg(w.y())
+                                                           .arg(w.width())
+                                                           .arg(w.height())));
+        QVERIFY(w.width() >= 600);
+        if (!scrolls) {
+            QVERIFY(!w.scrollArea()->verticalScrollBar()->isVisible());
+            // With the room, each last game stands on one line.
+            const QLabel* recent = w.recentGames();
+            QCOMPARE(recent->heightForWidth(recent->width()), recent->heightForWidth(100000));
+        }
+        QVERIFY(!w.scrollArea()->horizontalScrollBar()->isVisible());
+        for (const QLabel* l : w.findChildren<QLabel*>()) {
+            if (!l->isVisible()) continue;
+            QVERIFY2(QFontInfo(l->font()).pixelSize() >= 9, qPrintable(l->text()));
+            const bool inside = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                              : l->sizeHint().width() <= l->width() &&
+                                                    l->sizeHint().height() <= l->height();
+            QVERIFY2(inside, qPrintable(l->text()));
+        }
+        // The last games name each game's kind as everywhere else.
+        const QString spoken = w.recentGames()->accessibleDescription();
+        QVERIFY2(spoken.contains(QStringLiteral("UFO Extreme, 12 characters")), qPrintable(spoken));
+        QVERIFY(spoken.contains(QStringLiteral("Words Reverse, 12 letters")));
+        QVERIFY(spoken.contains(QStringLiteral("Own word, 12 letters")));
+
+        // Tab goes round every control, and the one it reaches is in sight.
+        auto* list = w.findChild<QListWidget*>();
+        QCOMPARE(QApplication::focusWidget(), list);
+        QList<QWidget*> reached;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            reached << f;
+            const QRect seen = w.scrollArea()->viewport()->rect();
+            const QRect at(f->mapTo(w.scrollArea()->viewport(), QPoint(0, 0)),
+                           f->size().boundedTo(seen.size()));
+            QVERIFY2(seen.intersects(at), qPrintable(f->accessibleName()));
+        }
+        auto* close = w.findChild<QPushButton*>();
+        QCOMPARE(reached, (QList<QWidget*>{w.chart(), w.recentGames(), close, list}));
+        QTest::keyClick(close, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
     }
 
