@@ -126,9 +126,9 @@ Application::Application(const Options& options, MessageSink* messages)
     // The statistics from every screen.
     connect(&statisticsKey_, &ProgramKey::triggered, this, &Application::openStatistics);
     qApp->installEventFilter(&statisticsKey_);
-    connect(home_->resumeOffer(), &ResumeOffer::continueRequested, this,
+    connect(home_.get(), &HomeWindow::continueGameRequested, this,
             &Application::continueUnfinishedGame);
-    connect(home_->resumeOffer(), &ResumeOffer::setAsideRequested, this,
+    connect(home_.get(), &HomeWindow::setGameAsideRequested, this,
             &Application::setUnfinishedGameAside);
     // The settings key works on every screen.
     connect(&settingsKey_, &ProgramKey::triggered, this, &Application::openSettings);
@@ -387,19 +387,18 @@ void Application::setKeepingHistory(bool keep) {
     // The game being played, if any, stays as it was last saved: the player gets it back when
     // the history is kept again.
     session_->setObserver(nullptr);
-    home_->resumeOffer()->withdraw();
+    home_->withdrawResumeOffer();
     recorder_.reset();
     history_.reset();
     emit historyClosed();
 }
 
 void Application::offerUnfinishedGame() {
-    ResumeOffer& offer = *home_->resumeOffer();
     std::optional<GameInProgress> progress;
     if (history_ && recorder_ && history_->state() == History::State::Writable && !quitting_)
         progress = history_->progress();
     if (!progress) {
-        offer.withdraw();
+        home_->withdrawResumeOffer();
         return;
     }
     QString description;
@@ -412,13 +411,13 @@ void Application::offerUnfinishedGame() {
     }
     if (description.isEmpty()) {
         recorder_->setAside();
-        offer.withdraw();
+        home_->withdrawResumeOffer();
         addNotice(QStringLiteral("Your unfinished game could not be read; it was set aside."),
                   QStringLiteral("the unfinished game in %1 could not be read; it was set aside")
                       .arg(history_->path()));
         return;
     }
-    offer.offer(description);
+    home_->resumeOffer()->offer(description);
 }
 
 void Application::continueUnfinishedGame() {
@@ -445,7 +444,7 @@ void Application::continueUnfinishedGame() {
         else
             session_->homeFromHorizontal();
         recorder_->setAside();
-        home_->resumeOffer()->withdraw();
+        home_->withdrawResumeOffer();
         home_->refresh();
         addNotice(
             QStringLiteral("Your unfinished game could not be continued; it was set aside."),
@@ -454,7 +453,7 @@ void Application::continueUnfinishedGame() {
         return;
     }
     recorder_->resumed(*progress, board.checksMade() - checksBefore);
-    home_->resumeOffer()->withdraw();
+    home_->withdrawResumeOffer();
     go(vertical ? Screen::Vertical : Screen::Horizontal);
 }
 

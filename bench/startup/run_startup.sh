@@ -23,7 +23,10 @@
 # - Memory: each program is started normally, left idle for 1.5 s, then its VmRSS is read from
 #   /proc/PID/status and it is ended; the median of 5 runs. The word list's share is what
 #   bench_wordlist_memory measures: VmRSS after loading Data/Words.dic through
-#   lexora::loadWordFile minus before, in one process.
+#   lexora::loadWordFile minus before, in one process. The same runs also split the resident
+#   memory into anonymous pages (heap, images, stacks) and pages mapped from files (the program,
+#   the shared libraries, fonts: shared with other processes, counted in VmRSS all the same),
+#   from /proc/PID/smaps_rollup, to tell which kind a difference is made of.
 # - Start-up steps: bench_startup_phases takes the game's start-up steps one by one, timed.
 # - Key to repaint: bench_key_repaint (see its header), offscreen.
 # - First open: bench_first_open (see its header), offscreen: from a click on the home screen
@@ -112,29 +115,36 @@ startup() {
         "$gc" "$bc" "$(ratio "$gc" "$bc")"
 }
 
-# VmRSS in KiB of a program left idle for 1.5 s.
+# VmRSS in KiB of a program left idle for 1.5 s, and how much of its resident memory is
+# anonymous (heap, images, stacks) and how much is mapped from files (the program, the shared
+# libraries, fonts), from /proc/PID/smaps_rollup: "vmrss anon file".
 rss_once() {
-    local prog=$1 pid rss
+    local prog=$1 pid rss split
     "$prog" >/dev/null 2>&1 &
     pid=$!
     sleep 1.5
     rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    split=$(awk '/^Rss:/ { r = $2 } /^Anonymous:/ { a = $2 } END { print a, r - a }' "/proc/$pid/smaps_rollup")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$rss"
+    echo "$rss $split"
 }
 
+# The median of each column over 5 runs: "vmrss anon file".
 rss_median() {
-    local prog=$1
-    for _ in 1 2 3 4 5; do rss_once "$prog"; done | median
+    local prog=$1 out=$work/rss
+    for _ in 1 2 3 4 5; do rss_once "$prog"; done >"$out"
+    echo "$(cut -d' ' -f1 "$out" | median) $(cut -d' ' -f2 "$out" | median) $(cut -d' ' -f3 "$out" | median)"
 }
 
 memory() {
     local label=$1 g b
-    g=$(rss_median "$game")
-    b=$(rss_median "$bare")
+    read -r g ga gf <<<"$(rss_median "$game")"
+    read -r b ba bf <<<"$(rss_median "$bare")"
     printf '%-10s %12.1f %12.1f %12.1f %16s\n' "$label" "$(ratio "$g" 1024)" "$(ratio "$b" 1024)" \
         "$(ratio "$((b + words_kib))" 1024)" "$(ratio "$g" "$((b + words_kib))")"
+    split_lines+=("$(printf '%-10s %12.1f %12.1f %12.1f %12.1f' "$label" "$(ratio "$ga" 1024)" \
+        "$(ratio "$ba" 1024)" "$(ratio "$gf" 1024)" "$(ratio "$bf" 1024)")")
 }
 
 step_medians() {
@@ -215,10 +225,15 @@ echo "  (on an idle machine of this kind the bare window takes about 43 ms offsc
 echo
 
 echo "Resident memory at idle (VmRSS after 1.5 s), median of 5 runs each, MiB"
+split_lines=()
 printf '%-10s %12s %12s %12s %16s\n' platform game bare "bare+words" "game/(bare+words)"
 QT_QPA_PLATFORM=offscreen memory offscreen
 [[ -n $xvfb_display ]] && DISPLAY=$xvfb_display memory xvfb
 echo "  target: game within 1.1 x (bare + word list)"
+echo "Of which anonymous (heap, images, stacks) and mapped from files (the programs, the shared"
+echo "libraries, fonts), from /proc/PID/smaps_rollup, median of the same runs, MiB"
+printf '%-10s %12s %12s %12s %12s\n' platform "game anon" "bare anon" "game files" "bare files"
+printf '%s\n' "${split_lines[@]}"
 echo
 
 if [[ -z ${SKIP_PHASES:-} ]]; then

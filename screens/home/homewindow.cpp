@@ -210,10 +210,6 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         connect(b, &QAbstractButton::clicked, this, c.signal);
         cornerButtons_.push_back(b);
     }
-    resumeOffer_ = new ResumeOffer(canvas_);
-    canvas_->setDesignFont(resumeOffer_, Fonts::font(QStringLiteral("Arial"), 9.75));
-    keyboard_->watch(resumeOffer_->continueButton());
-    keyboard_->watch(resumeOffer_->setAsideButton());
     keyboard_->setTabOnly(settings_);
     for (QPushButton* b : cornerButtons_)
         keyboard_->setTabOnly(b);
@@ -281,12 +277,37 @@ void HomeWindow::layOutHome() {
     for (std::size_t i = 0; i < cornerButtons_.size(); ++i)
         canvas_->place(cornerButtons_[i], {canvas_->designSize().width() - 2100,
                                            660 + 480 * static_cast<int>(i), 1980, 420});
-    // Between the notice's corner and the settings' one, above the pictures (from 2160).
-    canvas_->place(resumeOffer_, {7440, 660, canvas_->designSize().width() - 9660, 1380});
+    if (resumeOffer_) canvas_->place(resumeOffer_, resumeOfferPlace());
     // The overlays are drawn over the Length picture, the frame under the pictures.
     controls_.at(HomeItem::OrientationFrame)->lower();
     maximumCaption_->raise();
     lblLength_->raise();
+}
+
+QRect HomeWindow::resumeOfferPlace() const {
+    // Between the notice's corner and the settings' one, above the pictures (from 2160).
+    return {7440, 660, canvas_->designSize().width() - 9660, 1380};
+}
+
+ResumeOffer* HomeWindow::resumeOffer() {
+    if (!resumeOffer_) {
+        // Hidden until offered; the last child of the canvas, as it was made after the corner
+        // buttons, so the focus chain and the stacking stay those of the screen built whole.
+        resumeOffer_ = new ResumeOffer(canvas_);
+        canvas_->setDesignFont(resumeOffer_, Fonts::font(QStringLiteral("Arial"), 9.75));
+        keyboard_->watch(resumeOffer_->continueButton());
+        keyboard_->watch(resumeOffer_->setAsideButton());
+        canvas_->place(resumeOffer_, resumeOfferPlace());
+        connect(resumeOffer_, &ResumeOffer::continueRequested, this,
+                &HomeWindow::continueGameRequested);
+        connect(resumeOffer_, &ResumeOffer::setAsideRequested, this,
+                &HomeWindow::setGameAsideRequested);
+    }
+    return resumeOffer_;
+}
+
+void HomeWindow::withdrawResumeOffer() {
+    if (resumeOffer_) resumeOffer_->withdraw();
 }
 
 int HomeWindow::designWidthFor(QSize pixels) {

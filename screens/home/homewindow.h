@@ -43,7 +43,11 @@ class HomeWindow : public QWidget {
     void setNotice(const QString& text);
     QLabel* notice() const { return notice_; }
     // The offer of an unfinished game, in the band above the column; hidden while there is none.
-    ResumeOffer* resumeOffer() const { return resumeOffer_; }
+    // Built the first time it is asked for: most starts have no game to offer, and the first
+    // frame has no use for it.
+    ResumeOffer* resumeOffer();
+    // Hides the offer, if it was ever made.
+    void withdrawResumeOffer();
 
     // The column's left edge in twips: half the screen's width less half a picture's, each
     // half rounded to the nearest whole twip with exact halves to the even neighbour.
@@ -82,6 +86,9 @@ class HomeWindow : public QWidget {
     void statisticsRequested();
     void dailyRequested();
     void gameIdRequested();
+    // The offer's Continue and Set aside.
+    void continueGameRequested();
+    void setGameAsideRequested();
     // Play (a board), Quit or the window closed through its frame (the orderly end): the
     // program brings that screen forward.
     void routeTo(lexora::Screen to);
@@ -94,6 +101,7 @@ class HomeWindow : public QWidget {
 
   private:
     void showInFront();
+    QRect resumeOfferPlace() const;
 
     GameSession& session_;
     HomeMenu menu_;

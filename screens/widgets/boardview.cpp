@@ -181,6 +181,9 @@ const BoardView::Glyph& BoardView::glyph(const QString& text, int points, const 
     p.setPen(colour);
     p.drawText(origin, text);
     p.end();
+    // An image that has been painted on keeps its raster engine (about 2.3 KiB, the size of
+    // the letter again) for as long as it lives; a copy of the pixels keeps only the pixels.
+    g.image = g.image.copy();
     return *glyphs_.emplace(key, std::move(g));
 }
 
