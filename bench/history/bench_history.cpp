@@ -119,12 +119,14 @@ BENCHMARK(BM_FiguresOfTenThousandGames)->Unit(benchmark::kMicrosecond);
 // every selection's list, the overall figures computed, laid out and painted.
 void BM_OpenStatisticsScreen(benchmark::State& state) {
     const History& h = tenThousand().history;
-    QImage frame(640, 640, QImage::Format_ARGB32_Premultiplied);
+    const QRect screen(0, 0, 1280, 1024);
+    QImage frame(screen.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        // As the program opens it: the figures and the last games with their ids.
+        // As the program opens it: the figures and the last games with their ids, then sized
+        // for what it shows on the screen it opens on.
         StatsWindow w;
         fillStatistics(w, h, QStringLiteral("2027-06-01"));
-        w.resize(640, 640);
+        w.fitInto(screen);
         w.render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     }

@@ -3,6 +3,7 @@
 #include "game/kindname.h"
 #include "history/history.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
@@ -118,6 +119,123 @@ void DistributionChart::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+constexpr int FocusFrame = 2;
+constexpr int ColumnGap = 16;
+} // namespace
+
+LastGames::LastGames(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("recentGames"));
+    setAccessibleName(QStringLiteral("Last games"));
+    setFocusPolicy(Qt::StrongFocus);
+    grid_ = new QGridLayout(this);
+    // Room for the focus frame, and blank room between the columns so that a row does not
+    // read as one sentence.
+    grid_->setContentsMargins(FocusFrame + 2, FocusFrame + 2, FocusFrame + 2, FocusFrame + 2);
+    grid_->setHorizontalSpacing(ColumnGap);
+    grid_->setVerticalSpacing(2);
+    setRows({});
+}
+
+void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows) {
+    rows_ = rows;
+    for (QLabel* cell : cells_)
+        delete cell;
+    cells_.clear();
+    QStringList spoken;
+    if (rows_.empty()) {
+        auto* none = new QLabel(QStringLiteral("No games yet."), this);
+        grid_->addWidget(none, 0, 0);
+        cells_.push_back(none);
+        spoken << none->text();
+    }
+    // An id in a fixed-pitch face, so that its look-alike characters read apart.
+    QFont fixed = font();
+    fixed.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    fixed.setStyleHint(QFont::Monospace);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const auto& row = rows_[r];
+        for (int c = 0; c < 4; ++c) {
+            auto* cell = new QLabel(row[static_cast<std::size_t>(c)], this);
+            if (c == 3) {
+                // The ids are there to be copied (and played again from the home screen); an id
+                // has no blank and stays whole.
+                cell->setFont(fixed);
+                cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            } else {
+                // On a narrow screen a cell wraps at its blanks.
+                cell->setWordWrap(true);
+            }
+            grid_->addWidget(cell, static_cast<int>(r), c, Qt::AlignLeft | Qt::AlignTop);
+            cells_.push_back(cell);
+        }
+        spoken << QStringLiteral("%1, %2, %3, id %4").arg(row[0], row[1], row[2], row[3]);
+    }
+    // The last column takes what is left, so that the others keep to their text.
+    for (int c = 0; c < 4; ++c)
+        grid_->setColumnStretch(c, c == 3 ? 1 : 0);
+    setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+}
+
+QString LastGames::text() const {
+    if (rows_.empty()) return QStringLiteral("No games yet.");
+    QStringList lines;
+    for (const auto& row : rows_)
+        lines << QStringList{row[0], row[1], row[2], row[3]}.join(QLatin1Char('\t'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+int LastGames::unwrappedWidth() const {
+    // Measured from the texts, without laying the labels out: a label that wraps would give
+    // its wrapped size.
+    int columns[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const QLabel* cell = cells_[i];
+        const int width = cell->wordWrap()
+                              ? cell->fontMetrics()
+                                    .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                  Qt::AlignLeft | Qt::TextSingleLine, cell->text())
+                                    .width()
+                              : cell->sizeHint().width();
+        int& column = columns[i % 4];
+        column = std::max(column, width);
+    }
+    const QMargins m = grid_->contentsMargins();
+    int used = 0;
+    int count = 0;
+    for (const int c : columns) {
+        used += c;
+        if (c > 0) ++count;
+    }
+    return used + std::max(0, count - 1) * ColumnGap + m.left() + m.right();
+}
+
+void LastGames::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().highlight(), FocusFrame));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void LastGames::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void LastGames::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void LastGames::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(text());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Lexora statistics"));
     setFont(textFont(TextPixels));
@@ -144,20 +262,7 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     notice_->hide();
     recentTitle_ = new QLabel(QStringLiteral("Last games"), page);
     recentTitle_->setFont(textFont(TextPixels, true));
-    recent_ = new QLabel(page);
-    recent_->setObjectName(QStringLiteral("recentGames"));
-    recent_->setTextFormat(Qt::RichText);
-    recent_->setAccessibleName(QStringLiteral("Last games"));
-    // The ids are there to be copied (and played again from the home screen).
-    recent_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    recent_->setFocusPolicy(Qt::StrongFocus);
-    recent_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // On a narrow screen a row's cells wrap at their blanks; an id has none, and stays whole.
-    recent_->setWordWrap(true);
-    // Reached by Tab, it shows that it has the focus, as the chart does.
-    recent_->setStyleSheet(
-        QStringLiteral("#recentGames { border: 2px solid transparent; }"
-                       "#recentGames:focus { border: 2px solid palette(highlight); }"));
+    recent_ = new LastGames(page);
     setRecentGames({});
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -218,15 +323,11 @@ void StatsWindow::fitInto(const QRect& available) {
     // the last games are unwrapped, if the screen has the room; as tall as that width makes it.
     ensurePolished();
     page_->layout()->activate();
-    QLabel unwrapped;
-    unwrapped.setObjectName(recent_->objectName());
-    unwrapped.setStyleSheet(recent_->styleSheet()); // its border
-    unwrapped.setFont(recent_->font());
-    unwrapped.setText(recent_->text());
+    const int unwrapped = recent_->unwrappedWidth();
     const QMargins margins = page_->layout()->contentsMargins();
     const int scrollBar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int width = std::max({PreferredWidth, page_->minimumSizeHint().width(),
-                          unwrapped.sizeHint().width() + margins.left() + margins.right()});
+                          unwrapped + margins.left() + margins.right()});
     width = std::min(width, room.width());
     const auto heightAt = [this](int w) {
         return page_->hasHeightForWidth() ? page_->heightForWidth(w) : page_->sizeHint().height();
@@ -343,31 +444,16 @@ QString kindText(const StoredGame& game) {
 } // namespace
 
 void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
-    if (games.empty()) {
-        recent_->setText(QStringLiteral("No games yet."));
-        recent_->setAccessibleDescription(recent_->text());
-        return;
-    }
-    QString rows;
-    QStringList spoken;
+    std::vector<std::array<QString, 4>> rows;
     for (const StoredGame& g : games) {
-        QString date = g.ended.isValid() ? g.ended.date().toString(Qt::ISODate) : QString();
         QString what = resultText(g);
         if (!g.summary.dailyDate.empty())
             what +=
                 g.summary.practice ? QStringLiteral(", daily practice") : QStringLiteral(", daily");
-        const QString kind = kindText(g);
-        // Blank room between the columns, so that a row does not read as one sentence.
-        rows += QStringLiteral("<tr><td style=\"padding-right: 12px\">%1</td>"
-                               "<td style=\"padding-right: 12px\">%2</td>"
-                               "<td style=\"padding-right: 12px\">%3</td><td><tt>%4</tt></td></tr>")
-                    .arg(date.toHtmlEscaped(), what.toHtmlEscaped(), kind.toHtmlEscaped(),
-                         g.gameId.toHtmlEscaped());
-        spoken << QStringLiteral("%1, %2, %3, id %4").arg(date, what, kind, g.gameId);
+        rows.push_back({g.ended.isValid() ? g.ended.date().toString(Qt::ISODate) : QString(), what,
+                        kindText(g), g.gameId});
     }
-    recent_->setText(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows +
-                     QStringLiteral("</table>"));
-    recent_->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+    recent_->setRows(rows);
 }
 
 void StatsWindow::setNotice(const QString& text) {

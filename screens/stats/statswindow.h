@@ -5,9 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -39,6 +41,31 @@ class DistributionChart : public QWidget {
     std::vector<int> wins_;
 };
 
+// The last games, one row each (date, result, kind, id) in columns of plain labels, the ids
+// selectable to be copied and played again. Tab reaches it as one stop, shown by a frame;
+// Ctrl+C then copies every row as text. A screen reader hears the rows as its description.
+class LastGames : public QWidget {
+  public:
+    explicit LastGames(QWidget* parent = nullptr);
+    // Each row's cells; none says "No games yet."
+    void setRows(const std::vector<std::array<QString, 4>>& rows);
+    // The rows as text, a line each, the cells apart by tabs.
+    QString text() const;
+    // The width every row needs to stand on one line.
+    int unwrappedWidth() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QGridLayout* grid_;
+    std::vector<QLabel*> cells_;
+    std::vector<std::array<QString, 4>> rows_;
+};
+
 // The statistics screen: a list of selections (all games, the daily games, each family, kind,
 // length and board that has games) and the figures of the one chosen, computed from the
 // stored games each time. Keyboard: arrows choose, Tab moves on, Esc closes.
@@ -59,7 +86,7 @@ class StatsWindow : public QWidget {
     // The games that ended last, the latest first: each one's date, result, lines and id, the
     // ids selectable so that a game can be copied and played again.
     void setRecentGames(const std::vector<StoredGame>& games);
-    QLabel* recentGames() const { return recent_; }
+    LastGames* recentGames() const { return recent_; }
     // One line over the figures saying why they are missing or incomplete (no history this
     // run); empty hides it.
     void setNotice(const QString& text);
@@ -98,7 +125,7 @@ class StatsWindow : public QWidget {
     QPushButton* close_;
     QLabel* notice_;
     QLabel* recentTitle_;
-    QLabel* recent_;
+    LastGames* recent_;
     QScrollArea* scroll_;
     QWidget* page_;
     std::function<void()> closed_;

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -148,7 +149,7 @@ class StatsWindowTest : public QObject {
         if (!scrolls) {
             QVERIFY(!w.scrollArea()->verticalScrollBar()->isVisible());
             // With the room, each last game stands on one line.
-            const QLabel* recent = w.recentGames();
+            const QWidget* recent = w.recentGames();
             QCOMPARE(recent->heightForWidth(recent->width()), recent->heightForWidth(100000));
         }
         QVERIFY(!w.scrollArea()->horizontalScrollBar()->isVisible());
@@ -181,6 +182,14 @@ class StatsWindowTest : public QObject {
         }
         auto* close = w.findChild<QPushButton*>();
         QCOMPARE(reached, (QList<QWidget*>{w.chart(), w.recentGames(), close, list}));
+        // Reached by Tab, the last games copy as text, a line per game.
+        w.recentGames()->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(w.recentGames(), Qt::Key_C, Qt::ControlModifier);
+        const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(copied.size(), static_cast<int>(StatsWindow::RecentCount));
+        QVERIFY2(copied[0].contains(QStringLiteral("UFO Extreme, 12 characters\t")),
+                 qPrintable(copied[0]));
         QTest::keyClick(close, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
     }
