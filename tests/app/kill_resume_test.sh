@@ -39,9 +39,12 @@ start_private_display "$scratch" 100 || fail "Xvfb did not start"
 front_window() {
     xdotool search --onlyvisible --name 'Lexora' 2>/dev/null | head -1 || true
 }
-# Waits (under the sanitizers the program is slow) until its window shows.
+# Waits (under the sanitizers the program is slow) until its window shows. Arguments after the
+# number go to the program.
 start_game() {
-    "$lexora" --database "$db" >"$scratch/run$1.log" 2>&1 &
+    local run="$1"
+    shift
+    "$lexora" --database "$db" "$@" >"$scratch/run$run.log" 2>&1 &
     game_pid=$!
     pids+=($game_pid)
     window=""
@@ -52,7 +55,24 @@ start_game() {
         sleep 0.05
     done
     [ -n "$window" ] || fail "the game showed no window"
-    xdotool windowfocus --sync "$window"
+    # The window may be gone again by now (a board started by its id hides the home screen).
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+# Waits until a board's window is the one in front. The home screen's window is the first one
+# the program makes (the lowest id of its windows); a board's comes later and hides it.
+until_board_shows() {
+    local first
+    for _ in $(seq 600); do
+        first="$(xdotool search --name '^ *Lexora$' 2>/dev/null | sort -n | head -1 || true)"
+        window="$(front_window)"
+        if [ -n "$window" ] && [ -n "$first" ] && [ "$window" -gt "$first" ] &&
+            xdotool windowfocus --sync "$window" 2>/dev/null; then
+            return 0
+        fi
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its board showed"
+        sleep 0.05
+    done
+    fail "no board came forward"
 }
 # Presses keys on the home screen until a board's window is in front of it, trying again up to
 # `tries` times: the history (and with it the offer) opens only after the first frame, so a
@@ -68,10 +88,12 @@ until_board() {
         done
         sleep 0.5
         window="$(front_window)"
-        [ -n "$window" ] && [ "$window" != "$home" ] && break
+        if [ -n "$window" ] && [ "$window" != "$home" ] &&
+            xdotool windowfocus --sync "$window" 2>/dev/null; then
+            return 0
+        fi
     done
-    [ "$window" != "$home" ] || fail "no board came forward"
-    xdotool windowfocus --sync "$window"
+    fail "no board came forward"
 }
 # Waits until the history file holds what the Python expression says (with `db` open on it).
 until_history() {
@@ -86,10 +108,13 @@ PY
     fail "the history never held: $1"
 }
 
-# Normal Nuvo, Words Normal, the horizontal board, plain letters, Play: a three-letter word.
-start_game 1
-sleep 1
-until_board 1 Return Tab Return Return Return Return
+# A game with a three-letter answer (CAT), started by its id: the board comes forward by itself
+# once the home screen is up, whatever the machine's speed (the home screen's menus are played
+# by key elsewhere).
+id="$(printf 'words CAT\nseed 1\nset minLength 3\nset maxLength 3\nstart\nid\n' | "$driver")"
+id="${id#id: }"
+start_game 1 --game "$id"
+until_board_shows
 # Two lines checked (no word is QQQ or ZZZ), then two letters typed that no check saved.
 xdotool type --delay 80 qqqzzzxx
 until_history 'db.execute("SELECT lines_checked FROM game_in_progress").fetchone() == (2,)'
