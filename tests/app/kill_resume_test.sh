@@ -26,6 +26,7 @@ fail() {
     for log in "$scratch"/run*.log; do
         [ -f "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
     done
+    display_report
     exit 1
 }
 
@@ -44,17 +45,32 @@ front_window() {
 start_game() {
     local run="$1"
     shift
-    "$lexora" --database "$db" "$@" >"$scratch/run$run.log" 2>&1 &
-    game_pid=$!
-    pids+=($game_pid)
-    window=""
-    for _ in $(seq 600); do
-        window="$(front_window)"
+    local tries=2
+    while :; do
+        "$lexora" --database "$db" "$@" >"$scratch/run$run.log" 2>&1 &
+        game_pid=$!
+        pids+=($game_pid)
+        window=""
+        for _ in $(seq 600); do
+            window="$(front_window)"
+            [ -n "$window" ] && break
+            kill -0 "$game_pid" 2>/dev/null || break
+            sleep 0.05
+        done
         [ -n "$window" ] && break
+        # Turned away by the X server: said, and tried once more on a new one. Anything else
+        # (or twice) fails the test.
+        if ! kill -0 "$game_pid" 2>/dev/null && ((--tries > 0)) &&
+            grep -q 'cannot be reached' "$scratch/run$run.log"; then
+            echo "the display turned the game away; once more on a new one:" >&2
+            cat "$scratch/run$run.log" >&2
+            display_report
+            start_private_display "$scratch" 100 || fail "Xvfb did not start again"
+            continue
+        fi
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start"
-        sleep 0.05
+        fail "the game showed no window"
     done
-    [ -n "$window" ] || fail "the game showed no window"
     # The window may be gone again by now (a board started by its id hides the home screen).
     xdotool windowfocus --sync "$window" 2>/dev/null || true
 }

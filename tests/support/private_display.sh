@@ -15,15 +15,20 @@ end_started() {
 # seen to connect to it: a number written is not always a display that answers (another server
 # going away on the same number can take the new one's socket with it), so a server that does
 # not answer is ended and another one started, three times at most. The tests that use this
-# also hold one ctest resource lock, so no two of them start servers at the same moment.
-# $1: a folder of the test's own; $2: how many tenths of a second to wait for each server.
+# also hold one ctest resource lock, so no two of them start servers at the same moment. The
+# server never resets: by default an X server starts over each time its last client leaves, and
+# a client that connects meanwhile (the game, just after xdotool has looked for a window) can be
+# turned away. $1: a folder of the test's own; $2: how many tenths of a second to wait for each
+# server. Sets display_server (its process id) and display_log.
 start_private_display() {
     local attempt server
     for attempt in 1 2 3; do
         rm -f "$1/display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" \
-            2>"$1/xvfb$attempt.log" &
+        display_log="$1/xvfb$attempt.log"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" \
+            2>"$display_log" &
         server=$!
+        display_server=$server
         pids+=($server)
         for _ in $(seq "$((${2:-100} * 2))"); do
             [ -s "$1/display" ] && break
@@ -41,4 +46,15 @@ start_private_display() {
         wait "$server" 2>/dev/null || true
     done
     return 1
+}
+
+# What became of the display, for a test's failure output.
+display_report() {
+    if kill -0 "${display_server:-0}" 2>/dev/null; then
+        echo "Xvfb on ${DISPLAY:-?}: still running" >&2
+    else
+        echo "Xvfb on ${DISPLAY:-?}: gone" >&2
+    fi
+    tail -5 "${display_log:-/dev/null}" >&2 || true
+    ls -la /tmp/.X11-unix >&2 || true
 }
