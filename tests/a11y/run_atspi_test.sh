@@ -36,31 +36,14 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
-# Turned away by the X server, the game is said and started once more on a new display;
-# anything else (or twice) fails the test.
-for try in 1 2; do
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$lexora" 2>"$runtime/game.log" &
-    lexora_pid=$!
-    pids+=($lexora_pid)
-    window=""
-    for _ in $(seq 200); do
-        window="$(xdotool search --onlyvisible --name 'Lexora' 2>/dev/null | head -1 || true)"
-        [ -n "$window" ] && break
-        kill -0 "$lexora_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    [ -n "$window" ] && break
+start_with_window "$runtime" "$runtime/game.log" 100 \
+    env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$lexora" || {
     cat "$runtime/game.log" >&2
     display_report
-    if [ "$try" = 1 ] && ! kill -0 "$lexora_pid" 2>/dev/null &&
-        grep -q 'cannot be reached' "$runtime/game.log"; then
-        echo "the display turned the game away; once more on a new one" >&2
-        start_private_display "$runtime" 50 || exit 1
-        continue
-    fi
     echo "the game showed no window" >&2
     exit 1
-done
+}
+lexora_pid=$game_pid
 xdotool windowfocus --sync "$window"
 
 /usr/bin/python3 "$here/atspi_play.py" || {

@@ -45,32 +45,10 @@ front_window() {
 start_game() {
     local run="$1"
     shift
-    local tries=2
-    while :; do
-        "$lexora" --database "$db" "$@" >"$scratch/run$run.log" 2>&1 &
-        game_pid=$!
-        pids+=($game_pid)
-        window=""
-        for _ in $(seq 600); do
-            window="$(front_window)"
-            [ -n "$window" ] && break
-            kill -0 "$game_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        [ -n "$window" ] && break
-        # Turned away by the X server: said, and tried once more on a new one. Anything else
-        # (or twice) fails the test.
-        if ! kill -0 "$game_pid" 2>/dev/null && ((--tries > 0)) &&
-            grep -q 'cannot be reached' "$scratch/run$run.log"; then
-            echo "the display turned the game away; once more on a new one:" >&2
-            cat "$scratch/run$run.log" >&2
-            display_report
-            start_private_display "$scratch" 100 || fail "Xvfb did not start again"
-            continue
-        fi
+    if ! start_with_window "$scratch" "$scratch/run$run.log" 300 "$lexora" --database "$db" "$@"; then
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start"
         fail "the game showed no window"
-    done
+    fi
     # The window may be gone again by now (a board started by its id hides the home screen).
     xdotool windowfocus --sync "$window" 2>/dev/null || true
 }

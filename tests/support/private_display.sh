@@ -58,3 +58,34 @@ display_report() {
     tail -5 "${display_log:-/dev/null}" >&2 || true
     ls -la /tmp/.X11-unix >&2 || true
 }
+
+# Starts a program of the game (the command in $4...) with its output in $2, and waits at most
+# $3 tenths of a second until a window of the game shows. A program the display turns away
+# ("cannot be reached") is said with the server's state and started once more on a new display
+# (made in the folder $1); anything else, or a second refusal, is left to the caller. Sets
+# game_pid and window (empty when none showed, and then returns 1).
+start_with_window() {
+    local folder="$1" log="$2" tenths="$3" tries=2
+    shift 3
+    while :; do
+        "$@" >"$log" 2>&1 &
+        game_pid=$!
+        pids+=($game_pid)
+        window=""
+        for _ in $(seq "$((tenths * 2))"); do
+            window="$(xdotool search --onlyvisible --name 'Lexora' 2>/dev/null | head -1 || true)"
+            [ -n "$window" ] && return 0
+            kill -0 "$game_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        if ! kill -0 "$game_pid" 2>/dev/null && ((--tries > 0)) &&
+            grep -q 'cannot be reached' "$log"; then
+            echo "the display turned the game away; once more on a new one:" >&2
+            cat "$log" >&2
+            display_report
+            start_private_display "$folder" 100 || return 1
+            continue
+        fi
+        return 1
+    done
+}
