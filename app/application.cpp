@@ -103,6 +103,7 @@ Application::Application(const Options& options, MessageSink* messages)
     }
     // The column limit is the display's to decide; start() sets it before anything reads it.
     session_ = std::make_unique<GameSession>(*messages, 26, options.seed);
+    routes_ = std::make_unique<Routes>(*session_);
     home_ = std::make_unique<HomeWindow>(*session_);
 
     // Play and Quit: the session has taken the route; its screen comes forward.
@@ -192,7 +193,7 @@ HorizontalWindow& Application::horizontalWindow() {
         connect(horizontal_.get(), &HorizontalWindow::routeTo, this, &Application::go);
         connect(horizontal_.get(), &BoardWindow::statisticsRequested, this,
                 &Application::openStatistics);
-        horizontal_->setDailyDateSource([this] { return dailyDateOf(*horizontal_); });
+        horizontal_->setShareSource([this](ShareGlyphs g) { return routes_->share(g); });
     }
     return *horizontal_;
 }
@@ -204,7 +205,7 @@ VerticalWindow& Application::verticalWindow() {
         connect(vertical_.get(), &VerticalWindow::routeTo, this, &Application::go);
         connect(vertical_.get(), &BoardWindow::statisticsRequested, this,
                 &Application::openStatistics);
-        vertical_->setDailyDateSource([this] { return dailyDateOf(*vertical_); });
+        vertical_->setShareSource([this](ShareGlyphs g) { return routes_->share(g); });
     }
     return *vertical_;
 }
@@ -368,12 +369,12 @@ void Application::openHistory() {
     if (history_ || options_.keepNoHistory || !viewSettings().keepHistory || quitting_) return;
     history_ = std::make_unique<History>(options_.database);
     // Each problem of the file is said once, on standard error and on the home screen.
-    history_->setNoticeHandler([this](const QString& notice) { addNotice(notice, notice); });
+    const auto say = [this](const QString& notice) { addNotice(notice, notice); };
+    history_->setNoticeHandler(say);
     history_->open();
-    recorder_ = std::make_unique<HistoryRecorder>(*history_);
+    store_ = std::make_unique<HistoryStore>(*history_, say);
     // The window can offer a game left by Home or Quit again, so it stays unfinished.
-    recorder_->setKeepsLeftGames(true);
-    session_->setObserver(recorder_.get());
+    routes_->setHistory(store_.get(), true);
     emit historyOpened();
     offerUnfinishedGame();
 }
@@ -386,79 +387,51 @@ void Application::setKeepingHistory(bool keep) {
     if (!history_) return;
     // The game being played, if any, stays as it was last saved: the player gets it back when
     // the history is kept again.
-    session_->setObserver(nullptr);
+    routes_->setHistory(nullptr);
     home_->withdrawResumeOffer();
-    recorder_.reset();
+    store_.reset();
     history_.reset();
     emit historyClosed();
 }
 
 void Application::offerUnfinishedGame() {
-    std::optional<GameInProgress> progress;
-    if (history_ && recorder_ && history_->state() == History::State::Writable && !quitting_)
-        progress = history_->progress();
-    if (!progress) {
+    if (!history_ || quitting_) {
         home_->withdrawResumeOffer();
         return;
     }
-    QString description;
-    if (const std::optional<GameRecord> record = recordOf(progress->record)) {
-        try {
-            description = describeUnfinished(*record, progress->linesChecked, progress->dailyDate,
-                                             progress->practice);
-        } catch (const std::exception&) {
-        }
-    }
-    if (description.isEmpty()) {
-        recorder_->setAside();
-        home_->withdrawResumeOffer();
-        addNotice(QStringLiteral("Your unfinished game could not be read; it was set aside."),
+    std::string notice;
+    const std::optional<UnfinishedOffer> offer = routes_->unfinishedOffer(&notice);
+    if (!notice.empty())
+        addNotice(QString::fromStdString(notice),
                   QStringLiteral("the unfinished game in %1 could not be read; it was set aside")
                       .arg(history_->path()));
+    if (!offer) {
+        home_->withdrawResumeOffer();
         return;
     }
-    home_->resumeOffer()->offer(description);
+    home_->resumeOffer()->offer(
+        QString::fromStdString(offer->description + ". " + offer->setAside));
 }
 
 void Application::continueUnfinishedGame() {
-    if (!history_ || !recorder_) return;
-    const std::optional<GameInProgress> progress = history_->progress();
-    const std::optional<GameRecord> record = progress ? recordOf(progress->record) : std::nullopt;
-    if (!record) {
+    if (!history_ || quitting_) return;
+    const RouteResult route = routes_->continueGame();
+    if (!route.notice.empty())
+        addNotice(
+            QString::fromStdString(route.notice),
+            QString::fromStdString(route.noticeDetail.empty() ? route.notice : route.noticeDetail));
+    if (route.to == Screen::Same) {
+        home_->withdrawResumeOffer();
+        home_->refresh();
         offerUnfinishedGame();
         return;
     }
-    const bool vertical = record->board == LineGame::Kind::Vertical;
-    const LineGame& board = vertical ? session_->vertical() : session_->horizontal();
-    const int checksBefore = board.checksMade();
-    std::optional<std::string> failure;
-    try {
-        failure = session_->resume(*record);
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    if (failure) {
-        // The board is put back as Home leaves it, and the game kept among the abandoned ones.
-        if (vertical)
-            session_->homeFromVertical();
-        else
-            session_->homeFromHorizontal();
-        recorder_->setAside();
-        home_->withdrawResumeOffer();
-        home_->refresh();
-        addNotice(
-            QStringLiteral("Your unfinished game could not be continued; it was set aside."),
-            QStringLiteral("the unfinished game could not be continued (%1); it was set aside")
-                .arg(QString::fromStdString(*failure)));
-        return;
-    }
-    recorder_->resumed(*progress, board.checksMade() - checksBefore);
     home_->withdrawResumeOffer();
-    go(vertical ? Screen::Vertical : Screen::Horizontal);
+    showRoute(route, false);
 }
 
 void Application::setUnfinishedGameAside() {
-    if (recorder_) recorder_->setAside();
+    routes_->setAside();
     offerUnfinishedGame();
 }
 
@@ -483,26 +456,14 @@ void Application::openStatistics() {
         });
     }
     const QString today = localDate(QDateTime::currentDateTime());
-    QString notice;
     if (!history_) {
         stats_->setGames({}, today);
         stats_->setRecentGames({});
-        // Off in the settings (for good, until turned on again) or for this run alone.
-        notice = viewSettings().keepHistory
-                     ? QStringLiteral("No statistics: no history is kept in this run.")
-                     : QStringLiteral("No statistics: keeping a history of your games is "
-                                      "turned off in the settings (F2).");
     } else {
         fillStatistics(*stats_, *history_, today);
-        const QString why = history_->notices().isEmpty()
-                                ? QStringLiteral("the history could not be opened.")
-                                : history_->notices().constLast();
-        if (history_->state() == History::State::Unavailable)
-            notice = QStringLiteral("No statistics of this run: ") + why;
-        else if (history_->state() == History::State::ReadOnly)
-            notice = QStringLiteral("This run's games are not added: ") + why;
     }
-    stats_->setNotice(notice);
+    stats_->setNotice(
+        QString::fromStdString(routes_->statisticsNotice(viewSettings().keepHistory)));
     if (!stats_->isVisible()) {
         // Sized for what it shows, over the middle of that screen, and never larger than it.
         const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
@@ -515,85 +476,65 @@ void Application::openStatistics() {
 
 QString Application::playGameId(const QString& text) {
     if (quitting_) return {};
-    const DecodedGameId decoded = decodeGameId(text.trimmed().toStdString());
-    if (!decoded.identity) return QString::fromStdString(decoded.problem);
-    if (const auto problem = session_->startIdentity(*decoded.identity))
-        return QStringLiteral("This game cannot be played here: %1.")
-            .arg(QString::fromStdString(*problem));
-    showGameBoard(*decoded.identity);
+    // Open now if it is not yet: today's puzzle played by its id counts once, like the button.
+    openHistory();
+    const RouteResult route = routes_->playGameId(
+        text.toStdString(), localDate(QDateTime::currentDateTime()).toStdString());
+    if (route.to == Screen::Same) return QString::fromStdString(route.message);
+    showRoute(route, true);
     return {};
 }
 
 void Application::openGameIdDialog() {
     if (quitting_) return;
+    openHistory();
     QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : front_;
     // The game starts inside the dialog (so that a reason not to stays in it); its board comes
     // forward once the dialog is gone.
-    std::optional<GameIdentity> started;
+    std::optional<RouteResult> started;
     GameIdDialog dialog(
         [this, &started](const QString& text) {
-            const DecodedGameId decoded = decodeGameId(text.trimmed().toStdString());
-            if (!decoded.identity) return QString::fromStdString(decoded.problem);
-            if (const auto problem = session_->startIdentity(*decoded.identity))
-                return QStringLiteral("This game cannot be played here: %1.")
-                    .arg(QString::fromStdString(*problem));
-            started = decoded.identity;
+            const RouteResult route = routes_->playGameId(
+                text.toStdString(), localDate(QDateTime::currentDateTime()).toStdString());
+            if (route.to == Screen::Same) return QString::fromStdString(route.message);
+            started = route;
             return QString();
         },
         over);
     dialog.exec();
-    if (started && !quitting_) showGameBoard(*started);
+    if (started && !quitting_) showRoute(*started, true);
 }
 
 QString Application::playDaily(const QString& given) {
     if (quitting_) return {};
-    const QString date = given.isEmpty() ? localDate(QDateTime::currentDateTime()) : given;
-    const auto refuse = [this](const QString& text) {
-        session_->messages().show(Message{text.toStdString(), MessageInformation, "Lexora"});
-        return text;
-    };
-    const DailyChoice choice = dailyGame(date.toStdString(), session_->words());
-    if (!choice.identity)
-        return refuse(QStringLiteral("There is no puzzle today: %1")
-                          .arg(QString::fromStdString(choice.problem)));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString date = given.isEmpty() ? localDate(now) : given;
     // Pressed before the history opened by itself: it opens now, so that the game counts.
     openHistory();
-    const bool practice = history_ && history_->dailyPlayed(date);
-    if (recorder_) recorder_->expectDaily(date);
-    if (const auto problem = session_->startIdentity(*choice.identity)) {
-        if (recorder_) recorder_->expectDaily({});
-        return refuse(QStringLiteral("Today's puzzle cannot be played here: %1.")
-                          .arg(QString::fromStdString(*problem)));
-    }
-    dailyDate_ = date;
-    dailyStart_ = session_->horizontal().gamesStarted();
-    showGameBoard(*choice.identity);
-    BoardWindow& board = choice.identity->board == BoardKind::Vertical
-                             ? static_cast<BoardWindow&>(verticalWindow())
-                             : static_cast<BoardWindow&>(horizontalWindow());
-    QString note = QStringLiteral("Today's puzzle, %1").arg(date);
-    if (practice)
-        note += QStringLiteral(": played already, so this is practice and not counted");
-    else if (!recorder_ || history_->state() != History::State::Writable)
-        note += QStringLiteral(": not recorded, no history this run");
-    board.setGameNote(note);
+    // The next puzzle comes at the player's next midnight.
+    const QDateTime next(now.date().addDays(1), QTime(0, 0), now.timeZone());
+    const RouteResult route = routes_->daily(date.toStdString(), now.secsTo(next));
+    if (route.to == Screen::Same) return QString::fromStdString(route.message);
+    showRoute(route, true);
     return {};
 }
 
-void Application::showGameBoard(const GameIdentity& identity) {
-    if (identity.board == BoardKind::Vertical) {
+void Application::showRoute(const RouteResult& route, bool alone) {
+    if (route.to == Screen::Vertical) {
         go(Screen::Vertical);
+    } else if (route.to == Screen::Horizontal) {
+        go(Screen::Horizontal);
+        if (alone && vertical_) vertical_->hide();
+    } else {
+        go(route.to);
         return;
     }
-    go(Screen::Horizontal);
-    if (vertical_) vertical_->hide();
-}
-
-QString Application::dailyDateOf(const BoardWindow& board) const {
-    if (recorder_) return recorder_->current().dailyDate;
-    // Without a recorder: the board's game is the daily one if none started on it since.
-    return !board.game().isVertical() && board.game().gamesStarted() == dailyStart_ ? dailyDate_
-                                                                                    : QString();
+    if (!route.note.empty()) {
+        BoardWindow& board = route.to == Screen::Vertical
+                                 ? static_cast<BoardWindow&>(verticalWindow())
+                                 : static_cast<BoardWindow&>(horizontalWindow());
+        board.setGameNote(QString::fromStdString(route.note));
+    }
 }
 
 void Application::addNotice(const QString& forPlayer, const QString& forStandardError) {
@@ -666,21 +607,15 @@ void Application::openHelpFromKey() {
     }
     QWidget* caller = front_;
     if (!caller || !caller->isVisible()) return;
-    // The family of the game in hand: a board's UFO option, otherwise the family the home
-    // screen chose.
-    Family family = session_->family();
-    QString where = QStringLiteral("the menu");
-    if (caller == horizontal_.get() || caller == vertical_.get()) {
-        family = session_->panel().options().ufo ? Family::Ufo : Family::Normal;
-        where = caller == horizontal_.get() && !horizontal_->game().started()
-                    ? QStringLiteral("the options")
-                    : QStringLiteral("the game");
-    } else if (caller == levels_.get()) {
-        where = QStringLiteral("the levels");
-    }
-    const int page = firstHelpPage(family == Family::Unchosen ? Family::Normal : family);
+    const HelpFrom from = caller == horizontal_.get() ? HelpFrom::HorizontalBoard
+                          : caller == vertical_.get() ? HelpFrom::VerticalBoard
+                          : caller == levels_.get()   ? HelpFrom::Levels
+                                                      : HelpFrom::Menu;
+    const HelpRoute route =
+        routes_->help(from, from == HelpFrom::HorizontalBoard && horizontal_->game().started());
+    const int page = firstHelpPage(route.family);
     helpCaller_ = caller;
-    help_->setReturnTo(where);
+    help().setReturnTo(QString::fromStdString(route.returnTo));
     caller->hide();
     help_->open(page);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/routes.h"
 #include "game/session.h"
 #include "history/history.h"
 #include "history/recorder.h"
@@ -82,10 +83,11 @@ class Application : public QObject {
     HelpNavigator& help();
     const DisplaySetup& display() const { return display_; }
     // The player's history, opened after the first frame (historyOpened); null before that
-    // and when no history is kept this run. The recorder is the session's observer from then
-    // on, and null whenever the history is.
+    // and when no history is kept this run. The routes keep the games in it from then on.
     History* history() { return history_.get(); }
-    HistoryRecorder* recorder() { return recorder_.get(); }
+    // The player's routes that reach the history: every decision is theirs, the windows only
+    // show what they say.
+    Routes& routes() { return *routes_; }
     // Opens the history now, if it is not open yet (firstFrameShown does it otherwise) and the
     // player keeps one. A game left by Home or Quit stays in it as the game in progress, which
     // the home screen offers to continue.
@@ -95,7 +97,8 @@ class Application : public QObject {
     void setKeepingHistory(bool keep);
     // The home screen's offer of the unfinished game, as the history has it now.
     void offerUnfinishedGame();
-    // The offer's buttons: the game back on its board where it stood, or stored as abandoned.
+    // The offer's buttons: the game back on its board where it stood, or set aside (kept as
+    // given up once a line was checked, dropped before that; the offer says which).
     void continueUnfinishedGame();
     void setUnfinishedGameAside();
     // The settings dialog over the window in front; the choices are kept when accepted.
@@ -115,10 +118,11 @@ class Application : public QObject {
     QString playGameId(const QString& text);
     // The home screen's "Play a game id": the dialog, then the game's board.
     void openGameIdDialog();
-    // The home screen's "Today's puzzle": the daily game of the player's date (`date`
-    // "YYYY-MM-DD", today when empty), counted the first time and practice afterwards, which
-    // the board says. Without a word list (or a five-letter word in it) a message says so and
-    // nothing else happens. Returns that message, or empty when the game started.
+    // The home screen's "Today's puzzle" on the player's date (`date` "YYYY-MM-DD", today
+    // when empty): the day's unfinished puzzle continued, its finished board once it is kept
+    // (pressed again there: practice), or the day's puzzle, as Routes::daily decides; the
+    // board says which. Without a word list (or a five-letter word in it) a message says so
+    // and nothing else happens. Returns that message, or empty when a board came forward.
     QString playDaily(const QString& date = {});
     // Brings forward the screen a route of the session says play goes to (the home screen
     // on its first menu, a board, or the end), and puts the one it left behind.
@@ -167,13 +171,9 @@ class Application : public QObject {
     std::unique_ptr<StatsWindow> stats_;
     // The window the statistics were opened from, which has the keyboard again when they close.
     QPointer<QWidget> statsFrom_;
-    // The board a game id or the daily puzzle started on, brought forward.
-    void showGameBoard(const GameIdentity& identity);
-    // The daily puzzle started last (its date, and the board's starts then), for sharing it
-    // when no history is kept.
-    QString dailyDate_;
-    int dailyStart_ = -1;
-    QString dailyDateOf(const BoardWindow& board) const;
+    // The board a route went to, brought forward with the caption the route gave its game;
+    // `alone`: the other board leaves the screen.
+    void showRoute(const RouteResult& route, bool alone);
     QWidget* helpCaller_ = nullptr; // the screen F1 was pressed on, while its help shows
     void returnFromHelp();
     QStringList notices_;
@@ -183,8 +183,11 @@ class Application : public QObject {
     // laid out; start() takes it over.
     struct WordLoad;
     std::unique_ptr<WordLoad> wordLoad_;
+    // Built and destroyed in this order: the routes' recorder writes into the store, the
+    // store into the history.
     std::unique_ptr<History> history_;
-    std::unique_ptr<HistoryRecorder> recorder_;
+    std::unique_ptr<HistoryStore> store_;
+    std::unique_ptr<Routes> routes_;
 };
 
 } // namespace lexora

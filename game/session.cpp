@@ -184,6 +184,12 @@ bool GameSession::gameOpen() const {
     return game.started() && game.gameEnd().ending == Ending::None;
 }
 
+int GameSession::linesCheckedInGame() const {
+    if (!record_) return 0;
+    const LineGame& game = record_->board == LineGame::Kind::Vertical ? vertical_ : horizontal_;
+    return game.checksMade() - checksAtStart_;
+}
+
 void GameSession::leaveOpenGame(LeftBy by) {
     if (!gameOpen()) return;
     if (observer_ && !replaying_) observer_->gameLeft(*record_, by);
@@ -220,6 +226,7 @@ LineGame::StartResult GameSession::startOn(LineGame& game) {
     if (result == LineGame::StartResult::Started) {
         next.answer = game.state().answer;
         next.answerGiven = answerGiven_;
+        checksAtStart_ = game.checksMade();
         record_ = std::move(next);
         if (observer_ && !replaying_) observer_->gameStarted(*record_);
     }

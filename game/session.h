@@ -128,6 +128,8 @@ class GameSession {
     // The game being played, or the latest one if it ended; none before the first start,
     // after a failed one, and once a game has been left.
     const std::optional<GameRecord>& record() const { return record_; }
+    // Lines checked on the recorded game (the latest one, if it ended) since its start.
+    int linesCheckedInGame() const;
     // Told of every game's start, moves, end and leaving; null for nobody. Not owned.
     void setObserver(GameObserver* observer) { observer_ = observer; }
     // Puts a recorded game back on its board, exactly where it stood: its options, the board
@@ -184,6 +186,7 @@ class GameSession {
     bool replaying_ = false; // resume() tells the observer nothing
     int pendingLevel_ = 0;   // the level whose recipe is starting the game
     int tokensBought_ = 0;
+    int checksAtStart_ = 0;    // the recorded board's checks when its game started
     bool answerGiven_ = false; // the start under way hides a given answer
 };
 

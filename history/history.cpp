@@ -330,7 +330,7 @@ bool History::writeFailed(const QString& what, const QSqlError& error) {
     return false;
 }
 
-bool History::recordGame(const StoredGame& game) {
+bool History::recordGame(const StoredGame& game, bool clearProgress) {
     if (state_ != State::Writable) return false;
     QSqlQuery& q = db_->insertGame;
     const GameSummary& s = game.summary;
@@ -369,7 +369,7 @@ bool History::recordGame(const StoredGame& game) {
         return writeFailed(QStringLiteral("the game"), e);
     }
     q.finish();
-    if (!db_->exec(sqlText("DELETE FROM game_in_progress"), &error) ||
+    if ((clearProgress && !db_->exec(sqlText("DELETE FROM game_in_progress"), &error)) ||
         !db_->exec(sqlText("COMMIT"), &error)) {
         return writeFailed(QStringLiteral("the game"), error);
     }
@@ -591,6 +591,16 @@ bool History::dailyPlayed(const QString& date) const {
     q.prepare(sqlText("SELECT 1 FROM games WHERE daily_date = ? AND practice = 0 LIMIT 1"));
     q.addBindValue(date);
     return q.exec() && q.next();
+}
+
+std::optional<QString> History::dailyRecord(const QString& date) const {
+    if (!db_) return std::nullopt;
+    QSqlQuery q(db_->db);
+    q.prepare(sqlText("SELECT record FROM games WHERE daily_date = ? AND practice = 0 "
+                      "ORDER BY id LIMIT 1"));
+    q.addBindValue(date);
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return q.value(0).toString();
 }
 
 } // namespace lexora

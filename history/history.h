@@ -82,8 +82,9 @@ class History {
 
     // Each write is one transaction; false when nothing was written (no record this run, or
     // the write failed, which is said once and ends recording for the run).
-    // A finished or left game: stored, and the game in progress cleared, together.
-    bool recordGame(const StoredGame& game);
+    // A finished or left game: stored, and the game in progress cleared, together (unless
+    // `clearProgress` is false: the game in progress is another copy's).
+    bool recordGame(const StoredGame& game, bool clearProgress = true);
     bool saveProgress(const GameInProgress& game);
     bool clearProgress();
 
@@ -98,6 +99,8 @@ class History {
     std::vector<StoredGame> recentGames(int count) const;
     // A counted (not practice) game of this date's daily puzzle is stored.
     bool dailyPlayed(const QString& date) const;
+    // The record of that counted game (the first one kept), or none.
+    std::optional<QString> dailyRecord(const QString& date) const;
 
   private:
     struct Connection;

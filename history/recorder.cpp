@@ -1,169 +1,183 @@
 #include "history/recorder.h"
 
-#include "game/kindname.h"
-#include "game/recordid.h"
+#include "history/historycommands.h"
 
-#include <exception>
-#include <variant>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <map>
+#include <mutex>
 
 namespace lexora {
 
 namespace {
 
-StoredGame storedOf(const GameIdentity& identity, const GameInProgress& meta, GameResult result,
-                    int lines) {
-    StoredGame game;
-    game.gameId = QString::fromStdString(encodeGameId(identity));
-    game.summary.family = identity.family;
-    game.summary.kind = identity.kind;
-    game.summary.board = identity.board;
-    game.summary.length = static_cast<int>(identity.answer.size());
-    game.summary.result = result;
-    game.summary.linesUsed = lines;
-    game.summary.dailyDate = meta.dailyDate.toStdString();
-    game.summary.practice = meta.practice;
-    game.tokensBought = meta.tokensBought;
-    game.started = meta.started.isValid() ? meta.started : QDateTime::currentDateTime();
-    game.ended = QDateTime::currentDateTime();
-    return game;
+// One lock per file and program: every store of this program on one file shares it, so that
+// a second recorder in the same run (a test's second session) is not taken for another copy.
+std::shared_ptr<QLockFile> gameInProgressLock(const QString& path, bool& owns) {
+    static std::mutex guard;
+    static std::map<QString, std::weak_ptr<QLockFile>> locks;
+    const std::lock_guard<std::mutex> held(guard);
+    const QString key = QFileInfo(path).absoluteFilePath();
+    if (auto lock = locks[key].lock()) {
+        owns = true;
+        return lock;
+    }
+    auto lock = std::make_shared<QLockFile>(key + QStringLiteral(".lock"));
+    // A lock whose program is gone (killed, crashed) is taken over at once; one whose program
+    // still runs is never stale, however old.
+    lock->setStaleLockTime(0);
+    owns = lock->tryLock(0);
+    if (!owns) return nullptr;
+    locks[key] = lock;
+    return lock;
+}
+
+GameResult gameResultOf(KeptResult r) {
+    switch (r) {
+    case KeptResult::Won:
+        return GameResult::Won;
+    case KeptResult::OutOfLines:
+        return GameResult::OutOfLines;
+    case KeptResult::AnswerShown:
+        return GameResult::AnswerShown;
+    case KeptResult::Abandoned:
+        break;
+    }
+    return GameResult::Abandoned;
+}
+
+QDateTime timeOf(const std::string& text) {
+    return QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs);
+}
+
+std::string textOf(const QDateTime& time) {
+    return time.isValid() ? localText(time).toStdString() : std::string();
 }
 
 } // namespace
 
-std::optional<GameRecord> recordOf(const QString& text) {
-    auto parsed = parseRecord(text.toStdString());
-    if (auto* record = std::get_if<GameRecord>(&parsed)) return std::move(*record);
+SavedGame savedOf(const GameInProgress& p) {
+    SavedGame s;
+    s.record = p.record.toStdString();
+    s.gameId = p.gameId.toStdString();
+    s.started = textOf(p.started);
+    s.dailyDate = p.dailyDate.toStdString();
+    s.practice = p.practice;
+    s.linesChecked = p.linesChecked;
+    s.tokensBought = p.tokensBought;
+    s.linesBought = p.linesBought;
+    return s;
+}
+
+GameInProgress progressOf(const SavedGame& s) {
+    GameInProgress p;
+    p.record = QString::fromStdString(s.record);
+    p.gameId = QString::fromStdString(s.gameId);
+    p.started = timeOf(s.started);
+    if (!p.started.isValid()) p.started = QDateTime::currentDateTime();
+    p.dailyDate = QString::fromStdString(s.dailyDate);
+    p.practice = s.practice;
+    p.linesChecked = s.linesChecked;
+    p.tokensBought = s.tokensBought;
+    p.linesBought = s.linesBought;
+    return p;
+}
+
+HistoryStore::HistoryStore(History& history, std::function<void(const QString&)> notice)
+    : history_(history) {
+    // A history kept in memory, or one not written this run, has no game in progress to share.
+    if (history.path() == QLatin1String(":memory:") || history.state() != History::State::Writable)
+        return;
+    lock_ = gameInProgressLock(history.path(), owns_);
+    if (!owns_ && notice)
+        notice(QStringLiteral("Another copy of Lexora is using your history: this copy keeps the "
+                              "games it ends, but no unfinished game to continue."));
+}
+
+HistoryStore::~HistoryStore() = default;
+
+bool HistoryStore::recording() const {
+    return history_.state() == History::State::Writable;
+}
+
+bool HistoryStore::readable() const {
+    return history_.state() == History::State::Writable ||
+           history_.state() == History::State::ReadOnly;
+}
+
+std::string HistoryStore::now() const {
+    return textOf(QDateTime::currentDateTime());
+}
+
+bool HistoryStore::dailyPlayed(const std::string& date) const {
+    return history_.dailyPlayed(QString::fromStdString(date));
+}
+
+std::optional<std::string> HistoryStore::dailyRecord(const std::string& date) const {
+    if (auto text = history_.dailyRecord(QString::fromStdString(date))) return text->toStdString();
     return std::nullopt;
 }
 
-int linesOffered(const GameRecord& record) {
-    if (record.board == LineGame::Kind::Horizontal) return 11;
-    return record.maxLimit == 20 ? 16 : 21;
+std::optional<SavedGame> HistoryStore::gameInProgress() const {
+    if (!owns_) return std::nullopt;
+    if (auto p = history_.progress()) return savedOf(*p);
+    return std::nullopt;
+}
+
+bool HistoryStore::saveGameInProgress(const SavedGame& game) {
+    return owns_ && history_.saveProgress(progressOf(game));
+}
+
+bool HistoryStore::clearGameInProgress() {
+    return owns_ && history_.clearProgress();
+}
+
+bool HistoryStore::keepGame(const KeptGame& k) {
+    StoredGame game;
+    game.gameId = QString::fromStdString(k.gameId);
+    game.record = QString::fromStdString(k.record);
+    game.summary.family = k.identity.family;
+    game.summary.kind = k.identity.kind;
+    game.summary.board = k.identity.board;
+    game.summary.length = static_cast<int>(k.identity.answer.size());
+    game.summary.result = gameResultOf(k.result);
+    game.summary.linesUsed = k.linesUsed;
+    game.summary.dailyDate = k.dailyDate;
+    game.summary.practice = k.practice;
+    game.linesAvailable = k.linesAvailable;
+    game.tokensBought = k.tokensBought;
+    game.score = k.score;
+    game.started = timeOf(k.started);
+    game.ended = QDateTime::currentDateTime();
+    if (!game.started.isValid()) game.started = game.ended;
+    return history_.recordGame(game, owns_);
+}
+
+std::string HistoryStore::figuresText(const std::string& today) const {
+    const std::vector<GameSummary>& games = history_.summaries();
+    if (games.empty()) return "No games in the history yet.\n";
+    return statisticsText(games, QString::fromStdString(today)).toStdString();
+}
+
+std::string HistoryStore::problem() const {
+    return history_.notices().isEmpty() ? std::string()
+                                        : history_.notices().constLast().toStdString();
+}
+
+void HistoryRecorder::resumed(const GameInProgress& progress, int linesChecked) {
+    GameRecorder::resumed(savedOf(progress), linesChecked);
+}
+
+std::optional<GameRecord> recordOf(const QString& text) {
+    return readRecord(text.toStdString());
 }
 
 QString describeUnfinished(const GameRecord& record, int linesChecked, const QString& dailyDate,
                            bool practice) {
-    const GameIdentity identity = identityOf(record);
-    const int length = static_cast<int>(record.answer.size());
-    QStringList parts;
-    parts << QString::fromStdString(gameKindName(identity.kind, identity.ufo));
-    if (record.level > 0) parts << QStringLiteral("level %1").arg(record.level);
-    parts << QString::fromStdString(answerLengthName(identity.kind, length));
-    if (identity.board == BoardKind::Vertical) parts << QStringLiteral("vertical board");
-    if (!dailyDate.isEmpty())
-        parts << (practice ? QStringLiteral("daily puzzle %1, practice")
-                           : QStringLiteral("daily puzzle %1"))
-                     .arg(dailyDate);
-    parts << (linesChecked == 0   ? QStringLiteral("no lines checked")
-              : linesChecked == 1 ? QStringLiteral("1 line checked")
-                                  : QStringLiteral("%1 lines checked").arg(linesChecked));
-    return QStringLiteral("Unfinished game: ") + parts.join(QStringLiteral(", "));
-}
-
-bool HistoryRecorder::setAside() {
-    try {
-        const std::optional<GameInProgress> progress = history_.progress();
-        if (!progress) return false;
-        if (const std::optional<GameRecord> record = recordOf(progress->record)) {
-            StoredGame game = storedOf(identityOf(*record), *progress, GameResult::Abandoned,
-                                       progress->linesChecked);
-            game.record = progress->record;
-            game.summary.length = static_cast<int>(record->answer.size());
-            game.linesAvailable = linesOffered(*record) + progress->linesBought;
-            game.score = record->carried.score;
-            return history_.recordGame(game);
-        }
-        // A record this program cannot read (a damaged row, another version's form) is still
-        // kept, whole, under what its id says of the game.
-        const DecodedGameId decoded = decodeGameId(progress->gameId.toStdString());
-        if (!decoded.identity) return history_.clearProgress();
-        StoredGame game =
-            storedOf(*decoded.identity, *progress, GameResult::Abandoned, progress->linesChecked);
-        game.record = progress->record;
-        game.linesAvailable =
-            (decoded.identity->board == BoardKind::Vertical ? 21 : 11) + progress->linesBought;
-        return history_.recordGame(game);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-void HistoryRecorder::gameStarted(const GameRecord& record) {
-    try {
-        // A game still waiting to be continued is declined by playing another.
-        setAside();
-        playing_ = true;
-        const GameIdentity identity = identityOf(record);
-        current_ = GameInProgress{};
-        current_.started = QDateTime::currentDateTime();
-        current_.dailyDate = pendingDaily_;
-        current_.practice = !pendingDaily_.isEmpty() && history_.dailyPlayed(pendingDaily_);
-        pendingDaily_.clear();
-        current_.gameId = QString::fromStdString(encodeGameId(identity));
-        current_.record = QString::fromStdString(toText(record));
-    } catch (const std::exception&) {
-        // Nothing of the history may stop a game.
-    }
-}
-
-void HistoryRecorder::moveApplied(const GameRecord& record, bool lineChecked) {
-    if (!lineChecked || !playing_) return;
-    try {
-        ++current_.linesChecked;
-        current_.record = QString::fromStdString(toText(record));
-        history_.saveProgress(current_);
-    } catch (const std::exception&) {
-    }
-}
-
-void HistoryRecorder::tokenBought(const GameRecord& record) {
-    // Saved with the next checked line, or when the game is left.
-    if (!playing_ || record.moves.empty()) return;
-    ++current_.tokensBought;
-    // The first five tokens buy a line each, the other five five lines each.
-    current_.linesBought += record.moves.back().value < 5 ? 1 : 5;
-}
-
-void HistoryRecorder::gameEnded(const GameRecord& record, const GameOutcome& outcome) {
-    if (!playing_) return;
-    const GameResult result = outcome.ending == Ending::Won          ? GameResult::Won
-                              : outcome.ending == Ending::OutOfLines ? GameResult::OutOfLines
-                                                                     : GameResult::AnswerShown;
-    store(record, result, outcome.lines, outcome.tokensBought, outcome.score);
-}
-
-void HistoryRecorder::gameLeft(const GameRecord& record, LeftBy by) {
-    if (!playing_) return;
-    if (keepsLeftGames_ && by != LeftBy::New) {
-        // Saved as it stands, letters typed since the last check included: it comes back
-        // exactly where the player left it.
-        playing_ = false;
-        try {
-            current_.record = QString::fromStdString(toText(record));
-            history_.saveProgress(current_);
-        } catch (const std::exception&) {
-        }
-        return;
-    }
-    store(record, GameResult::Abandoned, current_.linesChecked, current_.tokensBought,
-          record.carried.score);
-}
-
-void HistoryRecorder::store(const GameRecord& record, GameResult result, int lines, int tokens,
-                            int score) {
-    playing_ = false;
-    try {
-        StoredGame game = storedOf(identityOf(record), current_, result, lines);
-        game.record = QString::fromStdString(toText(record));
-        game.summary.length = static_cast<int>(record.answer.size());
-        game.tokensBought = tokens;
-        game.linesAvailable = linesOffered(record) + current_.linesBought;
-        game.score = score;
-        history_.recordGame(game);
-    } catch (const std::exception&) {
-    }
-    // current_ keeps describing the game just stored (its id, whether it was a daily game)
-    // until the next one starts: the share of a finished game reads it.
+    return QString::fromStdString(
+        unfinishedText(record, linesChecked, dailyDate.toStdString(), practice));
 }
 
 } // namespace lexora

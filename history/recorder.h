@@ -1,82 +1,82 @@
 #pragma once
 
-#include "game/observer.h"
+#include "game/playerhistory.h"
+#include "game/recorder.h"
 #include "history/history.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace lexora {
 
-// Keeps the player's games in a History as the session plays them: the game in progress is
-// saved after each checked line, and each game that ends or is left is stored whole. A fault
-// of the database never reaches the game: the History says it once and the play goes on.
+// The game layer's PlayerHistory kept in a History (an SQLite file through Qt SQL).
 //
-// A game left by New is stored as abandoned at once. A game left by Home or Quit is stored so
-// too unless left games are kept (setKeepsLeftGames, the window's choice, since the window can
-// offer them again): it then stays the game in progress, saved as it stood, until the player
-// continues it (resumed) or declines it (setAside, or starting another game).
-class HistoryRecorder : public GameObserver {
+// Only one copy of the program at a time may write the game in progress of one file: a copy
+// that finds the game-in-progress lock (history.sqlite.lock, beside the file) held by another
+// living copy neither offers nor writes a game in progress, and says so once. It still keeps
+// the games it ends: those are its own.
+class HistoryStore : public PlayerHistory {
   public:
-    explicit HistoryRecorder(History& history) : history_(history) {}
+    // `notice`: where the one notice goes; none keeps it silent.
+    explicit HistoryStore(History& history, std::function<void(const QString&)> notice = {});
+    ~HistoryStore() override;
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
 
-    void setKeepsLeftGames(bool keep) { keepsLeftGames_ = keep; }
-    bool keepsLeftGames() const { return keepsLeftGames_; }
+    History& file() { return history_; }
 
-    // The next game started is `date`'s daily game ("YYYY-MM-DD"): counted the first time,
-    // a practice replay once that date's game is stored.
-    void expectDaily(const QString& date) { pendingDaily_ = date; }
-    // The session resumed the stored game in progress (which it tells no observer of), with
-    // `linesChecked` lines checked on it so far.
-    void resumed(const GameInProgress& progress, int linesChecked) {
-        current_ = progress;
-        current_.linesChecked = linesChecked;
-        // A start time that did not read back must not make the next save fail.
-        if (!current_.started.isValid()) current_.started = QDateTime::currentDateTime();
-        playing_ = true;
-    }
-    // The stored game in progress, if there is one, is stored as abandoned: the player does
-    // not want it back. A record that can no longer be read is stored by its id alone, or
-    // dropped when neither can be read. False when there was nothing to set aside or it
-    // could not be written.
-    bool setAside();
-
-    void gameStarted(const GameRecord& record) override;
-    void moveApplied(const GameRecord& record, bool lineChecked) override;
-    void tokenBought(const GameRecord& record) override;
-    void gameEnded(const GameRecord& record, const GameOutcome& outcome) override;
-    void gameLeft(const GameRecord& record, LeftBy by) override;
-
-    // The id of the game being played (or last played), empty before any.
-    const QString& currentId() const { return current_.gameId; }
-    // The game being played, or the one last played until the next starts (its daily date
-    // and practice mark included).
-    const GameInProgress& current() const { return current_; }
+    bool recording() const override;
+    bool readable() const override;
+    bool ownsGameInProgress() const override { return owns_; }
+    std::string now() const override;
+    bool dailyPlayed(const std::string& date) const override;
+    std::optional<std::string> dailyRecord(const std::string& date) const override;
+    std::optional<SavedGame> gameInProgress() const override;
+    bool saveGameInProgress(const SavedGame& game) override;
+    bool clearGameInProgress() override;
+    bool keepGame(const KeptGame& game) override;
+    std::string figuresText(const std::string& today) const override;
+    std::string problem() const override;
 
   private:
-    void store(const GameRecord& record, GameResult result, int lines, int tokens, int score);
-
     History& history_;
-    GameInProgress current_;
-    QString pendingDaily_;
-    bool keepsLeftGames_ = false;
-    // A game this recorder heard start (or resume) is being played: a recorder attached in the
-    // middle of a game leaves that game alone.
-    bool playing_ = false;
+    std::shared_ptr<QLockFile> lock_;
+    bool owns_ = true;
 };
 
-// The game record a stored text holds, or nothing when it no longer reads (another version's
-// form, a damaged row).
+// A GameRecorder writing into a History: what the program and the script driver attach to
+// the session.
+class HistoryRecorder : private HistoryStore, public GameRecorder {
+  public:
+    explicit HistoryRecorder(History& history, std::function<void(const QString&)> notice = {})
+        : HistoryStore(history, std::move(notice)), GameRecorder(store()) {}
+
+    HistoryStore& store() { return *this; }
+
+    // The next game started is `date`'s daily game: counted the first time, a practice
+    // replay once that date's game is kept.
+    void expectDaily(const QString& date) {
+        GameRecorder::expectDaily(date.toStdString(),
+                                  !date.isEmpty() && dailyPlayed(date.toStdString()));
+    }
+    void resumed(const GameInProgress& progress, int linesChecked);
+    using GameRecorder::resumed;
+};
+
+// The two forms of a game in progress.
+SavedGame savedOf(const GameInProgress& progress);
+GameInProgress progressOf(const SavedGame& saved);
+
+// The game record a stored text holds, or nothing when it no longer reads.
 std::optional<GameRecord> recordOf(const QString& text);
 
-// The number of lines a board offers a game before any is bought.
-int linesOffered(const GameRecord& record);
-
-// What the player reads of an unfinished game: "Unfinished game: Words, 5 letters, 3 lines
-// checked"; a daily game says its date ("daily puzzle 2026-12-13", and "practice" for a
-// replay).
+// What the player reads of an unfinished game (see unfinishedText()).
 QString describeUnfinished(const GameRecord& record, int linesChecked,
                            const QString& dailyDate = {}, bool practice = false);
 

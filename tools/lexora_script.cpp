@@ -22,16 +22,18 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!database) return lexora::script::runScript(std::cin, std::cout);
 #ifdef LEXORA_SCRIPT_HISTORY
-
-    lexora::History history(QString::fromLocal8Bit(database));
-    history.setNoticeHandler(
-        [](const QString& notice) { std::cerr << notice.toStdString() << '\n'; });
+    // Without --database, a history of the script's own kept in memory: the routes that read
+    // the history (daily, continue, stats) play as on a first run, and nothing is written.
+    const auto say = [](const QString& notice) { std::cerr << notice.toStdString() << '\n'; };
+    lexora::History history(database ? QString::fromLocal8Bit(database)
+                                     : QStringLiteral(":memory:"));
+    history.setNoticeHandler(say);
     history.open();
-    lexora::HistoryRecorder recorder(history);
-    return lexora::script::runScript(std::cin, std::cout, &recorder);
+    lexora::HistoryStore store(history, say);
+    return lexora::script::runScript(std::cin, std::cout, &store);
 #else
+    if (!database) return lexora::script::runScript(std::cin, std::cout);
     std::cerr << "lexora-script: this build keeps no history (--database)\n";
     return 2;
 #endif

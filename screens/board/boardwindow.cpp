@@ -1,5 +1,7 @@
 #include "boardwindow.h"
 
+#include "game/routes.h"
+
 #include "game/recordid.h"
 #include "game/share.h"
 #include "rules/boardspeech.h"
@@ -373,13 +375,6 @@ QString BoardWindow::shareResult() const {
     const GameEnd& end = game_.gameEnd();
     if (!record || record->board != board() || end.ending == Ending::None || !game_.started())
         return {};
-    SharedGame shared;
-    shared.identity = identityOf(*record);
-    if (dailyDate_) shared.dailyDate = dailyDate_().toStdString();
-    shared.won = end.ending == Ending::Won;
-    shared.linesUsed = end.lines;
-    shared.linesAvailable = game_.lineCount().total;
-    shared.lines = sharedLinesOf(game_, shared.identity.ufo);
     // The glyphs of the palette the board is drawn in, so the copy looks like the board;
     // plain characters when the player chose them, for where emoji do not show.
     ShareGlyphs glyphs = ShareGlyphs::Classic;
@@ -397,7 +392,8 @@ QString BoardWindow::shareResult() const {
             glyphs = ShareGlyphs::ColourBlind;
             break;
         }
-    return QString::fromStdString(shareText(shared, glyphs));
+    return QString::fromStdString(shareSource_ ? shareSource_(glyphs)
+                                               : endedGameShare(session_, {}, glyphs));
 }
 
 bool BoardWindow::share() {

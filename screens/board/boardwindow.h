@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/session.h"
+#include "game/share.h"
 #include "rules/lettermarks.h"
 
 #include <QWidget>
@@ -114,8 +115,11 @@ class BoardWindow : public QWidget {
     // A line about the game in hand ("Today's puzzle..."), shown under the board until the
     // next game starts on it.
     void setGameNote(const QString& text);
-    // Where the share reads whether the game was a date's daily game ("YYYY-MM-DD" or empty).
-    void setDailyDateSource(std::function<QString()> source) { dailyDate_ = std::move(source); }
+    // What the share copies of the game that ended, in the glyphs given: the game layer's
+    // share of it (whether it was a date's daily game, or practice, is the game's to say).
+    void setShareSource(std::function<std::string(ShareGlyphs)> source) {
+        shareSource_ = std::move(source);
+    }
 
   signals:
     // One of the session's routes left this board (Home, Exit, a Start that went to the other
@@ -198,7 +202,7 @@ class BoardWindow : public QWidget {
     QTimer* copiedTimer_ = nullptr;
     QString note_;
     int noteGame_ = -1; // the board's starts when the note was given
-    std::function<QString()> dailyDate_;
+    std::function<std::string(ShareGlyphs)> shareSource_;
     void refreshGameId();
     void placeStripTexts();
     QRect endArea(QSize least) const;

@@ -211,7 +211,8 @@ void HistoryTest::aLeftGameIsOfferedAndContinuesWhereItStood() {
         QVERIFY(p.home().isVisible());
         QVERIFY(p.offer().isVisible());
         QCOMPARE(p.offer().description(),
-                 QStringLiteral("Unfinished game: Words, 3 letters, 2 lines checked"));
+                 QStringLiteral("Unfinished game: Words, 3 letters, 2 lines checked. Set aside "
+                                "keeps it as given up (a loss)."));
         QCOMPARE(p.offer().continueButton()->accessibleName(),
                  QStringLiteral("Continue the unfinished game"));
         QCOMPARE(p.offer().accessibleDescription(), p.offer().description());
@@ -283,7 +284,7 @@ void HistoryTest::aVerticalGameComesBackOnTheVerticalBoard() {
     Program p(db());
     QCOMPARE(p.offer().description(),
              QStringLiteral("Unfinished game: UFO Numbers, %1 digits, vertical board, 1 line "
-                            "checked")
+                            "checked. Set aside keeps it as given up (a loss).")
                  .arg(digits));
     testing::clickShown(p.offer().continueButton());
     QVERIFY(p.app->verticalWindow().isVisible());

@@ -458,8 +458,9 @@ class HistoryScreensTest : public QObject {
         QVERIFY(!board.shareButton()->isVisible());
     }
 
-    // Today's puzzle: the date's game, counted the first time; the second time the board says
-    // it is practice, the share names the date, and the history keeps it apart.
+    // Today's puzzle: the date's game, counted the first time; the second time the day's
+    // finished board with the time to the next puzzle; pressed again there, practice, which
+    // the board and the share say, and the history keeps apart.
     void todaysPuzzleTwiceIsPractice() {
         Application& a = start();
         const QString date = QStringLiteral("2026-12-13");
@@ -469,7 +470,8 @@ class HistoryScreensTest : public QObject {
         HorizontalWindow& board = a.horizontalWindow();
         QVERIFY(board.isVisible());
         QCOMPARE(identityOf(*a.session().record()), *daily.identity);
-        QCOMPARE(board.levelCaption()->text(), QStringLiteral("Today's puzzle, 2026-12-13"));
+        QCOMPARE(board.levelCaption()->text(),
+                 QStringLiteral("Today's puzzle, 2026-12-13 (No. 347)"));
         const std::string answer = daily.identity->answer;
         type(board, answer.c_str());
         QCOMPARE(board.game().gameEnd().ending, Ending::Won);
@@ -479,8 +481,15 @@ class HistoryScreensTest : public QObject {
 
         a.go(Screen::Home);
         QCOMPARE(a.playDaily(date), QString());
+        QVERIFY(board.isVisible());
+        QCOMPARE(board.game().gameEnd().ending, Ending::Won); // the day's board, as it ended
+        QVERIFY(board.levelCaption()->text().contains(QStringLiteral("next puzzle in")));
+        QCOMPARE(a.history()->games().size(), std::size_t(1));
+        QCOMPARE(a.playDaily(date), QString());
         QVERIFY(board.levelCaption()->text().contains(QStringLiteral("practice")));
         type(board, answer.c_str());
+        QVERIFY(
+            board.shareResult().startsWith(QStringLiteral("Lexora daily 2026-12-13 practice 1-")));
         const std::vector<StoredGame> games = a.history()->games();
         QCOMPARE(games.size(), std::size_t(2));
         QVERIFY(!games[0].summary.practice);

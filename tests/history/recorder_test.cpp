@@ -102,10 +102,10 @@ TEST_F(Recorder, LeftGamesAreAbandonedAndADailyDateCountsOnce) {
     ASSERT_FALSE(p.session.startIdentity(house())); // New leaves the first
     p.type("HOUSE");
     ASSERT_FALSE(p.session.startIdentity(house())); // neither daily nor checked
-    p.session.quit();
+    p.session.quit();                               // left untouched: not played, not kept
 
     const auto games = history.games();
-    ASSERT_EQ(games.size(), 3u);
+    ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].summary.result, GameResult::Abandoned);
     EXPECT_EQ(games[0].summary.linesUsed, 1);
     EXPECT_EQ(games[0].summary.dailyDate, "2026-12-13");
@@ -113,10 +113,39 @@ TEST_F(Recorder, LeftGamesAreAbandonedAndADailyDateCountsOnce) {
     EXPECT_EQ(games[1].summary.result, GameResult::Won);
     EXPECT_EQ(games[1].summary.dailyDate, "2026-12-13");
     EXPECT_TRUE(games[1].summary.practice);
-    EXPECT_EQ(games[2].summary.result, GameResult::Abandoned);
-    EXPECT_EQ(games[2].summary.dailyDate, "");
     EXPECT_TRUE(history.dailyPlayed(date));
     EXPECT_FALSE(history.progress());
+}
+
+// A game left before its first checked line was not played: New, Home then Set aside, Quit
+// keep nothing of it, and a daily puzzle so left is still the day's to play.
+TEST_F(Recorder, AnUntouchedGameIsNeverKept) {
+    History history(path);
+    ASSERT_EQ(history.open(), History::State::Writable);
+    const QString date = QStringLiteral("2026-12-14");
+    for (const bool keepLeft : {false, true}) {
+        Played p(history);
+        p.recorder.setKeepsLeftGames(keepLeft);
+        p.recorder.expectDaily(date);
+        ASSERT_FALSE(p.session.startIdentity(house()));
+        p.type("HOU");                                  // typed, never checked
+        ASSERT_FALSE(p.session.startIdentity(house())); // New
+        p.recorder.expectDaily(date);
+        ASSERT_FALSE(p.session.startIdentity(house()));
+        ASSERT_EQ(p.session.homeFromHorizontal(), Screen::Home);
+        if (keepLeft) {
+            ASSERT_TRUE(history.progress()); // offered again, as it stood
+            EXPECT_EQ(history.progress()->linesChecked, 0);
+            EXPECT_TRUE(p.recorder.setAside());
+        }
+        ASSERT_FALSE(p.session.startIdentity(house()));
+        p.session.quit();
+        EXPECT_TRUE(history.games().empty());
+        // Quit keeps it to be offered when left games are kept, untouched as it is.
+        EXPECT_EQ(history.progress().has_value(), keepLeft);
+        EXPECT_FALSE(history.dailyPlayed(date));
+        history.clearProgress();
+    }
 }
 
 TEST_F(Recorder, ADatabaseThatCannotBeWrittenLeavesTheGamePlaying) {
@@ -192,14 +221,12 @@ TEST_F(Recorder, KeptLeftGamesWaitToBeContinuedOrDeclined) {
     EXPECT_EQ(history.games().size(), 3u);
     ASSERT_EQ(later.session.homeFromHorizontal(), Screen::Home);
     EXPECT_EQ(history.games().size(), 3u);
-    EXPECT_TRUE(later.recorder.setAside());
+    EXPECT_TRUE(later.recorder.setAside());  // untouched: dropped, not kept
     EXPECT_FALSE(later.recorder.setAside()); // nothing left to set aside
     games = history.games();
-    ASSERT_EQ(games.size(), 4u);
+    ASSERT_EQ(games.size(), 3u);
     EXPECT_EQ(games[2].summary.result, GameResult::Abandoned);
     EXPECT_EQ(games[2].summary.linesUsed, 1);
-    EXPECT_EQ(games[3].summary.result, GameResult::Abandoned);
-    EXPECT_EQ(games[3].summary.linesUsed, 0);
     EXPECT_FALSE(history.progress());
 }
 
@@ -374,30 +401,43 @@ TEST(UnfinishedGame, EveryKindHasOneNameEverywhere) {
     }
 }
 
-// The driver with a history records what it plays; `id` names the stored game, and `game`
-// plays it again.
+// The driver with a history records what it plays as the window does: a game open at the end
+// is the game in progress (as Quit leaves it), which the next script continues; `id` names it,
+// and `game` plays it again.
 TEST_F(Recorder, TheDriverRecordsThroughTheSameRecorder) {
     std::string id;
+    const auto run = [&](const std::string& script) {
+        History history(path);
+        EXPECT_EQ(history.open(), History::State::Writable);
+        HistoryStore store(history);
+        std::istringstream in(script);
+        std::ostringstream out;
+        EXPECT_EQ(script::runScript(in, out, &store), 0) << out.str();
+        return out.str();
+    };
+    const std::string text = run("words HOUSE\nseed 3\nset minLength 5\nset maxLength 5\nstart\n"
+                                 "type SHOUT\nid\n");
+    const auto at = text.find("id: ");
+    ASSERT_NE(at, std::string::npos) << text;
+    id = text.substr(at + 4, text.find('\n', at) - at - 4);
     {
         History history(path);
         ASSERT_EQ(history.open(), History::State::Writable);
-        HistoryRecorder recorder(history);
-        std::istringstream in("words HOUSE\nseed 3\nset minLength 5\nset maxLength 5\nstart\n"
-                              "type SHOUT\nid\n");
-        std::ostringstream out;
-        ASSERT_EQ(script::runScript(in, out, &recorder), 0) << out.str();
-        const std::string text = out.str();
-        const auto at = text.find("id: ");
-        ASSERT_NE(at, std::string::npos) << text;
-        id = text.substr(at + 4, text.find('\n', at) - at - 4);
+        EXPECT_TRUE(history.games().empty());
+        ASSERT_TRUE(history.progress());
+        EXPECT_EQ(history.progress()->gameId.toStdString(), id);
+        EXPECT_EQ(history.progress()->linesChecked, 1);
     }
+    EXPECT_EQ(run("words HOUSE\noffer\ncontinue\ntype HOUSE\n"),
+              "offer: Unfinished game: Words, 5 letters, 1 line checked. Set aside keeps it as "
+              "given up (a loss).\n");
     History history(path);
     ASSERT_EQ(history.open(), History::State::Writable);
     const auto games = history.games();
-    ASSERT_EQ(games.size(), 1u); // left open at the end of the script, as Quit leaves it
+    ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].gameId.toStdString(), id);
-    EXPECT_EQ(games[0].summary.result, GameResult::Abandoned);
-    EXPECT_EQ(games[0].summary.linesUsed, 1);
+    EXPECT_EQ(games[0].summary.result, GameResult::Won);
+    EXPECT_EQ(games[0].summary.linesUsed, 2);
 
     std::istringstream in("game " + id + "\nid\ntype HOUSE\ngame 1-0000-0000\n");
     std::ostringstream out;

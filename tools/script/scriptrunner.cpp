@@ -4,8 +4,10 @@
 #include "scriptreport.h"
 
 #include "game/controls.h"
+#include "game/daily.h"
 #include "game/gameid.h"
 #include "game/recordid.h"
+#include "game/routes.h"
 #include "game/session.h"
 #include "rules/failure.h"
 #include "rules/text.h"
@@ -268,28 +270,56 @@ class Session {
             need(1);
             const DecodedGameId decoded = decodeGameId(args[1]);
             if (!decoded.identity) throw ScriptError{"game " + args[1] + ": " + decoded.problem};
-            if (const auto failure = session_.startIdentity(*decoded.identity))
-                throw ScriptError{"game " + args[1] + ": " + *failure};
+            std::string failure;
+            const RouteResult r = routes_.playGame(*decoded.identity, today_, &failure);
+            if (!failure.empty()) throw ScriptError{"game " + args[1] + ": " + failure};
+            arriveBy(r);
+        } else if (cmd == "daily") {
+            need(1);
+            if (!parseCalendarDate(args[1])) throw ScriptError{"not a date: " + args[1]};
+            today_ = args[1];
+            arriveBy(routes_.daily(today_));
+        } else if (cmd == "continue") {
+            need(0);
+            arriveBy(routes_.continueGame());
+        } else if (cmd == "setaside") {
+            need(0);
+            arriveBy(routes_.setAside());
+        } else if (cmd == "offer") {
+            need(0);
+            std::string notice;
+            const auto offer = routes_.unfinishedOffer(&notice);
+            if (!notice.empty()) out_ << "notice: " << notice << '\n';
+            if (offer)
+                out_ << "offer: " << offer->description << ". " << offer->setAside << '\n';
+            else
+                out_ << "offer: none\n";
+        } else if (cmd == "share") {
+            need(0);
+            const std::string text = routes_.share(ShareGlyphs::Classic);
+            if (text.empty()) throw ScriptError{"no game that ended to share"};
+            out_ << text;
+        } else if (cmd == "stats") {
+            need(0);
+            out_ << routes_.statisticsText(today_);
         } else {
             throw ScriptError{"unknown command " + cmd};
         }
         return true;
     }
 
-    // A history recorder, or none: told of every game the script plays.
-    void observe(GameObserver* observer) {
-        observer_ = observer;
-        session_.setObserver(observer);
-    }
-    // The script is over: a game still open is left as Quit leaves it, so that a recorder
-    // stores it. Without a recorder nothing happens.
+    // The history the games go to, or none. Left games stay the game in progress, as the
+    // window keeps them, so that `continue` and `setaside` have something to act on.
+    void keepIn(PlayerHistory* history) { routes_.setHistory(history, true); }
+    // The script is over: a game still open is left as Quit leaves it, so that the history
+    // keeps it. Without a history nothing happens.
     void finish() {
-        if (!observer_) return;
+        if (!routes_.history()) return;
         try {
             if (session_.gameOpen()) session_.quit();
         } catch (const std::exception&) {
         }
-        session_.setObserver(nullptr);
+        routes_.setHistory(nullptr);
     }
 
   private:
@@ -360,6 +390,13 @@ class Session {
     // Where a route went: the screen in front from now on.
     void arrive(Screen to) {
         if (to != Screen::Same) front_ = to;
+    }
+    // The same for a route of the history: what the home screen says, and the caption the
+    // board gives its game. (Its boxes printed as `message: ` when shown.)
+    void arriveBy(const RouteResult& r) {
+        if (!r.notice.empty()) out_ << "notice: " << r.notice << '\n';
+        if (!r.note.empty()) out_ << "note: " << r.note << '\n';
+        arrive(r.to);
     }
 
     // Start on the horizontal window's button; a refused start leaves that window in front.
@@ -455,15 +492,17 @@ class Session {
     ScriptRandom* random_; // owned by the session
     Screen front_ = Screen::Horizontal;
     GameSession session_;
-    GameObserver* observer_ = nullptr;
     OptionsPanel& panel_;
+    Routes routes_{session_};
+    // The script's today: the date of its latest `daily` (empty before any).
+    std::string today_;
 };
 
 } // namespace
 
-int runScript(std::istream& in, std::ostream& out, GameObserver* observer) {
+int runScript(std::istream& in, std::ostream& out, PlayerHistory* history) {
     Session session(out);
-    session.observe(observer);
+    session.keepIn(history);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         try {
