@@ -49,6 +49,8 @@ class GameRecorder : public GameObserver {
     void gameEnded(const GameRecord& record, const GameOutcome& outcome) override;
     void gameLeft(const GameRecord& record, LeftBy by) override;
 
+    // A game this recorder keeps is being played (started or continued, not ended or left).
+    bool playing() const { return playing_; }
     // The game being played, or the one last played until the next starts (its daily date
     // and practice mark included).
     const SavedGame& current() const { return current_; }

@@ -208,7 +208,8 @@ RouteResult Routes::playGame(const GameIdentity& identity, const std::string& to
 }
 
 std::optional<UnfinishedOffer> Routes::unfinishedOffer(std::string* notice) {
-    if (!history_ || !recorder_ || !history_->recording() || !history_->ownsGameInProgress())
+    if (!history_ || !recorder_ || !history_->recording() || !history_->ownsGameInProgress() ||
+        playingKeptGame())
         return std::nullopt;
     const std::optional<SavedGame> saved = history_->gameInProgress();
     if (!saved) return std::nullopt;
@@ -232,6 +233,14 @@ RouteResult Routes::continueGame() {
     RouteResult r;
     finishedShown_.reset();
     if (!history_ || !recorder_) return r;
+    if (playingKeptGame()) {
+        // The game in progress is the one on the board: continuing it again would leave it
+        // (keeping it) and play it once more, a second time in the history.
+        r.to = screenOf(session_.record()->board);
+        if (const DailyInPlay* d = dailyOnBoard())
+            r.note = dailyCaption(d->date) + (d->practice ? PracticeNote : "");
+        return r;
+    }
     const std::optional<SavedGame> saved = history_->gameInProgress();
     const std::optional<GameRecord> record = saved ? readRecord(saved->record) : std::nullopt;
     if (!record) {
@@ -272,8 +281,14 @@ RouteResult Routes::continueGame() {
 }
 
 RouteResult Routes::setAside() {
-    if (recorder_) recorder_->setAside();
+    // While a game is played, the game in progress is that game's own: there is nothing
+    // waiting to set aside.
+    if (recorder_ && !playingKeptGame()) recorder_->setAside();
     return {};
+}
+
+bool Routes::playingKeptGame() const {
+    return recorder_ && recorder_->playing() && session_.gameOpen();
 }
 
 std::string endedGameShare(const GameSession& session, const std::string& dailyMark,

@@ -103,6 +103,8 @@ class Routes {
         int gamesStarted = -1;
     };
     const DailyInPlay* dailyOnBoard() const;
+    // A game the history keeps is on its board and open: its progress is its own.
+    bool playingKeptGame() const;
     void markDaily(const std::string& date, bool practice);
     RouteResult startDaily(const std::string& date, bool practice);
     RouteResult showFinishedDaily(const std::string& date, const GameRecord& record,
