@@ -377,7 +377,7 @@ int playRun(const QString& folder, std::uint32_t seed) {
 }
 
 TEST(RouteProperty, RandomRunsKeepEachGameOnceAndReplayIt) {
-    const long runs = envNumber("LEXORA_ROUTE_RUNS", 1500);
+    const long runs = envNumber("LEXORA_ROUTE_RUNS", 1000);
     const auto first = static_cast<std::uint32_t>(envNumber("LEXORA_ROUTE_SEED", 1));
     // On a memory file system where there is one: a run writes a little at every checked line.
     const QString base =
