@@ -163,9 +163,21 @@ RouteResult Routes::showFinishedDaily(const std::string& date, const GameRecord&
     RouteResult r;
     r.to = screenOf(record.board);
     r.note = dailyCaption(date);
-    r.note += end.ending == Ending::Won ? ": solved in " + std::to_string(end.lines) +
-                                              (end.lines == 1 ? " line" : " lines")
-                                        : ": played";
+    switch (end.ending) {
+    case Ending::Won:
+        r.note +=
+            ": solved in " + std::to_string(end.lines) + (end.lines == 1 ? " line" : " lines");
+        break;
+    case Ending::OutOfLines:
+        r.note += ": not solved";
+        break;
+    case Ending::AnswerShown:
+        r.note += ": given up";
+        break;
+    case Ending::None:
+        r.note += ": left unfinished";
+        break;
+    }
     r.note += secondsToNext ? "; next puzzle in " + timeToNextText(*secondsToNext)
                             : std::string("; next puzzle tomorrow");
     r.note += "; Today's puzzle again for practice";
