@@ -25,7 +25,15 @@ int main(int argc, char** argv) {
     if (!database) return lexora::script::runScript(std::cin, std::cout);
 #ifdef LEXORA_SCRIPT_HISTORY
 
-    lexora::History history(QString::fromLocal8Bit(database));
+    // Only a Lexora history (or a file not there yet) is used: any other file is refused and
+    // left exactly as it is, as the game does.
+    const QString path = QString::fromLocal8Bit(database);
+    if (const QString refusal = lexora::History::refusalOf(path); !refusal.isEmpty()) {
+        std::cerr << "lexora-script: --database " << database << ": it " << refusal.toStdString()
+                  << "; it was left as it is\n";
+        return 2;
+    }
+    lexora::History history(path);
     history.setNoticeHandler(
         [](const QString& notice) { std::cerr << notice.toStdString() << '\n'; });
     history.open();
