@@ -102,6 +102,7 @@ class StartupTest : public QObject {
     void echoedTextIsEscapedAndKeptAsTyped();
     void aFrozenFirstCopyNeverHoldsASecondStart();
     void aSecondStartHandsItsGameIdToTheRunningCopy();
+    void aHistoryNoticeOnStandardErrorIsOneLineOfOurs();
 };
 
 void StartupTest::opensOnTheHomeScreen() {
@@ -703,6 +704,31 @@ void StartupTest::aLockThatNamesNoRunningCopyNeverBlocks() {
         if (line.startsWith("lexora:")) ours << QString::fromUtf8(line);
     QCOMPARE(ours.size(), locked ? 0 : 1);
     if (!locked) QVERIFY(ours[0].contains(lock));
+}
+
+// The history's notices reach standard error as the program's own lines: "lexora: the
+// history ...", never with the product's name a second time.
+void StartupTest::aHistoryNoticeOnStandardErrorIsOneLineOfOurs() {
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    const QString notAFolder = home.filePath(QStringLiteral("data"));
+    QVERIFY(QFile(notAFolder).open(QIODevice::WriteOnly)); // the data folder cannot be made
+    QProcessEnvironment env = programEnvironment(runtime);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), notAFolder);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(LEXORA_EXE), {});
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += game.readAllStandardError()).contains("history"), 20000);
+    game.terminate();
+    QVERIFY(game.waitForFinished(10000));
+    err += game.readAllStandardError();
+    const QStringList ours = ourLines(err);
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours[0].startsWith(QStringLiteral("lexora: the folder ")), err.constData());
+    QVERIFY2(!err.contains("Lexora: "), err.constData());
+    QCOMPARE(game.exitCode(), 128 + SIGTERM);
 }
 
 QTEST_MAIN(StartupTest)
