@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
         if (!decoded.identity) {
             say(stderr,
                 QStringLiteral("lexora: --game %1: %2\n")
-                    .arg(quoted(line.gameId),
+                    .arg(lexora::escapedForTerminal(line.gameId),
                          lexora::escapedForTerminal(QByteArray::fromStdString(decoded.problem))));
             return 2;
         }

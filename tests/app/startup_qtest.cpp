@@ -381,11 +381,11 @@ void StartupTest::echoedTextIsEscapedAndKeptAsTyped_data() {
     QTest::addColumn<QString>("shown"); // as it must appear in the line
     QTest::newRow("terminal escapes in an id")
         << QStringList{"--game", QStringLiteral("\x1b]0;TITLE\x07\x1b[31mRED")}
-        << QStringLiteral("'\\e]0;TITLE\\x07\\e[31mRED'");
+        << QStringLiteral("--game \\e]0;TITLE\\x07\\e[31mRED: ");
     QTest::newRow("line breaks in an id") << QStringList{"--game", QStringLiteral("1-AB\nCD\r\nEF")}
-                                          << QStringLiteral("'1-AB\\nCD\\r\\nEF'");
+                                          << QStringLiteral("--game 1-AB\\nCD\\r\\nEF: ");
     QTest::newRow("Cyrillic in an id")
-        << QStringList{"--game", QStringLiteral("1-ЯБ")} << QStringLiteral("'1-ЯБ'");
+        << QStringList{"--game", QStringLiteral("1-ЯБ")} << QStringLiteral("--game 1-ЯБ: ");
     QTest::newRow("Cyrillic in an option")
         << QStringList{QStringLiteral("--игра")} << QStringLiteral("'--игра'");
     QTest::newRow("an escape in an option")
@@ -493,7 +493,7 @@ void StartupTest::aSecondStartHandsItsGameIdToTheRunningCopy() {
                  {QStringLiteral("--game"), QStringLiteral(" %1 ").arg(id)});
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
     QCOMPARE(asked.first().first().toString(), id);
-    QVERIFY(second.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(second.readAllStandardError(), QByteArray());
     QCOMPARE(raised.size(), 0); // the game's own route brings the window forward
