@@ -276,7 +276,7 @@ void Application::start() {
         wordLoad_.reset();
         const QString cannot = QStringLiteral("Words games cannot be played: ");
         const QString afterwards = QStringLiteral("; Words games cannot be played");
-        if (status == WordFileStatus::Missing || status == WordFileStatus::NotAFile) {
+        if (status == WordFileStatus::Missing) {
             const QStringList tried = options_.wordFilesTried.isEmpty()
                                           ? QStringList{options_.wordFile}
                                           : options_.wordFilesTried;
@@ -284,12 +284,12 @@ void Application::start() {
                       QStringLiteral("no word list found (looked for %1)%2")
                           .arg(tried.join(QStringLiteral(", ")), afterwards));
         } else if (status != WordFileStatus::Ok) {
+            // Said as it is: a folder, a pipe or a file without permission is no missing list.
             addNotice(cannot + QStringLiteral("the word list could not be read."),
-                      QStringLiteral("the word list %1 could not be read (%2)%3")
+                      QStringLiteral("the word list %1 %2%3")
                           .arg(options_.wordFile,
-                               status == WordFileStatus::TooLarge
-                                   ? QStringLiteral("larger than 64 MiB")
-                                   : QStringLiteral("a read error"),
+                               QString::fromStdString(
+                                   wordFileProblem(options_.wordFile.toStdString(), status)),
                                afterwards));
         } else if (session_->words().empty()) {
             addNotice(cannot + QStringLiteral("the word list holds no words."),
@@ -369,7 +369,10 @@ void Application::openHistory() {
     if (history_ || options_.keepNoHistory || !viewSettings().keepHistory || quitting_) return;
     history_ = std::make_unique<History>(options_.database);
     // Each problem of the file is said once, on standard error and on the home screen.
-    const auto say = [this](const QString& notice) { addNotice(notice, notice); };
+    // Standard error's lines carry the program's name already.
+    const auto say = [this](const QString& notice) {
+        addNotice(notice, notice.startsWith(QLatin1String("Lexora: ")) ? notice.mid(8) : notice);
+    };
     history_->setNoticeHandler(say);
     history_->open();
     store_ = std::make_unique<HistoryStore>(*history_, say);

@@ -1,71 +1,222 @@
 #include "app/commandline.h"
 
-#include "game/gameid.h"
-#include "history/historycommands.h"
-
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
 
-#include <cstdio>
-#include <cstring>
+#include <array>
+#include <string_view>
 
 namespace lexora {
 
 namespace {
 
-struct Parser {
-    QCommandLineParser parser;
-    QCommandLineOption help;
-    QCommandLineOption version;
-    QCommandLineOption stats;
-    QCommandLineOption exportTo;
-    QCommandLineOption database;
-    QCommandLineOption game;
+// Qt's own options (QGuiApplication, QApplication and the X11 platform), single-dash words that
+// Qt also accepts with two dashes. Those that take the next argument as their value:
+constexpr std::array<std::string_view, 12> QtOptionsWithValue{
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "style",           "stylesheet",         "display",       "geometry"};
+// ... and those that stand alone.
+constexpr std::array<std::string_view, 5> QtFlags{"reverse", "widgetcount", "nograb", "dograb",
+                                                  "sync"};
 
-    Parser()
-        : help({QStringLiteral("h"), QStringLiteral("help")},
-               QStringLiteral("Show these options and exit.")),
-          version({QStringLiteral("v"), QStringLiteral("version")},
-                  QStringLiteral("Show the version and exit.")),
-          stats(QStringLiteral("stats"),
-                QStringLiteral("Print the statistics of the games played and exit.")),
-          exportTo(QStringLiteral("export"),
-                   QStringLiteral("Write every game played to FILE (JSON if it ends in .json, "
-                                  "else CSV) and exit."),
-                   QStringLiteral("FILE")),
-          database(QStringLiteral("database"),
-                   QStringLiteral("Keep the history of games in FILE instead of the usual "
-                                  "place."),
-                   QStringLiteral("FILE")),
-          game(QStringLiteral("game"),
-               QStringLiteral("Start the game ID names (a game id from a board, the statistics "
-                              "or a friend) as soon as the window is up."),
-               QStringLiteral("ID")) {
-        parser.setApplicationDescription(
-            QStringLiteral("Lexora: find the hidden word by typing trial lines. Every checked "
-                           "character turns green (right place), red (elsewhere in the "
-                           "answer) or grey (absent).\nQt's own options, such as -platform "
-                           "NAME, are accepted too."));
-        // Qt's options are single-dash words (-platform, -reverse): read them as words, never
-        // as bundles of one-letter options.
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOption(help);
-        parser.addOption(version);
-        parser.addOption(stats);
-        parser.addOption(exportTo);
-        parser.addOption(database);
-        parser.addOption(game);
-    }
-};
-
-void print(std::FILE* to, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), to);
+bool among(std::string_view name, auto list) {
+    for (const std::string_view n : list)
+        if (n == name) return true;
+    return false;
 }
+
+QString quoted(const QString& text) {
+    return QLatin1Char('\'') + escapedForTerminal(text) + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString escapedForTerminal(const QString& text) {
+    return escapedForTerminal(text.toUtf8());
+}
+
+QString escapedForTerminal(const QByteArray& utf8) {
+    QString out;
+    out.reserve(utf8.size());
+    const auto hex = [&out](unsigned byte) {
+        out += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    };
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.constData());
+    const qsizetype size = utf8.size();
+    for (qsizetype i = 0; i < size;) {
+        const unsigned c = bytes[i];
+        if (c < 0x80) {
+            switch (c) {
+            case '\n':
+                out += QLatin1String("\\n");
+                break;
+            case '\r':
+                out += QLatin1String("\\r");
+                break;
+            case '\t':
+                out += QLatin1String("\\t");
+                break;
+            case 0x1b:
+                out += QLatin1String("\\e");
+                break;
+            case '\\':
+                out += QLatin1String("\\\\");
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f)
+                    hex(c);
+                else
+                    out += QLatin1Char(static_cast<char>(c));
+            }
+            ++i;
+            continue;
+        }
+        // One UTF-8 sequence, checked whole: its length, its continuation bytes, no overlong
+        // form, no surrogate, nothing past U+10FFFF.
+        const int length = c >= 0xf0 && c <= 0xf4  ? 4
+                           : c >= 0xe0             ? 3
+                           : c >= 0xc2 && c < 0xe0 ? 2
+                                                   : 0;
+        bool valid = length > 0 && i + length <= size;
+        char32_t point = length == 2 ? c & 0x1f : length == 3 ? c & 0x0f : c & 0x07;
+        for (int k = 1; valid && k < length; ++k) {
+            valid = (bytes[i + k] & 0xc0) == 0x80;
+            point = (point << 6) | (bytes[i + k] & 0x3f);
+        }
+        if (valid)
+            valid = (length != 3 || (point >= 0x800 && (point < 0xd800 || point > 0xdfff))) &&
+                    (length != 4 || (point >= 0x10000 && point <= 0x10ffff));
+        if (!valid) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        if (point >= 0x80 && point <= 0x9f) // C1 controls (CSI and the like)
+            out +=
+                QStringLiteral("\\u%1").arg(static_cast<unsigned>(point), 4, 16, QLatin1Char('0'));
+        else
+            out += QString::fromUtf8(utf8.constData() + i, length);
+        i += length;
+    }
+    return out;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    line.qtArguments << (arguments.isEmpty() ? QStringLiteral("lexora") : arguments.first());
+    const auto fail = [&line](const QString& message) {
+        if (line.error.isEmpty()) line.error = message;
+    };
+    bool exportGiven = false, databaseGiven = false, gameGiven = false;
+    for (qsizetype i = 1; i < arguments.size() && line.error.isEmpty(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            fail(QStringLiteral("unexpected argument %1").arg(quoted(argument)));
+            break;
+        }
+        // -name and --name alike; --name=value gives the value in the same argument.
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        std::optional<QString> inlineValue;
+        if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq >= 0) {
+            inlineValue = name.mid(eq + 1);
+            name.truncate(eq);
+        }
+        const QByteArray key = name.toUtf8();
+        const std::string_view k(key.constData(), static_cast<std::size_t>(key.size()));
+        // The option's value: the rest after '=', or the next argument unless that looks like
+        // an option (a forgotten value). Only --export takes "-" (standard output).
+        const auto value = [&](bool dashAllowed) -> std::optional<QString> {
+            QString v;
+            if (inlineValue) {
+                v = *inlineValue;
+            } else if (i + 1 < arguments.size() &&
+                       (!arguments[i + 1].startsWith(QLatin1Char('-')) ||
+                        (dashAllowed && arguments[i + 1] == QLatin1String("-")))) {
+                v = arguments[++i];
+            } else {
+                fail(QStringLiteral("option %1 needs a value").arg(quoted(argument)));
+                return std::nullopt;
+            }
+            if (v.isEmpty()) {
+                fail(QStringLiteral("option %1 needs a value").arg(quoted(argument)));
+                return std::nullopt;
+            }
+            return v;
+        };
+        const auto once = [&](bool& given) {
+            if (given)
+                fail(QStringLiteral("option %1 is given twice")
+                         .arg(quoted(QLatin1String("--") + name)));
+            given = true;
+        };
+        const auto flag = [&](bool& set) {
+            if (inlineValue) fail(QStringLiteral("option %1 takes no value").arg(quoted(argument)));
+            set = true;
+        };
+        if (k == "h" || k == "help") {
+            flag(line.help);
+        } else if (k == "v" || k == "version") {
+            flag(line.version);
+        } else if (k == "stats") {
+            flag(line.stats);
+        } else if (k == "force") {
+            flag(line.force);
+        } else if (k == "export") {
+            once(exportGiven);
+            if (auto v = value(true)) line.exportTo = *v;
+        } else if (k == "database") {
+            once(databaseGiven);
+            if (auto v = value(false)) line.database = *v;
+        } else if (k == "game") {
+            once(gameGiven);
+            if (auto v = value(false)) line.gameId = *v;
+        } else if (among(k, QtOptionsWithValue) && !inlineValue) {
+            if (auto v = value(false)) line.qtArguments << argument << *v;
+        } else if ((among(k, QtFlags) && !inlineValue) || k == "qmljsdebugger") {
+            line.qtArguments << argument;
+        } else {
+            fail(QStringLiteral("unknown option %1").arg(quoted(argument)));
+        }
+    }
+    if (line.error.isEmpty()) {
+        if (line.force && !line.exportTo)
+            fail(QStringLiteral("option '--force' goes only with --export"));
+        else if (gameGiven && (line.stats || line.exportTo))
+            fail(QStringLiteral("option '--game' starts a game in the window; it does not go "
+                                "with --stats or --export"));
+    }
+    return line;
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "Usage: lexora [options]\n"
+        "Lexora: find the hidden word by typing trial lines. Every checked character turns "
+        "green (right place), red (elsewhere in the answer) or grey (absent).\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help        Show these options and exit.\n"
+        "  -v, --version     Show the version and exit.\n"
+        "  --stats           Print the statistics of the games played and exit.\n"
+        "  --export FILE     Write every game played to FILE (JSON if it ends in .json, else\n"
+        "                    CSV) and exit; '-' writes CSV to standard output. An existing\n"
+        "                    file is left alone unless --force is given.\n"
+        "  --force           Let --export replace an existing regular file.\n"
+        "  --database FILE   Keep the history of games in FILE instead of the usual place.\n"
+        "                    Only a Lexora history (or a file not there yet) is used; any\n"
+        "                    other file is refused and left as it is.\n"
+        "  --game ID         Start the game ID names (a game id from a board, the statistics\n"
+        "                    or a friend) as soon as the window is up.\n"
+        "\n"
+        "Qt's own options, such as -platform NAME, are accepted too. A mistake anywhere in\n"
+        "the line is reported (status 2) before --help or --version is answered.\n");
+}
+
+namespace {
 
 // The platform names (plugin keys) the plugins in these folders provide. Only each plugin's
 // metadata is read; no plugin is loaded.
@@ -85,32 +236,20 @@ QStringList platformKeys(const QStringList& folders) {
     return keys;
 }
 
-int usageError(const QString& message) {
-    print(stderr, QStringLiteral("lexora: %1\nTry 'lexora --help'.\n").arg(message));
-    return 2;
-}
-
 } // namespace
 
-int rejectUnusablePlatform(int argc, char* argv[]) {
-    const char* asked = nullptr;
+QString unusablePlatform(const QStringList& qtArguments) {
+    QString asked;
     QStringList folders;
-    for (int i = 1; i < argc; ++i) {
-        const bool platform =
-            std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0;
-        const bool pluginPath = std::strcmp(argv[i], "-platformpluginpath") == 0 ||
-                                std::strcmp(argv[i], "--platformpluginpath") == 0;
-        if (!platform && !pluginPath) continue;
-        if (i + 1 >= argc || argv[i + 1][0] == '\0')
-            return usageError(
-                QStringLiteral("option '%1' needs a value").arg(QString::fromLocal8Bit(argv[i])));
-        if (platform)
-            asked = argv[i + 1];
-        else
-            folders << QString::fromLocal8Bit(argv[i + 1]);
-        ++i;
+    for (qsizetype i = 1; i + 1 < qtArguments.size(); ++i) {
+        const QString& a = qtArguments[i];
+        if (a == QLatin1String("-platform") || a == QLatin1String("--platform"))
+            asked = qtArguments[++i];
+        else if (a == QLatin1String("-platformpluginpath") ||
+                 a == QLatin1String("--platformpluginpath"))
+            folders << qtArguments[++i];
     }
-    if (!asked) return -1;
+    if (asked.isEmpty()) return {};
     // Where Qt looks for platform plugins.
     folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     for (const QString& path :
@@ -120,81 +259,14 @@ int rejectUnusablePlatform(int argc, char* argv[]) {
     folders.removeAll(QString());
     const QStringList keys = platformKeys(folders);
     // NAME, NAME:OPTIONS, or a list of them to try in turn separated by ';'.
-    const QString value = QString::fromLocal8Bit(asked);
-    for (const QString& choice : value.split(u';', Qt::SkipEmptyParts))
-        if (keys.contains(choice.section(u':', 0, 0).trimmed().toLower())) return -1;
+    for (const QString& choice : asked.split(u';', Qt::SkipEmptyParts))
+        if (keys.contains(choice.section(u':', 0, 0).trimmed().toLower())) return {};
     QStringList known = keys;
     known.removeDuplicates();
     known.sort();
-    return usageError(QStringLiteral("no platform '%1' (installed: %2)")
-                          .arg(value, known.isEmpty() ? QStringLiteral("none")
-                                                      : known.join(QStringLiteral(", "))));
-}
-
-int answerInfoOptions(int argc, char* argv[]) {
-    if (argc <= 1) return -1; // the usual start pays nothing
-    QCoreApplication core(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("lexora"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
-    Parser p;
-    p.parser.parse(QCoreApplication::arguments()); // unknown ones may be Qt's: judged later
-    if (p.parser.isSet(p.help)) {
-        print(stdout, p.parser.helpText());
-        return 0;
-    }
-    if (p.parser.isSet(p.version)) {
-        print(stdout, QStringLiteral("lexora " LEXORA_VERSION "\n"));
-        return 0;
-    }
-    if (p.parser.isSet(p.game)) {
-        // A game id is read before any window: a wrong one ends the program here.
-        const QString id = p.parser.value(p.game);
-        const DecodedGameId decoded = decodeGameId(id.trimmed().toStdString());
-        if (!decoded.identity) {
-            print(stderr, QStringLiteral("lexora: --game %1: %2\n")
-                              .arg(id, QString::fromStdString(decoded.problem)));
-            return 2;
-        }
-    }
-    if (p.parser.isSet(p.stats) || p.parser.isSet(p.exportTo)) {
-        // The history lives in the window's data folder, which its name decides.
-        QCoreApplication::setApplicationName(QStringLiteral("Lexora"));
-        return runHistoryCommands(p.parser.isSet(p.stats), p.parser.value(p.exportTo),
-                                  p.parser.value(p.database));
-    }
-    return -1;
-}
-
-int rejectUnknownArguments(const QStringList& arguments) {
-    if (arguments.size() <= 1) return -1;
-    Parser p;
-    if (!p.parser.parse(arguments)) {
-        print(stderr,
-              QStringLiteral("lexora: %1\nTry 'lexora --help'.\n").arg(p.parser.errorText()));
-        return 2;
-    }
-    if (!p.parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("lexora: unexpected argument '%1'\nTry 'lexora --help'.\n")
-                          .arg(p.parser.positionalArguments().constFirst()));
-        return 2;
-    }
-    return -1;
-}
-
-QString databaseArgument(const QStringList& arguments) {
-    Parser p;
-    p.parser.parse(arguments);
-    return p.parser.value(p.database);
-}
-
-} // namespace lexora
-
-namespace lexora {
-
-QString gameIdArgument(const QStringList& arguments) {
-    Parser p;
-    p.parser.parse(arguments);
-    return p.parser.value(p.game);
+    return QStringLiteral("no platform %1 (installed: %2)")
+        .arg(quoted(asked),
+             known.isEmpty() ? QStringLiteral("none") : known.join(QStringLiteral(", ")));
 }
 
 } // namespace lexora

@@ -1,7 +1,11 @@
 // Lexora: the program.
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/historyoutput.h"
 #include "app/programfiles.h"
+#include "app/stopsignals.h"
+#include "game/gameid.h"
+#include "history/history.h"
 #include "platform/sessionbus.h"
 #include "platform/singleinstance.h"
 
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #ifdef LEXORA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -27,17 +32,40 @@ namespace {
 Q_LOGGING_CATEGORY(startupLog, "lexora.startup", QtWarningMsg)
 
 // Qt aborts with a long message when there is no display; say it in one line instead.
-bool displayAvailable(int argc, char* argv[]) {
+bool displayAvailable(const QStringList& qtArguments) {
     const auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v != nullptr && *v != '\0';
     };
     // Qt's own -platform option names the display as QT_QPA_PLATFORM does.
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
+    if (qtArguments.contains(QStringLiteral("-platform")) ||
+        qtArguments.contains(QStringLiteral("--platform")))
+        return true;
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
+
+void say(std::FILE* to, const QString& text) {
+    std::fputs(text.toUtf8().constData(), to);
+}
+
+QString quoted(const QString& text) {
+    return QLatin1Char('\'') + lexora::escapedForTerminal(text) + QLatin1Char('\'');
+}
+
+// The arguments Qt is given, kept alive for as long as the application lives.
+struct QtArguments {
+    explicit QtArguments(const QStringList& arguments) {
+        for (const QString& a : arguments)
+            bytes.push_back(a.toLocal8Bit());
+        for (QByteArray& b : bytes)
+            pointers.push_back(b.data());
+        pointers.push_back(nullptr);
+        count = int(bytes.size());
+    }
+    std::vector<QByteArray> bytes;
+    std::vector<char*> pointers;
+    int count = 0;
+};
 
 #ifdef LEXORA_HAVE_FONTCONFIG
 // Reading the font configuration is the largest single step before the first frame, and it
@@ -87,10 +115,58 @@ void platformFailureHandler(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const int status = lexora::answerInfoOptions(argc, argv); status >= 0) return status;
+    // The command line is read once, here, before anything else: every mistake in it ends the
+    // program with one line and status 2, with or without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const lexora::CommandLine line = lexora::parseCommandLine(arguments);
+    if (!line.error.isEmpty()) {
+        say(stderr, QStringLiteral("lexora: %1 (see lexora --help)\n").arg(line.error));
+        return 2;
+    }
+    // A game id is read before any window: a wrong one ends the program here, before --help
+    // or --version answers (a mistake anywhere in the line wins).
+    if (!line.gameId.isEmpty()) {
+        const lexora::DecodedGameId decoded =
+            lexora::decodeGameId(line.gameId.trimmed().toStdString());
+        if (!decoded.identity) {
+            say(stderr,
+                QStringLiteral("lexora: --game %1: %2\n")
+                    .arg(lexora::escapedForTerminal(line.gameId),
+                         lexora::escapedForTerminal(QByteArray::fromStdString(decoded.problem))));
+            return 2;
+        }
+    }
+    if (line.help) {
+        say(stdout, lexora::helpText());
+        return 0;
+    }
+    if (line.version) {
+        say(stdout, QStringLiteral("lexora " LEXORA_VERSION "\n"));
+        return 0;
+    }
+    if (!line.windowed() || !line.database.isEmpty()) {
+        // Qt SQL's driver needs an application object; the history lives in the window's data
+        // folder, which its name decides.
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Lexora"));
+        if (!line.windowed()) return lexora::runHistoryOutput(line);
+        // A file named as the history that is not one is refused before any window: it is
+        // left exactly as it is.
+        if (const QString refusal = lexora::History::refusalOf(line.database); !refusal.isEmpty()) {
+            say(stderr, QStringLiteral("lexora: --database %1: it %2; it was left as it is\n")
+                            .arg(quoted(line.database), lexora::escapedForTerminal(refusal)));
+            return 2;
+        }
+    }
     // Qt aborts on a platform it cannot load: judged here, while a plain message is possible.
-    if (const int status = lexora::rejectUnusablePlatform(argc, argv); status >= 0) return status;
-    if (!displayAvailable(argc, argv)) {
+    if (const QString problem = lexora::unusablePlatform(line.qtArguments); !problem.isEmpty()) {
+        say(stderr, QStringLiteral("lexora: %1\n").arg(problem));
+        return 2;
+    }
+    if (!displayAvailable(line.qtArguments)) {
         std::fprintf(stderr,
                      "lexora: no display to open a window on; to play without a screen "
                      "run it under Xvfb: xvfb-run -s '-screen 0 1280x1024x24' %s\n",
@@ -103,7 +179,9 @@ int main(int argc, char* argv[]) {
     FontConfigurationReader fontConfiguration;
 #endif
     qtHandler = qInstallMessageHandler(platformFailureHandler);
-    QApplication app(argc, argv);
+    // Qt sees its own options only: the game's are read already.
+    QtArguments qtArguments(line.qtArguments);
+    QApplication app(qtArguments.count, qtArguments.pointers.data());
     qInstallMessageHandler(qtHandler);
 #ifdef LEXORA_HAVE_FONTCONFIG
     // On every way out the reading ends before the application goes: Qt's font database lets
@@ -112,14 +190,27 @@ int main(int argc, char* argv[]) {
 #endif
     QApplication::setApplicationName(QStringLiteral("Lexora"));
     QApplication::setApplicationVersion(QStringLiteral(LEXORA_VERSION));
-    if (const int status = lexora::rejectUnknownArguments(QApplication::arguments()); status >= 0)
-        return status;
 
-    // One copy at a time: a second one asks the first to show its window, and leaves before
-    // showing anything.
+    // One copy at a time: a second one asks the first to show its window (and to start the
+    // game it was given), and leaves before showing anything. A first copy that does not
+    // answer within a second (stopped, or hung) is said to be so.
     lexora::SingleInstance instance;
     if (instance.anotherCopyRunning()) {
-        instance.askToRaise();
+        using Answer = lexora::SingleInstance::Answer;
+        const Answer answer = line.gameId.isEmpty() ? instance.askToRaise()
+                                                    : instance.askToPlay(line.gameId.trimmed());
+        if (answer == Answer::Done) return 0;
+        const QString copy = answer == Answer::NoAnswer
+                                 ? QStringLiteral("another copy of Lexora is running but does not "
+                                                  "answer (it may be stopped)")
+                                 : QStringLiteral("another copy of Lexora is running but cannot "
+                                                  "be reached");
+        if (!line.gameId.isEmpty()) {
+            say(stderr, QStringLiteral("lexora: %1; the game %2 was not started\n")
+                            .arg(copy, quoted(line.gameId.trimmed())));
+            return 1;
+        }
+        say(stderr, QStringLiteral("lexora: %1; not starting a second one\n").arg(copy));
         return 0;
     }
     if (!instance.acquired())
@@ -134,8 +225,8 @@ int main(int argc, char* argv[]) {
     options.seed = lexora::SeededRandom::clockSeed();
     options.wordFile = lexora::wordFilePath();
     options.wordFilesTried = lexora::wordFileCandidates();
-    options.database = lexora::databaseArgument(QApplication::arguments());
-    options.gameId = lexora::gameIdArgument(QApplication::arguments());
+    options.database = line.database;
+    options.gameId = line.gameId;
 
 #ifdef LEXORA_HAVE_FONTCONFIG
     // The home screen measures its texts as it is built.
@@ -159,8 +250,24 @@ int main(int argc, char* argv[]) {
                      });
     QObject::connect(&instance, &lexora::SingleInstance::raiseRequested, &lexoraApp,
                      &lexora::Application::bringToFront);
+    // A second start with --game hands its id over: played here, as from "Play a game id...".
+    QObject::connect(&instance, &lexora::SingleInstance::gameRequested, &lexoraApp,
+                     [&lexoraApp](const QString& id) {
+                         if (lexoraApp.quitting()) return;
+                         lexoraApp.bringToFront();
+                         if (const QString problem = lexoraApp.playGameId(id); !problem.isEmpty())
+                             say(stderr,
+                                 QStringLiteral("lexora: --game %1 from a second start: %2\n")
+                                     .arg(quoted(id), lexora::escapedForTerminal(problem)));
+                     });
+    // A polite end: SIGTERM, SIGINT and SIGHUP take the way Quit takes, and the status says
+    // which signal it was.
+    lexora::StopSignals stopSignals;
+    QObject::connect(&stopSignals, &lexora::StopSignals::received, &lexoraApp,
+                     &lexora::Application::quit);
     lexoraApp.start();
     qCInfo(startupLog).noquote() << "word list" << options.wordFile << "with"
                                  << lexoraApp.session().words().size() << "words";
-    return app.exec();
+    const int status = app.exec();
+    return stopSignals.signalNumber() != 0 ? stopSignals.exitStatus() : status;
 }

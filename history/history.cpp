@@ -3,16 +3,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace lexora {
 
@@ -127,6 +139,105 @@ QString sqlText(const char* text) {
     return QString::fromLatin1(text);
 }
 
+// What is at a history's place, judged from outside: its type, and for a regular file the
+// first bytes of SQLite's header, read without SQLite (which would take any file for a
+// database it may write to).
+struct FileVerdict {
+    enum Kind {
+        Missing,  // nothing there: a history may be begun
+        Empty,    // a file of no bytes
+        Ours,     // an SQLite file with our application id
+        Unmarked, // an SQLite file with no application id: SQLite has to look further
+        Foreign,  // not a history of ours
+        Unusable, // not a file that can be read (a folder, a pipe, a link to nothing...)
+    } kind;
+    QString reason; // for Foreign and Unusable: "is a folder"
+};
+
+FileVerdict judgeFile(const QString& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path native(QFile::encodeName(path).toStdString());
+    const fs::file_status link = fs::symlink_status(native, ec);
+    if (ec && link.type() != fs::file_type::not_found)
+        return {FileVerdict::Unusable, QStringLiteral("cannot be looked at: %1")
+                                           .arg(QString::fromLocal8Bit(ec.message().c_str()))};
+    if (link.type() == fs::file_type::not_found) return {FileVerdict::Missing, {}};
+    const fs::file_status status = fs::status(native, ec);
+    if (fs::is_symlink(link) && status.type() == fs::file_type::not_found)
+        return {FileVerdict::Unusable,
+                QStringLiteral("is a link to %1, which does not exist")
+                    .arg(QFileInfo(path).symLinkTarget().isEmpty()
+                             ? QString::fromLocal8Bit(fs::read_symlink(native, ec).c_str())
+                             : QFileInfo(path).symLinkTarget())};
+    switch (status.type()) {
+    case fs::file_type::regular:
+        break;
+    case fs::file_type::directory:
+        return {FileVerdict::Unusable, QStringLiteral("is a folder")};
+    case fs::file_type::fifo:
+        return {FileVerdict::Unusable, QStringLiteral("is a named pipe (FIFO)")};
+    case fs::file_type::character:
+    case fs::file_type::block:
+        return {FileVerdict::Unusable, QStringLiteral("is a device")};
+    case fs::file_type::socket:
+        return {FileVerdict::Unusable, QStringLiteral("is a socket")};
+    default:
+        return {FileVerdict::Unusable, QStringLiteral("is not a regular file")};
+    }
+    std::array<unsigned char, 100> header{};
+    qint64 got = 0;
+#if defined(Q_OS_UNIX)
+    // Without blocking: a pipe put in the file's place since the look above cannot hold us.
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {
+            FileVerdict::Unusable,
+            QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {FileVerdict::Unusable, QStringLiteral("is not a regular file")};
+    }
+    while (got < qint64(header.size())) {
+        const ssize_t n = ::read(fd, header.data() + got, header.size() - std::size_t(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileVerdict::Unusable,
+                QStringLiteral("cannot be read: %1").arg(file.errorString())};
+    got = file.read(reinterpret_cast<char*>(header.data()), qint64(header.size()));
+#endif
+    if (got == 0)
+        return {FileVerdict::Empty, QStringLiteral("is an empty file, not a Lexora history")};
+    static constexpr char Magic[] = "SQLite format 3"; // and its terminating zero
+    if (got < qint64(header.size()) || std::memcmp(header.data(), Magic, sizeof(Magic)) != 0)
+        return {FileVerdict::Foreign,
+                QStringLiteral("is not a Lexora history (not an SQLite database)")};
+    // The application id: a big-endian number at byte 68 of the header.
+    const quint32 id = (quint32(header[68]) << 24) | (quint32(header[69]) << 16) |
+                       (quint32(header[70]) << 8) | quint32(header[71]);
+    if (id == quint32(ApplicationId)) return {FileVerdict::Ours, {}};
+    if (id == 0) return {FileVerdict::Unmarked, {}};
+    return {FileVerdict::Foreign,
+            QStringLiteral("is not a Lexora history (another program's SQLite database)")};
+}
+
+// A read-only connection's address: a URI, so that SQLite may be told more than "read only".
+// Without a journal beside the file, the file is all there is, and `immutable` reads it
+// without creating a -wal or -shm file, also in a folder without write permission. With a
+// journal (a copy of the game may be running), `mode=ro` reads what it holds too.
+QString readOnlyUri(const QString& path) {
+    const bool journal = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           (journal ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));
+}
+
 } // namespace
 
 QString utcText(const QDateTime& time) {
@@ -147,18 +258,23 @@ struct History::Connection {
     QSqlQuery insertGame;
     QSqlQuery saveProgress;
 
-    Connection(const QString& path, bool readOnly) {
+    bool writable = false;
+
+    Connection(const QString& path, bool readOnly) : writable(!readOnly) {
         static std::atomic<int> next{0};
         name = QStringLiteral("lexora-history-%1").arg(next++);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
+        db.setDatabaseName(readOnly ? readOnlyUri(path) : path);
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
-        if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
         db.setConnectOptions(options);
     }
     ~Connection() {
         insertGame = QSqlQuery();
         saveProgress = QSqlQuery();
+        // The journal's pages go into the file and the journal is cut to nothing: after a
+        // full disk it would otherwise keep its size until the next run.
+        if (writable && db.isOpen()) exec(sqlText("PRAGMA wal_checkpoint(TRUNCATE)"));
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
@@ -175,7 +291,9 @@ struct History::Connection {
     }
 };
 
-History::History(QString path) : path_(path.isEmpty() ? defaultPath() : std::move(path)) {}
+History::History(QString path, Access access)
+    : path_(path.isEmpty() ? defaultPath() : std::move(path)),
+      given_(!path_.isEmpty() && path_ != defaultPath()), access_(access) {}
 
 History::~History() = default;
 
@@ -195,7 +313,10 @@ void History::say(const QString& notice) {
 
 History::State History::fail(const QString& notice) {
     db_.reset();
-    say(QStringLiteral("Lexora: %1; playing on without keeping a history.").arg(notice));
+    if (access_ == Access::ReadOnly)
+        say(QStringLiteral("Lexora: %1.").arg(notice));
+    else
+        say(QStringLiteral("Lexora: %1; playing on without keeping a history.").arg(notice));
     return State::Unavailable;
 }
 
@@ -204,43 +325,127 @@ History::State History::open() {
     return state_;
 }
 
+namespace {
+
+// What a read connection finds in a file that looks like SQLite's.
+struct Inside {
+    bool read = false;
+    QSqlError error;
+    qint64 applicationId = 0;
+    int userVersion = 0;
+    int tables = 0;
+    bool gamesTable = false;
+    bool intact = false;
+};
+
+} // namespace
+
+QString History::refusalOf(const QString& path) {
+    const FileVerdict verdict = judgeFile(path);
+    switch (verdict.kind) {
+    case FileVerdict::Missing:
+    case FileVerdict::Ours:
+        return {};
+    case FileVerdict::Empty:
+    case FileVerdict::Foreign:
+    case FileVerdict::Unusable:
+        return verdict.reason;
+    case FileVerdict::Unmarked:
+        break;
+    }
+    // No id in the file's header: ours only if the id is in its journal, not yet copied back
+    // (a run that ended just after making it). Read through a connection that writes nothing.
+    bool ours = false;
+    {
+        Connection c(path, true);
+        QVariant id;
+        ours = c.db.open() && c.exec(sqlText("PRAGMA application_id"), nullptr, &id) &&
+               id.toLongLong() == ApplicationId;
+    }
+    return ours ? QString()
+                : QStringLiteral("is not a Lexora history (an SQLite database without "
+                                 "Lexora's mark)");
+}
+
 History::State History::openFile(bool secondTry) {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return fail(QStringLiteral("Qt's SQLite driver is not installed (libqt6sql6-sqlite)"));
+    const bool readOnly = access_ == Access::ReadOnly;
+    const FileVerdict verdict = judgeFile(path_);
+    // A file the player named is used only when it is ours: anything else is left as it is.
+    if (given_ || readOnly) {
+        if (const QString refusal = refusalOf(path_); !refusal.isEmpty())
+            return fail(QStringLiteral("the file %1 was not used as the history: it %2; it was "
+                                       "left as it is")
+                            .arg(path_, refusal));
+    }
+    if (verdict.kind == FileVerdict::Unusable)
+        return fail(
+            QStringLiteral("the history %1 cannot be used: it %2").arg(path_, verdict.reason));
+    if (readOnly && verdict.kind == FileVerdict::Missing)
+        return fail(QStringLiteral("there is no history at %1").arg(path_));
     const QFileInfo info(path_);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!readOnly && !QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("the folder %1 cannot be made").arg(info.absolutePath()));
-    if (info.exists() && !info.isFile()) return fail(QStringLiteral("%1 is not a file").arg(path_));
 
+    // Not SQLite's at all, at the usual place: set aside before SQLite sees it (SQLite would
+    // take a file of a few bytes for an empty database and write over it).
+    if (verdict.kind == FileVerdict::Foreign && !readOnly) {
+        if (secondTry || !moveAside(QStringLiteral("it is not a Lexora history")))
+            return State::Unavailable;
+        return openFile(true);
+    }
     // A file already there is judged through a read-only connection first, which can neither
     // change it nor play or remove its journal: a file moved aside stays as it was found.
     int userVersion = 0;
-    if (info.exists() && info.size() > 0) {
+    if (verdict.kind != FileVerdict::Missing && verdict.kind != FileVerdict::Empty) {
         db_ = std::make_unique<Connection>(path_, true);
-        QSqlError error;
-        QVariant applicationId, version, tables, check;
-        const bool read =
-            db_->db.open() && db_->exec(sqlText("PRAGMA application_id"), &error, &applicationId) &&
-            db_->exec(sqlText("PRAGMA user_version"), &error, &version) &&
-            db_->exec(sqlText("SELECT count(*) FROM sqlite_master"), &error, &tables) &&
-            db_->exec(sqlText("PRAGMA quick_check"), &error, &check);
-        if (!read && !error.isValid()) error = db_->db.lastError();
+        Inside in;
+        QVariant applicationId, version, tables, games, check;
+        in.read = db_->db.open() &&
+                  db_->exec(sqlText("PRAGMA application_id"), &in.error, &applicationId) &&
+                  db_->exec(sqlText("PRAGMA user_version"), &in.error, &version) &&
+                  db_->exec(sqlText("SELECT count(*) FROM sqlite_master"), &in.error, &tables) &&
+                  db_->exec(sqlText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                    "name = 'games'"),
+                            &in.error, &games) &&
+                  db_->exec(sqlText("PRAGMA quick_check"), &in.error, &check);
+        if (!in.read && !in.error.isValid()) in.error = db_->db.lastError();
+        in.applicationId = applicationId.toLongLong();
+        in.userVersion = version.toInt();
+        in.tables = tables.toInt();
+        in.gamesTable = games.toInt() > 0;
+        in.intact = check.toString() == QStringLiteral("ok");
+        // The header's mark counts when the file is too damaged for SQLite to read it.
+        const bool ours = verdict.kind == FileVerdict::Ours || in.applicationId == ApplicationId;
+        // Only a file that is ours (or that sits at the usual place, in the game's own folder)
+        // is moved aside; the read-only commands move nothing.
         const auto replace = [&](const QString& why) {
+            if (readOnly)
+                return fail(QStringLiteral("the history %1 cannot be read (%2); the game sets it "
+                                           "aside when it next starts")
+                                .arg(path_, why));
+            if (given_ && !ours)
+                return fail(QStringLiteral("the file %1 was not used as the history (%2); it "
+                                           "was left as it is")
+                                .arg(path_, why));
             if (secondTry || !moveAside(why)) return State::Unavailable;
             return openFile(true);
         };
-        if (!read) {
-            const int code = sqliteCode(error);
+        if (!in.read) {
+            const int code = sqliteCode(in.error);
             if (damaged(code)) return replace(QStringLiteral("it is damaged"));
             return fail(QStringLiteral("the history %1 cannot be read: %2")
-                            .arg(path_, reasonOf(code, error)));
+                            .arg(path_, reasonOf(code, in.error)));
         }
-        if (check.toString() != QStringLiteral("ok"))
-            return replace(QStringLiteral("it is damaged"));
-        if (applicationId.toInt() != ApplicationId &&
-            (applicationId.toInt() != 0 || tables.toInt() > 0))
+        if (!in.intact) return replace(QStringLiteral("it is damaged"));
+        if (!ours && (in.applicationId != 0 || in.tables > 0))
             return replace(QStringLiteral("it is not a Lexora history"));
-        userVersion = version.toInt();
+        // Ours, marked as holding games, without its table: damaged, not to be migrated over.
+        if (ours && in.userVersion >= 1 && !in.gamesTable)
+            return replace(QStringLiteral("it is damaged"));
+        userVersion = in.userVersion;
+        if (readOnly) return State::ReadOnly; // a newer version's file reads the same way
         if (userVersion > SchemaVersion) {
             say(QStringLiteral("Lexora: the history %1 was written by a newer version of "
                                "Lexora; it is shown but nothing is added to it.")
@@ -261,6 +466,9 @@ History::State History::openFile(bool secondTry) {
     if (!db_->exec(sqlText("PRAGMA journal_mode=WAL"), &error, &mode))
         return fail(QStringLiteral("the history %1 cannot be written: %2")
                         .arg(path_, reasonOf(sqliteCode(error), error)));
+    // The journal is cut back after each copy into the file, so that one grown large (a long
+    // session, a disk that filled up) does not keep its size.
+    db_->exec(sqlText("PRAGMA journal_size_limit=4194304"));
     // A checked line is committed to the system before the game goes on, so a killed program
     // loses nothing; waiting for the disk as well (5 ms and more on a slow one) would put a
     // checked line over its millisecond, so only a finished game waits for it (recordGame()),
@@ -323,6 +531,12 @@ bool History::moveAside(const QString& why) {
 
 bool History::writeFailed(const QString& what, const QSqlError& error) {
     db_->exec(sqlText("ROLLBACK"));
+    // Nothing more is written this run. A journal that grew until the disk was full would
+    // keep the disk full: it is given back as soon as it can be.
+    if (sqliteCode(error) == Full) {
+        journalToCut_ = true;
+        cutJournal();
+    }
     state_ = State::Unavailable;
     say(QStringLiteral("Lexora: %1 could not be kept in the history %2 (%3); playing on without "
                        "keeping a history.")
@@ -330,8 +544,19 @@ bool History::writeFailed(const QString& what, const QSqlError& error) {
     return false;
 }
 
+void History::cutJournal() {
+    if (!journalToCut_ || !db_) return;
+    QVariant busy;
+    if (db_->exec(sqlText("PRAGMA wal_checkpoint(TRUNCATE)"), nullptr, &busy) &&
+        busy.toInt() == 0 && QFileInfo(path_ + QStringLiteral("-wal")).size() == 0)
+        journalToCut_ = false;
+}
+
 bool History::recordGame(const StoredGame& game, bool clearProgress) {
-    if (state_ != State::Writable) return false;
+    if (state_ != State::Writable) {
+        cutJournal();
+        return false;
+    }
     QSqlQuery& q = db_->insertGame;
     const GameSummary& s = game.summary;
     const QList<QVariant> values{
@@ -378,7 +603,10 @@ bool History::recordGame(const StoredGame& game, bool clearProgress) {
 }
 
 bool History::saveProgress(const GameInProgress& game) {
-    if (state_ != State::Writable) return false;
+    if (state_ != State::Writable) {
+        cutJournal();
+        return false;
+    }
     QSqlQuery& q = db_->saveProgress;
     q.bindValue(0, game.gameId);
     q.bindValue(1, game.record);
@@ -559,6 +787,48 @@ std::vector<StoredGame> History::games() const {
         out.push_back(std::move(g));
     }
     return out;
+}
+
+const QStringList& History::exportColumns() {
+    static const QStringList columns{QStringLiteral("id"),
+                                     QStringLiteral("game_id"),
+                                     QStringLiteral("family"),
+                                     QStringLiteral("kind"),
+                                     QStringLiteral("board"),
+                                     QStringLiteral("length"),
+                                     QStringLiteral("result"),
+                                     QStringLiteral("lines_used"),
+                                     QStringLiteral("lines_available"),
+                                     QStringLiteral("tokens_bought"),
+                                     QStringLiteral("score"),
+                                     QStringLiteral("started"),
+                                     QStringLiteral("ended"),
+                                     QStringLiteral("daily_date"),
+                                     QStringLiteral("practice"),
+                                     QStringLiteral("record")};
+    return columns;
+}
+
+bool History::forEachExportRow(const std::function<bool(const QVariantList& row)>& row) const {
+    if (!db_) return false;
+    QSqlQuery q(db_->db);
+    q.setForwardOnly(true);
+    // The times as the player's clock had them.
+    QStringList select = exportColumns();
+    select.replaceInStrings(QRegularExpression(QStringLiteral("^(started|ended)$")),
+                            QStringLiteral("\\1_local"));
+    if (!q.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id")
+                    .arg(select.join(QStringLiteral(", ")))))
+        return false;
+    const int n = int(exportColumns().size());
+    QVariantList values;
+    while (q.next()) {
+        values.clear();
+        for (int i = 0; i < n; ++i)
+            values << q.value(i);
+        if (!row(values)) return true;
+    }
+    return !q.lastError().isValid();
 }
 
 std::vector<StoredGame> History::recentGames(int count) const {

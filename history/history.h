@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -43,10 +44,16 @@ struct GameInProgress {
 
 // The player's history: an SQLite file (the Qt SQLite driver) holding every game that ended or
 // was left, and the game in progress. Opening it may take a moment, so the program opens it
-// after its first frame. Whatever goes wrong with the file, the game goes on: a damaged or
-// foreign file is moved aside and a new one begun; a file from a newer version of the program
-// is read but never written; an unwritable folder, a full disk or a lock held too long mean
-// playing without a record. Each of these is said once, through the notice callback.
+// after its first frame. Whatever goes wrong with the file, the game goes on: a damaged file of
+// ours is moved aside (never deleted) and a new one begun; a file from a newer version of the
+// program is read but never written; an unwritable folder, a full disk or a lock held too long
+// mean playing without a record. Each of these is said once, through the notice callback.
+//
+// A file is ours only when it says so: SQLite's application id is ours. A file named by the
+// player (--database) that is anything else (a text, an image, another program's database, an
+// empty file, a folder, a pipe, a device, a link to nothing) is never opened for writing, moved
+// or changed: refusalOf() names what it is, and the program refuses it. At the usual place, in
+// the game's own data folder, what is not a history is taken for a damaged one of ours.
 class History {
   public:
     enum class State {
@@ -61,15 +68,25 @@ class History {
     // How long a lock held by another program is waited on before giving up.
     static constexpr int BusyTimeoutMs = 250;
 
+    // ReadOnly (--stats, --export): the file is only read, through a connection that can
+    // neither write, create, migrate nor move anything, nor leave a journal beside it; the
+    // folder may be read-only and the file a newer version's.
+    enum class Access { ReadWrite, ReadOnly };
+
     // `path`: the database file (for --database); empty for the usual place, history.sqlite
     // in the application's data folder (QStandardPaths::AppDataLocation).
-    explicit History(QString path = {});
+    explicit History(QString path = {}, Access access = Access::ReadWrite);
     ~History();
     History(const History&) = delete;
     History& operator=(const History&) = delete;
 
     static QString defaultPath();
     const QString& path() const { return path_; }
+
+    // Why the file at `path`, named by the player, is not used as a history ("is a folder",
+    // "is not a Lexora history (another program's SQLite database)"), or empty when it may be:
+    // it is ours, or nothing is there yet. Only looks: the file is left exactly as it is.
+    static QString refusalOf(const QString& path);
 
     // Called with each one-line notice, once per problem. Without one, notices are kept in
     // notices() only.
@@ -94,6 +111,11 @@ class History {
     const std::vector<GameSummary>& summaries() const;
     // Every stored game, whole, in the order they ended.
     std::vector<StoredGame> games() const;
+    // The stored games one row at a time, in the order they ended, as the file holds them
+    // (numbers whole, as 64-bit integers), the columns exportColumns() names: memory does not
+    // grow with the history. `row` returns false to stop. False when they could not be read.
+    bool forEachExportRow(const std::function<bool(const QVariantList& row)>& row) const;
+    static const QStringList& exportColumns();
     // The `count` games that ended last, the latest first, without their records: what the
     // statistics list under the figures.
     std::vector<StoredGame> recentGames(int count) const;
@@ -109,9 +131,15 @@ class History {
     bool writeFailed(const QString& what, const QSqlError& error);
     State openFile(bool secondTry);
     bool moveAside(const QString& why);
+    // After a full disk: the journal's pages copied into the file and the journal cut, tried
+    // again at each write asked for until it works (once there is room again).
+    void cutJournal();
     void say(const QString& notice);
 
     QString path_;
+    bool given_ = false; // named by the player, not the usual place
+    bool journalToCut_ = false;
+    Access access_ = Access::ReadWrite;
     State state_ = State::Closed;
     std::unique_ptr<Connection> db_;
     std::function<void(const QString&)> onNotice_;

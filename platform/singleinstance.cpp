@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -9,11 +10,14 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
+
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -157,7 +161,7 @@ bool SingleInstance::listen() {
     // Whatever is at the socket's place was left by a copy that is gone: this one holds the lock.
     ::unlink(address.sun_path);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(fd, 4) != 0) {
+        ::listen(fd, 16) != 0) {
         ::close(fd);
         return false;
     }
@@ -172,36 +176,108 @@ bool SingleInstance::listen() {
 
 void SingleInstance::acceptRequest() {
 #if defined(Q_OS_UNIX)
-    bool asked = false;
+    bool raise = false;
+    QStringList games;
     for (;;) {
         const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0) break;
-        // The one request there is; its bytes only need to be the right ones.
-        char request[8] = {};
+        // One short request per connection: "raise" or "game ID".
+        char request[600] = {};
         timeval wait{0, 200 * 1000};
         ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-        const ssize_t got = ::recv(peer, request, sizeof(request), 0);
+        ssize_t got = 0;
+        while (got < ssize_t(sizeof(request)) && !std::memchr(request, '\n', std::size_t(got))) {
+            const ssize_t n = ::recv(peer, request + got, sizeof(request) - std::size_t(got), 0);
+            if (n <= 0) break;
+            got += n;
+        }
+        const QByteArray text(request, got);
+        bool taken = false;
+        if (text.startsWith("raise")) {
+            raise = taken = true;
+        } else if (text.startsWith("game ") && text.endsWith('\n')) {
+            games << QString::fromUtf8(text.mid(5).chopped(1));
+            taken = true;
+        }
+        // The answer that lets the second start leave knowing it was heard.
+        if (taken) ::send(peer, "ok\n", 3, MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close(peer);
-        if (got >= 5 && std::memcmp(request, "raise", 5) == 0) asked = true;
     }
-    if (asked) emit raiseRequested();
+    if (raise && games.isEmpty()) emit raiseRequested();
+    for (const QString& id : games)
+        emit gameRequested(id);
 #endif
 }
 
-bool SingleInstance::askToRaise() const {
+SingleInstance::Answer SingleInstance::askToRaise() const {
+    return ask("raise\n");
+}
+
+SingleInstance::Answer SingleInstance::askToPlay(const QString& id) const {
+    return ask("game " + id.toUtf8() + '\n');
+}
+
+SingleInstance::Answer SingleInstance::ask(const QByteArray& request) const {
 #if defined(Q_OS_UNIX)
-    if (!anotherCopyRunning()) return false;
+    if (!anotherCopyRunning()) return Answer::NotAsked;
     sockaddr_un address;
-    if (!socketAddress(socketPath_, &address)) return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    bool sent = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
-        sent = ::send(fd, "raise\n", 6, MSG_NOSIGNAL) == 6;
-    ::close(fd);
-    return sent;
+    if (!socketAddress(socketPath_, &address)) return Answer::NotAsked;
+    // Nothing here may wait for long: a copy that is stopped (SIGSTOP) or hung accepts no
+    // connection, and once its queue is full a blocking connect would wait for ever.
+    QElapsedTimer clock;
+    clock.start();
+    const auto left = [&clock] {
+        return int(std::max<qint64>(0, AnswerTimeoutMs - clock.elapsed()));
+    };
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return Answer::NotAsked;
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) break;
+        if (errno == EISCONN) break;
+        if (errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, left()) <= 0) return Answer::NoAnswer;
+            int error = 0;
+            socklen_t size = sizeof(error);
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
+            if (error != 0) return Answer::NotAsked;
+            break;
+        }
+        // A full queue: the copy is not taking connections. Tried again until the time is up.
+        if (errno != EAGAIN && errno != EINTR) return Answer::NotAsked;
+        if (left() == 0) return Answer::NoAnswer;
+        ::poll(nullptr, 0, std::min(50, left()));
+    }
+    qsizetype sent = 0;
+    while (sent < request.size()) {
+        const ssize_t n = ::send(fd, request.constData() + sent, std::size_t(request.size() - sent),
+                                 MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return Answer::NotAsked;
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, left()) <= 0) return Answer::NoAnswer;
+    }
+    char reply[3] = {};
+    qsizetype got = 0;
+    while (got < 3) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, left()) <= 0) return Answer::NoAnswer;
+        const ssize_t n = ::recv(fd, reply + got, std::size_t(3 - got), 0);
+        if (n == 0) return Answer::NoAnswer; // closed without taking it
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return Answer::NoAnswer;
+        if (n > 0) got += n;
+    }
+    return std::memcmp(reply, "ok\n", 3) == 0 ? Answer::Done : Answer::NoAnswer;
 #else
-    return false;
+    Q_UNUSED(request);
+    return Answer::NotAsked;
 #endif
 }
 

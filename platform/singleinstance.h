@@ -46,15 +46,26 @@ class SingleInstance : public QObject {
     // Holding the lock: listens for a second start's request (raiseRequested). Does nothing
     // without the lock or where local sockets are not available; false when it could not.
     bool listen();
-    // Another copy running: asks it to bring its window to the front. False when it could
-    // not be asked (it does not listen, or is not there any more).
-    bool askToRaise() const;
+    // What became of a request to the copy that is running.
+    enum class Answer {
+        Done,     // it took the request
+        NoAnswer, // it is there but did not answer in time (stopped, or hung)
+        NotAsked, // it does not listen, or is not there any more
+    };
+    // How long a second start waits for the running copy: a stopped copy must not hold it.
+    static constexpr int AnswerTimeoutMs = 1000;
+    // Another copy running: asks it to bring its window to the front.
+    Answer askToRaise() const;
+    // Another copy running: asks it to start the game `id` names (and come to the front).
+    Answer askToPlay(const QString& id) const;
 
   signals:
     void raiseRequested();
+    void gameRequested(const QString& id);
 
   private:
     void acceptRequest();
+    Answer ask(const QByteArray& request) const;
 
     std::unique_ptr<QLockFile> lock_;
     Outcome outcome_ = Outcome::Unavailable;

@@ -244,7 +244,7 @@ struct FileDescriptor {
 WordFileStatus readFile(const std::filesystem::path& path, ReadBuffer& buffer) {
     constexpr std::size_t maxRead = std::size_t{1} << 20;
     const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0) return WordFileStatus::Missing;
+    if (file.fd < 0) return errno == ENOENT ? WordFileStatus::Missing : WordFileStatus::Unreadable;
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) return WordFileStatus::ReadError;
     if (!S_ISREG(info.st_mode)) return WordFileStatus::NotAFile;
@@ -276,7 +276,7 @@ WordFileStatus readFile(const std::filesystem::path& path, ReadBuffer& buffer) {
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > MaxWordFileBytes) return WordFileStatus::TooLarge;
     std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return WordFileStatus::Missing;
+    if (!in.is_open()) return WordFileStatus::Unreadable;
     return readStream(in, buffer);
 }
 #endif
@@ -337,6 +337,45 @@ WordFileStatus loadWordFile(const std::filesystem::path& path, WordList& list) n
         return scanRead(buffer, readFile(path, buffer), list);
     } catch (...) {
         return WordFileStatus::ReadError;
+    }
+}
+
+std::string wordFileProblem(const std::filesystem::path& path, WordFileStatus status) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    switch (status) {
+    case WordFileStatus::Ok:
+        return {};
+    case WordFileStatus::Missing:
+        return "is not there";
+    case WordFileStatus::TooLarge:
+        return "is larger than 64 MiB";
+    case WordFileStatus::ReadError:
+        return "could not be read to its end";
+    case WordFileStatus::Unreadable: {
+#if WORDLIST_POSIX
+        // Opened again only to learn why it could not be: without blocking, for reading.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return std::string("cannot be opened: ") + std::strerror(errno);
+        ::close(fd);
+#endif
+        return "cannot be opened";
+    }
+    case WordFileStatus::NotAFile:
+        break;
+    }
+    switch (fs::status(path, ec).type()) {
+    case fs::file_type::directory:
+        return "is a folder, not a file";
+    case fs::file_type::fifo:
+        return "is a named pipe (FIFO), not a file";
+    case fs::file_type::character:
+    case fs::file_type::block:
+        return "is a device, not a file";
+    case fs::file_type::socket:
+        return "is a socket, not a file";
+    default:
+        return "is not a regular file";
     }
 }
 

@@ -47,10 +47,11 @@ class WordList {
 // that is refused adds nothing.
 enum class WordFileStatus {
     Ok,
-    Missing,   // the file could not be opened
-    ReadError, // reading stopped part way (a device error, memory running out)
-    NotAFile,  // a directory, a named pipe, a device...: only a regular file is read
-    TooLarge,  // larger than MaxWordFileBytes
+    Missing,    // there is no file there
+    Unreadable, // it is there but cannot be opened (no permission)
+    ReadError,  // reading stopped part way (a device error, memory running out)
+    NotAFile,   // a directory, a named pipe, a device...: only a regular file is read
+    TooLarge,   // larger than MaxWordFileBytes
 };
 
 // The largest word list the game reads: 64 MiB, about ten times the largest list Debian ships
@@ -73,5 +74,10 @@ WordFileStatus readWordList(std::istream& in, WordList& list) noexcept;
 // pipe or a device in the list's place cannot hold start-up; a file larger than
 // MaxWordFileBytes is refused unread. Never throws.
 WordFileStatus loadWordFile(const std::filesystem::path& path, WordList& list) noexcept;
+
+// What is wrong with the file at `path` that loadWordFile() answered `status` for, as the end
+// of a sentence: "is a folder", "is a named pipe (FIFO)", "cannot be opened: Permission
+// denied", "is larger than 64 MiB". Looks at the file again; never opens it.
+std::string wordFileProblem(const std::filesystem::path& path, WordFileStatus status);
 
 } // namespace lexora

@@ -23,6 +23,16 @@ int main(int argc, char** argv) {
         }
     }
 #ifdef LEXORA_SCRIPT_HISTORY
+    // Only a Lexora history (or a file not there yet) is used: any other file is refused and
+    // left exactly as it is, as the game does.
+    if (database) {
+        if (const QString refusal = lexora::History::refusalOf(QString::fromLocal8Bit(database));
+            !refusal.isEmpty()) {
+            std::cerr << "lexora-script: --database " << database << ": it "
+                      << refusal.toStdString() << "; it was left as it is\n";
+            return 2;
+        }
+    }
     // Without --database, a history of the script's own kept in memory: the routes that read
     // the history (daily, continue, stats) play as on a first run, and nothing is written.
     const auto say = [](const QString& notice) { std::cerr << notice.toStdString() << '\n'; };

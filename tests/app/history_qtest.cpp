@@ -434,12 +434,13 @@ void HistoryTest::badDatabases_data() {
     QTest::addColumn<QString>("said");    // in the one notice
     QTest::addColumn<bool>("movedAside"); // and a new history begun
     QTest::addColumn<bool>("records");
+    // Named with --database, a file that is not a history is somebody else's: left as it is.
     QTest::newRow("random bytes") << "noise"
-                                  << "moved to" << true << true;
+                                  << "left as it is" << false << false;
     QTest::newRow("cut to half") << "cut"
                                  << "moved to" << true << true;
     QTest::newRow("another program's database") << "foreign"
-                                                << "moved to" << true << true;
+                                                << "left as it is" << false << false;
     QTest::newRow("a newer version's history") << "newer"
                                                << "newer version" << false << false;
     QTest::newRow("a folder for --database that cannot be made")
@@ -536,7 +537,7 @@ void HistoryTest::badDatabases() {
         const std::vector<StoredGame> games = gamesIn(file);
         QCOMPARE(games.size(), std::size_t(1));
         QCOMPARE(games[0].summary.result, GameResult::Won);
-    } else if (kind == u"newer") {
+    } else if (kind == u"newer" || kind == u"noise" || kind == u"foreign") {
         QCOMPARE(contents(file), before);
     } else {
         QVERIFY(!QFileInfo::exists(file));

@@ -204,7 +204,7 @@ class HistoryScreensTest : public QObject {
         QCOMPARE(b.history()->state(), History::State::Unavailable);
         b.openStatistics();
         QVERIFY(b.statistics()->notice()->isVisible());
-        QVERIFY2(b.statistics()->notice()->text().contains(QStringLiteral("not a file")),
+        QVERIFY2(b.statistics()->notice()->text().contains(QStringLiteral("is a folder")),
                  qPrintable(b.statistics()->notice()->text()));
     }
 

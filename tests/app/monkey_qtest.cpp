@@ -1,19 +1,25 @@
 // A monkey: the whole program offscreen, fed a seeded stream of random but weighted events on
 // whatever screen is in front (pictures, level buttons, the panel's check boxes and scroll
 // bars, board cells with both buttons, hearts, hint, the window buttons, letters, digits and
-// the game's other keys, the settings dialog answered at random, resizes down to 1 x 1,
-// minimising, maximising, and closing a window as the window manager does). After every event the
+// the game's other keys with F3 (the statistics) and F6 (share), the settings dialog answered
+// at random, ids typed into "Play a game id..." (good ones, mistyped ones, a share's first
+// line, control characters), the unfinished game's Continue and Set aside and Today's puzzle
+// when they are on screen, resizes down to 1 x 1, minimising, maximising, and closing a window
+// as the window manager does). After every event the
 // options panel must still be whole (exactly one kind, guards clear, lengths within their ranges)
 // and nothing may have been thrown out of an event handler. Exit and Quit end the program; the
 // monkey starts a new one.
 //
 // LEXORA_MONKEY_SECONDS (default 30) and LEXORA_MONKEY_SEED (default 1) choose the run; a
-// failure prints the seed and every event since the program last started.
+// failure prints the seed and every event since the program last started. The run ends by
+// printing its reach: the events on each screen and dialog.
 #include "app/application.h"
+#include "screens/home/gameiddialog.h"
 #include "screens/settings/viewsettings.h"
 #include "screens/widgets/boardview.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/recordingsink.h"
+#include "tools/script/scriptrunner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +34,8 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -70,6 +78,10 @@ class Monkey {
     QString step() {
         QWidget* window = frontWindow();
         if (!window) return restore();
+        // What the home screen offers beside its menu is pressed often enough to be played:
+        // the unfinished game's Continue and Set aside, Today's puzzle, Play a game id.
+        if (pick(12) == 0)
+            if (QString what = pressOffer(*window); !what.isEmpty()) return what;
         const int roll = pick(100);
         if (roll < 45) return clickSomething(*window);
         if (roll < 60) return clickBoard(*window);
@@ -96,6 +108,55 @@ class Monkey {
         }
     }
 
+    // "Play a game id...", open: something typed into its box (a good id, one with a letter
+    // changed, a share's first line, garbage with control characters, nothing), then Enter,
+    // Esc or its frame's close button.
+    QString answerGameId(GameIdDialog& dialog, const QStringList& goodIds) {
+        QString text;
+        const QString good =
+            goodIds.isEmpty() ? QStringLiteral("1-MA2Q-G") : goodIds[pick(int(goodIds.size()))];
+        switch (pick(5)) {
+        case 0:
+            text = good;
+            break;
+        case 1:
+            text = good;
+            text[pick(int(text.size()))] = QLatin1Char("QZ7-"[pick(4)]);
+            break;
+        case 2:
+            text = QStringLiteral("Lexora %1 3/11").arg(good);
+            break;
+        case 3:
+            for (int i = pick(20); i > 0; --i)
+                text += QChar(pick(3) == 0 ? 1 + pick(31) : 0x20 + pick(0x450));
+            break;
+        default:
+            break;
+        }
+        dialog.idBox()->clear();
+        bool ascii = true;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        if (ascii)
+            QTest::keyClicks(dialog.idBox(), text);
+        else
+            dialog.idBox()->insert(text); // pasted: keys cannot type these
+        const QString typed = QStringLiteral("typed %1 chars into the game id").arg(text.size());
+        switch (pick(3)) {
+        case 0:
+            QTest::keyClick(dialog.idBox(), Qt::Key_Return);
+            // A refused id leaves the dialog open with its reason: closed as a player would.
+            if (dialog.isVisible()) dialog.reject();
+            return typed + QStringLiteral(", Enter");
+        case 1:
+            QTest::keyClick(dialog.idBox(), Qt::Key_Escape);
+            return typed + QStringLiteral(", Esc");
+        default:
+            closeFromFrame(dialog);
+            return typed + QStringLiteral(", closed");
+        }
+    }
+
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
   private:
@@ -108,6 +169,21 @@ class Monkey {
         } else {
             window.close();
         }
+    }
+
+    QString pressOffer(QWidget& window) {
+        std::vector<QAbstractButton*> offers;
+        for (QAbstractButton* b : shown<QAbstractButton>(window)) {
+            const QString name = b->objectName();
+            if (name == u"continueGame" || name == u"setGameAside" || name == u"dailyButton" ||
+                name == u"gameIdButton")
+                offers.push_back(b);
+        }
+        if (offers.empty()) return {};
+        QAbstractButton* b = offers[static_cast<std::size_t>(pick(int(offers.size())))];
+        const QString what = QStringLiteral("press %1").arg(describe(b));
+        QTest::mouseClick(b, Qt::LeftButton);
+        return what;
     }
 
     // Every window minimised: the player brings one back from the task bar.
@@ -197,11 +273,14 @@ class Monkey {
 
     QString pressKey(QWidget& window) {
         static const std::vector<std::pair<Qt::Key, const char*>> specials = {
-            {Qt::Key_Space, "Space"},         {Qt::Key_Escape, "Esc"},   {Qt::Key_F5, "F5"},
-            {Qt::Key_Return, "Enter"},        {Qt::Key_Tab, "Tab"},      {Qt::Key_Left, "Left"},
-            {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},        {Qt::Key_Down, "Down"},
-            {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Shift, "Shift"},  {Qt::Key_F2, "F2"},
-            {Qt::Key_Home, "Home"},           {Qt::Key_Delete, "Delete"}};
+            {Qt::Key_Space, "Space"}, {Qt::Key_Escape, "Esc"},
+            {Qt::Key_F5, "F5"},       {Qt::Key_Return, "Enter"},
+            {Qt::Key_Tab, "Tab"},     {Qt::Key_Left, "Left"},
+            {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},   {Qt::Key_Backspace, "Backspace"},
+            {Qt::Key_Shift, "Shift"}, {Qt::Key_F2, "F2"},
+            {Qt::Key_Home, "Home"},   {Qt::Key_Delete, "Delete"},
+            {Qt::Key_F3, "F3"},       {Qt::Key_F6, "F6"}};
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
         if (pick(30) == 0) {
             QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -269,13 +348,32 @@ void MonkeyTest::randomEventsNeverBreakTheGame() {
     // player would.
     Monkey dialogs(seed + 1000);
     QStringList* log = nullptr;
+    // Ids of games that can be played, made as the driver makes them.
+    QStringList goodIds;
+    for (const char* answer : {"CAT", "HOUSE", "PLANET"}) {
+        const std::string made = lexora::script::runScriptText(
+                                     std::string("words ") + answer + "\nseed 2\nset minLength " +
+                                     std::to_string(std::strlen(answer)) + "\nset maxLength " +
+                                     std::to_string(std::strlen(answer)) + "\nstart\nid\n")
+                                     .output;
+        if (const auto at = made.find("id: "); at != std::string::npos)
+            goodIds << QString::fromStdString(made.substr(at + 4)).trimmed();
+    }
+    // The reach: events on each screen and dialog.
+    std::map<QString, int> reach;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* settings = qobject_cast<SettingsDialog*>(modal)) {
+            ++reach[QStringLiteral("SettingsDialog")];
             const QString what = dialogs.answerSettings(*settings);
             if (log) *log << what;
+        } else if (auto* gameId = qobject_cast<GameIdDialog*>(modal)) {
+            ++reach[QStringLiteral("GameIdDialog")];
+            const QString what = dialogs.answerGameId(*gameId, goodIds);
+            if (log) *log << what;
         } else if (modal) {
+            ++reach[QString::fromLatin1(modal->metaObject()->className())];
             modal->close();
         }
     });
@@ -294,7 +392,16 @@ void MonkeyTest::randomEventsNeverBreakTheGame() {
         QStringList programLog;
         log = &programLog;
         while (!app->quitting() && clock.elapsed() < seconds * 1000LL) {
+            if (QWidget* front = QApplication::activeWindow()) {
+                QString where = QString::fromLatin1(front->metaObject()->className());
+                if (!front->objectName().isEmpty()) where += QLatin1Char('#') + front->objectName();
+                ++reach[where];
+            }
             programLog << monkey.step();
+            for (const char* what : {"continueGame", "setGameAside", "dailyButton", "gameIdButton",
+                                     "key F3", "key F6"})
+                if (programLog.constLast().contains(QLatin1String(what)))
+                    ++reach[QLatin1String(what)];
             ++events;
             QCoreApplication::processEvents();
             QString fault = panelFault(app->session().panel());
@@ -315,6 +422,8 @@ void MonkeyTest::randomEventsNeverBreakTheGame() {
     qInstallMessageHandler(previousHandler);
     std::fprintf(stderr, "monkey: seed %u, %d events, %d programs in %lld ms\n", seed, events,
                  restarts, static_cast<long long>(clock.elapsed()));
+    for (const auto& [where, count] : reach)
+        std::fprintf(stderr, "monkey: reach: %s %d\n", qPrintable(where), count);
     QVERIFY(events > 0);
 }
 

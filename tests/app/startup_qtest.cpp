@@ -6,21 +6,29 @@
 #include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/recordingsink.h"
+#include "tools/script/scriptrunner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lexora;
 using lexora::testing::RecordingDisplay;
@@ -86,6 +94,15 @@ class StartupTest : public QObject {
     void aSecondStartBringsTheRunningCopyToTheFront();
     void aLockThatNamesNoRunningCopyNeverBlocks_data();
     void aLockThatNamesNoRunningCopyNeverBlocks();
+    void aWordListThatIsNotAFileIsSaidAsItIs_data();
+    void aWordListThatIsNotAFileIsSaidAsItIs();
+    void helpAndVersionAnswerOnlyASoundLine_data();
+    void helpAndVersionAnswerOnlyASoundLine();
+    void echoedTextIsEscapedAndKeptAsTyped_data();
+    void echoedTextIsEscapedAndKeptAsTyped();
+    void aFrozenFirstCopyNeverHoldsASecondStart();
+    void aSecondStartHandsItsGameIdToTheRunningCopy();
+    void aHistoryNoticeOnStandardErrorIsOneLineOfOurs();
 };
 
 void StartupTest::opensOnTheHomeScreen() {
@@ -119,7 +136,6 @@ void StartupTest::opensOnTheHomeScreen() {
 void StartupTest::withoutAWordListTheHomeScreenStillWorks_data() {
     QTest::addColumn<QString>("wordFile");
     QTest::newRow("missing") << QStringLiteral("no-such-folder/Words.dic");
-    QTest::newRow("a folder in its place") << QDir::tempPath();
 }
 
 void StartupTest::withoutAWordListTheHomeScreenStillWorks() {
@@ -257,33 +273,230 @@ void StartupTest::aCopiedProgramWithoutItsWordListSaysWhereItLooked() {
 void StartupTest::badCommandLinesEndWithOneMessage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("said"); // in our line
-    QTest::newRow("-platform without a name") << QStringList{"-platform"} << "-platform";
-    QTest::newRow("--platform, empty name") << QStringList{"--platform", ""} << "--platform";
-    QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << "bogus";
-    QTest::newRow("-platform bogus:opts") << QStringList{"-platform", "bogus:x=1"} << "bogus";
+    QTest::addColumn<bool>("display");
+    QTest::newRow("-platform without a name") << QStringList{"-platform"} << "-platform" << true;
+    QTest::newRow("--platform, empty name")
+        << QStringList{"--platform", ""} << "--platform" << true;
+    QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << "bogus" << true;
+    QTest::newRow("-platform bogus:opts")
+        << QStringList{"-platform", "bogus:x=1"} << "bogus" << true;
     QTest::newRow("-platformpluginpath without a folder")
-        << QStringList{"-platform", "offscreen", "-platformpluginpath"} << "-platformpluginpath";
-    QTest::newRow("an option of neither") << QStringList{"--frobnicate"} << "frobnicate";
-    QTest::newRow("a stray argument") << QStringList{"word"} << "word";
+        << QStringList{"-platform", "offscreen", "-platformpluginpath"} << "-platformpluginpath"
+        << true;
+    QTest::newRow("an option of neither") << QStringList{"--frobnicate"} << "frobnicate" << true;
+    QTest::newRow("a stray argument") << QStringList{"word"} << "word" << true;
+    // Answered without a window once, and so never checked whole.
+    QTest::newRow("--stats, an unknown option")
+        << QStringList{"--stats", "--bogus"} << "--bogus" << false;
+    QTest::newRow("--stats, a stray argument")
+        << QStringList{"--stats", "positional"} << "positional" << false;
+    QTest::newRow("--export, an unknown option later")
+        << QStringList{"--export", "x.csv", "--bogus", "--database", "b.sqlite"} << "--bogus"
+        << false;
+    QTest::newRow("--export without its file") << QStringList{"--export"} << "--export" << false;
+    QTest::newRow("--export, an option for its file")
+        << QStringList{"--export", "--stats"} << "--export" << false;
+    QTest::newRow("--export twice")
+        << QStringList{"--export", "a.csv", "--export", "b.csv"} << "twice" << false;
+    QTest::newRow("--force alone") << QStringList{"--force"} << "--force" << false;
+    QTest::newRow("--game with --stats")
+        << QStringList{"--game", "1-MA2Q-G", "--stats"} << "--game" << false;
+    QTest::newRow("--stats=yes") << QStringList{"--stats=yes"} << "--stats" << false;
+    // Without a display these said "no display" with status 1.
+    QTest::newRow("an unknown option, no display") << QStringList{"--bogus"} << "--bogus" << false;
+    QTest::newRow("--database without its file, no display")
+        << QStringList{"--database"} << "--database" << false;
+    QTest::newRow("--game without its id, no display")
+        << QStringList{"--game"} << "--game" << false;
+    QTest::newRow("a wrong id, no display")
+        << QStringList{"--game", "garbage"} << "garbage" << false;
 }
 
-// Qt aborts on some of these with a page of text; the program says what is wrong in its own
-// line and ends with status 2.
+// Qt aborts on some of these with a page of text; others ran as if nothing were wrong. The
+// program says what is wrong in its own line, and only that line, and ends with status 2,
+// with or without a display.
 void StartupTest::badCommandLinesEndWithOneMessage() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, said);
+    QFETCH(bool, display);
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    QProcessEnvironment env = programEnvironment(runtime);
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    if (!display)
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(home.path());
+    game.start(QStringLiteral(LEXORA_EXE), arguments);
+    const bool ended = game.waitForFinished(10000);
+    if (!ended) game.kill(), game.waitForFinished();
+    QVERIFY2(ended, "it went on as if the line were sound");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = game.readAllStandardError();
+    QVERIFY2(game.exitCode() == 2, err.constData());
+    const QStringList ours = ourLines(err);
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours[0].contains(said), err.constData());
+    QVERIFY2(err.count('\n') == 1, err.constData());
+    QCOMPARE(game.readAllStandardOutput(), QByteArray());
+    QVERIFY2(QDir(home.path()).isEmpty(), "a file was made"); // `--export --stats` made one
+}
+
+void StartupTest::helpAndVersionAnswerOnlyASoundLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // the start of standard output
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: lexora";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "lexora ";
+    QTest::newRow("--help with sound options")
+        << QStringList{"--database", "h.sqlite", "-h"} << 0 << "Usage: lexora";
+    QTest::newRow("--version after a wrong id")
+        << QStringList{"--game", "garbage", "--version"} << 2 << "";
+    QTest::newRow("--help before an unknown option") << QStringList{"--help", "--bogus"} << 2 << "";
+    QTest::newRow("--version with a stray argument") << QStringList{"-v", "x"} << 2 << "";
+}
+
+// --help and --version answer a line that is otherwise sound; a mistake anywhere wins.
+void StartupTest::helpAndVersionAnswerOnlyASoundLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
     QTemporaryDir runtime;
     QProcess game;
     game.setProcessEnvironment(programEnvironment(runtime));
     game.start(QStringLiteral(LEXORA_EXE), arguments);
-    QVERIFY(game.waitForFinished(20000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), status);
+    const QByteArray stdOut = game.readAllStandardOutput();
+    QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out.toUtf8()),
+             stdOut.constData());
+    QCOMPARE(ourLines(game.readAllStandardError()).size(), status == 0 ? 0 : 1);
+}
+
+void StartupTest::echoedTextIsEscapedAndKeptAsTyped_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("shown"); // as it must appear in the line
+    QTest::newRow("terminal escapes in an id")
+        << QStringList{"--game", QStringLiteral("\x1b]0;TITLE\x07\x1b[31mRED")}
+        << QStringLiteral("--game \\e]0;TITLE\\x07\\e[31mRED: ");
+    QTest::newRow("line breaks in an id") << QStringList{"--game", QStringLiteral("1-AB\nCD\r\nEF")}
+                                          << QStringLiteral("--game 1-AB\\nCD\\r\\nEF: ");
+    QTest::newRow("Cyrillic in an id")
+        << QStringList{"--game", QStringLiteral("1-ЯБ")} << QStringLiteral("--game 1-ЯБ: ");
+    QTest::newRow("Cyrillic in an option")
+        << QStringList{QStringLiteral("--игра")} << QStringLiteral("'--игра'");
+    QTest::newRow("an escape in an option")
+        << QStringList{QStringLiteral("--x\x1b[2J")} << QStringLiteral("'--x\\e[2J'");
+    QTest::newRow("a C1 control in a stray argument")
+        << QStringList{QStringLiteral("a\u009bb")} << QStringLiteral("'a\\u009bb'");
+}
+
+// What the line echoes reaches the terminal as the player typed it: any script as it is, and
+// control characters as escapes that cannot move the cursor, retitle the window or break the
+// line.
+void StartupTest::echoedTextIsEscapedAndKeptAsTyped() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, shown);
+    QTemporaryDir runtime;
+    QProcess game;
+    game.setProcessEnvironment(programEnvironment(runtime));
+    game.start(QStringLiteral(LEXORA_EXE), arguments);
+    QVERIFY(game.waitForFinished(10000));
     QCOMPARE(game.exitCode(), 2);
     const QByteArray err = game.readAllStandardError();
-    const QStringList ours = ourLines(err);
-    QCOMPARE(ours.size(), 1);
-    QVERIFY2(ours[0].contains(said), err.constData());
-    QVERIFY2(err.count('\n') <= 2, err.constData()); // the line and "Try 'lexora --help'."
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.endsWith('\n'), err.constData());
+    for (const char c : err.chopped(1))
+        QVERIFY2(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, err.constData());
+    const QString line = QString::fromUtf8(err);
+    QVERIFY2(!line.contains(QChar(0xfffd)) && !line.contains(QChar(0x9b)), err.constData());
+    QVERIFY2(line.contains(shown), err.constData());
+}
+
+namespace {
+
+// A game id the game can play, made as the driver makes one.
+QString playableGameId() {
+    std::istringstream script("words CAT\nseed 1\nset minLength 3\nset maxLength 3\nstart\nid\n");
+    std::ostringstream out;
+    lexora::script::runScript(script, out);
+    const std::string text = out.str();
+    const std::size_t at = text.find("id: ");
+    if (at == std::string::npos) return {};
+    return QString::fromStdString(text.substr(at + 4)).trimmed();
+}
+
+} // namespace
+
+// A first copy that is stopped (SIGSTOP) answers nobody. Each later start waits about a second
+// for it, says so and leaves with status 0 (or 1 with a game id it could not hand over); a
+// full queue of unanswered starts does not hold the ones after it.
+void StartupTest::aFrozenFirstCopyNeverHoldsASecondStart() {
+    QTemporaryDir runtime;
+    QProcess first;
+    first.setProcessEnvironment(programEnvironment(runtime));
+    first.start(QStringLiteral(LEXORA_EXE), {});
+    QVERIFY(first.waitForStarted());
+    const QString socket = QDir(runtime.path()).filePath(QStringLiteral("lexora.socket"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+    QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+    const auto resume = qScopeGuard([&first] {
+        ::kill(pid_t(first.processId()), SIGCONT);
+        first.terminate();
+        if (!first.waitForFinished(5000)) {
+            first.kill();
+            first.waitForFinished();
+        }
+    });
+    for (int start = 0; start < 9; ++start) {
+        const bool withId = start == 8;
+        QProcess second;
+        second.setProcessEnvironment(programEnvironment(runtime));
+        QElapsedTimer clock;
+        clock.start();
+        second.start(QStringLiteral(LEXORA_EXE),
+                     withId ? QStringList{QStringLiteral("--game"), playableGameId()}
+                            : QStringList{});
+        const bool ended = second.waitForFinished(10000);
+        if (!ended) second.kill(), second.waitForFinished();
+        QVERIFY2(ended, qPrintable(QStringLiteral("start %1 waited for ever").arg(start + 2)));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        const QByteArray err = second.readAllStandardError();
+        QCOMPARE(second.exitCode(), withId ? 1 : 0);
+        const QStringList ours = ourLines(err);
+        QCOMPARE(ours.size(), 1);
+        QVERIFY2(ours[0].contains(QStringLiteral("does not answer")), err.constData());
+        if (withId) QVERIFY2(ours[0].contains(QStringLiteral("not started")), err.constData());
+    }
+}
+
+// `lexora --game ID` while a copy runs: the running copy is handed the id (it starts the game
+// as "Play a game id..." would) and the second start leaves, silent, with status 0.
+void StartupTest::aSecondStartHandsItsGameIdToTheRunningCopy() {
+    const QString id = playableGameId();
+    QVERIFY(id.startsWith(QStringLiteral("1-")));
+    QTemporaryDir runtime;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    SingleInstance instance;
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    QVERIFY(instance.acquired());
+    QVERIFY(instance.listen());
+    QSignalSpy asked(&instance, &SingleInstance::gameRequested);
+    QSignalSpy raised(&instance, &SingleInstance::raiseRequested);
+    QProcess second;
+    second.setProcessEnvironment(programEnvironment(runtime));
+    second.start(QStringLiteral(LEXORA_EXE),
+                 {QStringLiteral("--game"), QStringLiteral(" %1 ").arg(id)});
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+    QCOMPARE(asked.first().first().toString(), id);
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardError(), QByteArray());
+    QCOMPARE(raised.size(), 0); // the game's own route brings the window forward
 }
 
 // An X display that is named but not there (a server gone): Qt would abort with advice about
@@ -378,7 +591,8 @@ void StartupTest::aSecondStartBringsTheRunningCopyToTheFront() {
         QProcess second;
         second.setProcessEnvironment(programEnvironment(runtime));
         second.start(QStringLiteral(LEXORA_EXE), {});
-        QVERIFY(second.waitForFinished(20000));
+        // This copy's event loop runs meanwhile, as the running program's does: it answers.
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.readAllStandardOutput(), QByteArray());
@@ -389,6 +603,53 @@ void StartupTest::aSecondStartBringsTheRunningCopyToTheFront() {
     }
     instance.reset();
     QVERIFY(!QFile::exists(QDir(runtime.path()).filePath(QStringLiteral("lexora.socket"))));
+}
+
+void StartupTest::aWordListThatIsNotAFileIsSaidAsItIs_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "named pipe (FIFO)";
+    QTest::newRow("no permission") << "unreadable"
+                                   << "cannot be opened: Permission denied";
+}
+
+// Beside a copied program: what is in the word list's place is said as it is, never "no word
+// list found"; a pipe does not hold start-up.
+void StartupTest::aWordListThatIsNotAFileIsSaidAsItIs() {
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    if (kind == "unreadable" && ::geteuid() == 0) QSKIP("the super-user reads any file");
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("lexora"));
+    QVERIFY(QFile::copy(QStringLiteral(LEXORA_EXE), copy));
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("Data"))));
+    const QString list = folder.filePath(QStringLiteral("Data/Words.dic"));
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(list));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    } else {
+        QVERIFY(QFile::copy(QStringLiteral(LEXORA_WORDS_DIC), list));
+        QVERIFY(QFile::setPermissions(list, {}));
+    }
+    QProcessEnvironment env = programEnvironment(runtime);
+    env.insert(QStringLiteral("LEXORA_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(copy, {});
+    const bool ended = game.waitForFinished(20000);
+    if (!ended) game.kill(), game.waitForFinished();
+    QVERIFY2(ended, "start-up was held");
+    QCOMPARE(game.exitCode(), 0);
+    const QByteArray err = game.readAllStandardError();
+    const QStringList ours = ourLines(err);
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours[0].contains(list) && ours[0].contains(said), err.constData());
+    QVERIFY2(!ours[0].contains(QStringLiteral("no word list found")), err.constData());
 }
 
 // Such a lock used to make every start leave at once, silently, for good.
@@ -443,6 +704,31 @@ void StartupTest::aLockThatNamesNoRunningCopyNeverBlocks() {
         if (line.startsWith("lexora:")) ours << QString::fromUtf8(line);
     QCOMPARE(ours.size(), locked ? 0 : 1);
     if (!locked) QVERIFY(ours[0].contains(lock));
+}
+
+// The history's notices reach standard error as the program's own lines: "lexora: the
+// history ...", never with the product's name a second time.
+void StartupTest::aHistoryNoticeOnStandardErrorIsOneLineOfOurs() {
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    const QString notAFolder = home.filePath(QStringLiteral("data"));
+    QVERIFY(QFile(notAFolder).open(QIODevice::WriteOnly)); // the data folder cannot be made
+    QProcessEnvironment env = programEnvironment(runtime);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), notAFolder);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(LEXORA_EXE), {});
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += game.readAllStandardError()).contains("history"), 20000);
+    game.terminate();
+    QVERIFY(game.waitForFinished(10000));
+    err += game.readAllStandardError();
+    const QStringList ours = ourLines(err);
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(ours[0].startsWith(QStringLiteral("lexora: the folder ")), err.constData());
+    QVERIFY2(!err.contains("Lexora: "), err.constData());
+    QCOMPARE(game.exitCode(), 128 + SIGTERM);
 }
 
 QTEST_MAIN(StartupTest)

@@ -164,8 +164,10 @@ TEST_F(HistoryFile, GamesAndTheGameInProgressComeBackAfterReopening) {
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("2026-03-29T01:59:30.000+01:00"));
 }
 
-// A file that is not a history this program can use is moved aside, kept byte for byte, said
-// in one line, and a new history begins in its place.
+// At the usual place (the game's own folder) a file that is not a history this program can use
+// is moved aside, kept byte for byte, said in one line, and a new history begins in its place.
+// Named by the player, only a damaged file that carries our mark is; anything else is left
+// exactly as it is and the game plays on without a record.
 TEST_F(HistoryFile, ADamagedOrForeignFileIsMovedAsideAndANewOneBegun) {
     std::mt19937 rng(11);
     QByteArray noise(8192, '\0');
@@ -189,44 +191,61 @@ TEST_F(HistoryFile, ADamagedOrForeignFileIsMovedAsideAndANewOneBegun) {
         const char* name;
         QByteArray bytes;
         bool foreign = false;
+        bool marked = false; // carries our mark: moved aside wherever it is
     };
     const std::vector<Case> cases{
         {"random bytes", noise},
         {"text", QByteArray("this is a shopping list\n")},
-        {"cut to half", realHistory.left(realHistory.size() / 2)},
+        {"cut to half", realHistory.left(realHistory.size() / 2), false, true},
         {"cut inside its header", realHistory.left(60)},
-        {"pages overwritten", overwrittenPages},
+        {"pages overwritten", overwrittenPages, false, true},
         {"another program's database", {}, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir d;
-        const QString file = d.filePath(QStringLiteral("history.sqlite"));
-        if (c.foreign) {
-            OtherProgram other(file);
-            ASSERT_TRUE(other.run(QStringLiteral("CREATE TABLE recipes (name TEXT)")));
-            ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO recipes VALUES ('soup')")));
-        } else {
-            write(file, c.bytes);
-            write(file + QStringLiteral("-wal"), QByteArray("stale journal"));
-        }
-        const QByteArray before = contents(file);
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    for (const Case& c : cases)
+        for (const bool usualPlace : {true, false}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(usualPlace ? "at the usual place" : "named by the player");
+            QTemporaryDir d;
+            qputenv("XDG_DATA_HOME", d.path().toUtf8());
+            const QString file =
+                usualPlace ? History::defaultPath() : d.filePath(QStringLiteral("history.sqlite"));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+            if (c.foreign) {
+                OtherProgram other(file);
+                ASSERT_TRUE(other.run(QStringLiteral("CREATE TABLE recipes (name TEXT)")));
+                ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO recipes VALUES ('soup')")));
+            } else {
+                write(file, c.bytes);
+                write(file + QStringLiteral("-wal"), QByteArray("stale journal"));
+            }
+            const QByteArray before = contents(file);
 
-        History h(file);
-        EXPECT_EQ(h.open(), History::State::Writable);
-        ASSERT_EQ(h.notices().size(), 1) << h.notices().join('\n').toStdString();
-        EXPECT_FALSE(h.notices().first().contains(QLatin1Char('\n')));
-        EXPECT_TRUE(h.notices().first().contains(QStringLiteral("moved to")));
-        const QString moved = movedAside(file);
-        ASSERT_FALSE(moved.isEmpty());
-        EXPECT_EQ(contents(moved), before);
-        if (!c.foreign) {
-            EXPECT_EQ(contents(moved + QStringLiteral("-wal")), "stale journal");
+            History h(usualPlace ? QString() : file);
+            if (!usualPlace && !c.marked) {
+                EXPECT_EQ(h.open(), History::State::Unavailable);
+                ASSERT_EQ(h.notices().size(), 1);
+                EXPECT_TRUE(h.notices().first().contains(QStringLiteral("left as it is")));
+                EXPECT_TRUE(movedAside(file).isEmpty());
+                EXPECT_EQ(contents(file), before);
+                EXPECT_EQ(QDir(d.path()).entryList(QDir::Files).size(), c.foreign ? 1 : 2);
+                continue;
+            }
+            EXPECT_EQ(h.open(), History::State::Writable);
+            ASSERT_EQ(h.notices().size(), 1) << h.notices().join('\n').toStdString();
+            EXPECT_FALSE(h.notices().first().contains(QLatin1Char('\n')));
+            EXPECT_TRUE(h.notices().first().contains(QStringLiteral("moved to")));
+            const QString moved = movedAside(file);
+            ASSERT_FALSE(moved.isEmpty());
+            EXPECT_EQ(contents(moved), before);
+            if (!c.foreign) {
+                EXPECT_EQ(contents(moved + QStringLiteral("-wal")), "stale journal");
+            }
+            EXPECT_TRUE(h.summaries().empty());
+            EXPECT_TRUE(h.recordGame(storedGame(1)));
+            EXPECT_EQ(h.summaries().size(), 1u);
         }
-        EXPECT_TRUE(h.summaries().empty());
-        EXPECT_TRUE(h.recordGame(storedGame(1)));
-        EXPECT_EQ(h.summaries().size(), 1u);
-    }
+    qputenv("XDG_DATA_HOME", savedDataHome);
 }
 
 // A history of the first schema is brought up to date in place: its games and its game in
@@ -271,12 +290,19 @@ TEST_F(HistoryFile, AFirstVersionsFileIsMigrated) {
     EXPECT_EQ(q.value(0).toInt(), History::SchemaVersion);
 }
 
+// At the usual place an empty file is one this program began and left before writing to it.
+// (Named by the player, it is anybody's: refused, as the program's own tests show.)
 TEST_F(HistoryFile, AnEmptyFileIsANewHistory) {
-    write(path, {});
-    History h(path);
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const QString usual = History::defaultPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(usual).absolutePath()));
+    write(usual, {});
+    History h;
     EXPECT_EQ(h.open(), History::State::Writable);
     EXPECT_TRUE(h.notices().isEmpty());
-    EXPECT_TRUE(movedAside(path).isEmpty());
+    EXPECT_TRUE(movedAside(usual).isEmpty());
+    qputenv("XDG_DATA_HOME", savedDataHome);
 }
 
 TEST_F(HistoryFile, ANewerVersionsFileIsReadButNeverWritten) {
@@ -343,11 +369,14 @@ TEST_F(HistoryFile, AReadOnlyFolder) {
 TEST_F(HistoryFile, AFullDisk) {
     const QString folder = dir.filePath(QStringLiteral("small"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=96k") != 0)
+    if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0)
         GTEST_SKIP() << "mounting a small file system needs the super-user";
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    const QString filler = folder + QStringLiteral("/filler");
     {
-        History h(folder + QStringLiteral("/history.sqlite"));
+        History h(file);
         ASSERT_EQ(h.open(), History::State::Writable);
+        write(filler, QByteArray(96 * 1024, 'f')); // the disk is shared with other files
         StoredGame big = storedGame(1);
         big.record = QString(4000, QLatin1Char('m'));
         int stored = 0;
@@ -358,7 +387,12 @@ TEST_F(HistoryFile, AFullDisk) {
         expectPlaysWithoutRecord(h, "disk is full");
         // What was stored before the disk filled is all there.
         EXPECT_EQ(h.summaries().size(), static_cast<std::size_t>(stored));
+        // Room again: the journal no longer holds the disk, although the run records nothing.
+        ASSERT_TRUE(QFile::remove(filler));
+        EXPECT_FALSE(h.saveProgress({}));
+        EXPECT_EQ(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
     }
+    EXPECT_EQ(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
     ::umount(folder.toLocal8Bit().constData());
 }
 
@@ -381,14 +415,18 @@ TEST_F(HistoryFile, ALockHeldByAnotherProgram) {
         expectPlaysWithoutRecord(h, "locked by another program");
         other.run(QStringLiteral("ROLLBACK"));
     }
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-wal"));
-    QFile::remove(path + QStringLiteral("-shm"));
-    OtherProgram other(path);
+    // A new file whose making is held up: empty for now, so taken as ours only at the usual
+    // place (named by the player, an empty file is anybody's).
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const QString usual = History::defaultPath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(usual).absolutePath()));
+    OtherProgram other(usual);
     ASSERT_TRUE(other.run(QStringLiteral("BEGIN EXCLUSIVE")));
     ASSERT_TRUE(other.run(QStringLiteral("CREATE TABLE t (x)")));
-    History h(path); // a new file whose making is held up
+    History h;
     h.open();
+    qputenv("XDG_DATA_HOME", savedDataHome);
     expectPlaysWithoutRecord(h, "locked by another program");
     other.run(QStringLiteral("ROLLBACK"));
 }
