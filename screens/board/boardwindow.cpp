@@ -129,17 +129,18 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     spokenCheck_->setAttribute(Qt::WA_TransparentForMouseEvents);
     spokenCheck_->setAccessibleDescription(QStringLiteral("The last checked line"));
     spokenCheck_->setGeometry(0, 0, 1, 1);
-    // How the game ended, over a part of the board the game leaves empty; nothing to click.
+    // How the game ended, in the strip under the board beside Share and Statistics, so that
+    // it never lies over a cell however full the board; nothing to click.
     banner_ = new QLabel(canvas_);
     banner_->setObjectName(QStringLiteral("endBanner"));
     banner_->setAlignment(Qt::AlignCenter);
-    banner_->setWordWrap(true);
-    banner_->setTextFormat(Qt::RichText);
+    banner_->setTextFormat(Qt::PlainText);
     banner_->setAttribute(Qt::WA_TransparentForMouseEvents);
     banner_->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background-color: #202020; "
-                                          "border: 2px solid #E0E0E0; border-radius: 6px; }"));
-    canvas_->place(banner_, {0, 0, 6000, 1400});
-    canvas_->setDesignFont(banner_, Fonts::font(QStringLiteral("Arial"), 15.75));
+                                          "border: 1px solid #E0E0E0; border-radius: 4px; }"));
+    canvas_->place(banner_, {0, 0, 1, 1});
+    canvas_->setDesignFont(banner_, Fonts::font(QStringLiteral("Arial"), 12));
+    canvas_->setFitsText(banner_);
     banner_->hide();
     // Names the answer row (column) whenever it shows, so that it does not read as a guess.
     answerCaption_ = new QLabel(QStringLiteral("Answer"), canvas_);
@@ -174,7 +175,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
     const QFont idFont = Fonts::font(QStringLiteral("Arial"), 10.5);
     gameIdCaption_ = new QLabel(QStringLiteral("Game id"), canvas_);
     gameIdCaption_->setObjectName(QStringLiteral("gameIdCaption"));
-    gameIdCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    gameIdCaption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     gameIdCaption_->setStyleSheet(labelStyle);
     canvas_->place(gameIdCaption_, {0, 0, 1, 1});
     canvas_->setDesignFont(gameIdCaption_, idFont);
@@ -237,8 +238,8 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
 }
 
 int BoardWindow::stripHeight() {
-    return StripGap + CounterHeight + (viewSettings().letterRow ? StripGap + KeyHeight : 0) +
-           StripGap;
+    return StripGap + CounterHeight + StripGap + EndRowHeight +
+           (viewSettings().letterRow ? StripGap + KeyHeight : 0) + BottomMargin;
 }
 
 LetterKey* BoardWindow::letterKey(char character) const {
@@ -311,42 +312,34 @@ int textTwips(const QFont& designFont, const QString& text) {
 } // namespace
 
 void BoardWindow::placeStripTexts() {
-    // Between the counter and the right edge: the level's caption (or the note), then the
-    // game's id with its caption. Each gets the room its text needs where the strip has it;
-    // where it has not (a long id beside a level's caption on a small screen) the id's caption
-    // goes first (the id keeps its name for a screen reader and its tooltip), then both share
-    // what is left in proportion, and the canvas fits their type to it.
+    // The counter's row: the counter, then the level's caption (or the note) to the right edge.
     const int top = boardHeight_ + StripGap;
-    const int left = 3120, right = canvas_->designSize().width() - 240, gap = 240;
-    const int room = std::max(0, right - left);
+    const int right = canvas_->designSize().width() - 240;
+    canvas_->place(levelCaption_, {3120, top, std::max(1, right - 3120), CounterHeight});
+
+    // The row under it: the game's id with its caption at the left; once the game has ended,
+    // Share and Statistics at the right and how it ended between them. Nothing in it ever lies
+    // over the board, however full the board is.
+    const int row = top + CounterHeight + StripGap;
+    const int textTop = row + (EndRowHeight - CounterHeight) / 2;
+    const int gap = 240;
     const bool id = game_.started() && !gameId_->text().isEmpty();
-    const int levelNeed =
-        levelCaption_->text().isEmpty()
-            ? 0
-            : textTwips(Fonts::font(QStringLiteral("Arial"), 12, true), levelCaption_->text()) + 60;
-    int levelWidth = room, idWidth = 0;
-    bool caption = false;
+    int left = 240;
     if (id) {
         const int idNeed = std::max(
             2400,
             textTwips(Fonts::font(QStringLiteral("Arial"), 10.5, true), gameId_->text()) + 90);
-        const int captionRoom = GameIdCaptionWidth + 90;
-        caption = levelNeed + gap + captionRoom + idNeed <= room;
-        const int rest = room - (caption ? captionRoom : 0) - gap;
-        if (levelNeed + idNeed <= rest) {
-            idWidth = idNeed;
-        } else {
-            const int need = std::max(1, levelNeed + idNeed);
-            idWidth = static_cast<int>(static_cast<long long>(rest) * idNeed / need);
-        }
-        idWidth = std::clamp(idWidth, 0, std::max(0, rest));
-        levelWidth = std::max(0, rest - idWidth);
+        canvas_->place(gameIdCaption_, {left, textTop, GameIdCaptionWidth, CounterHeight});
+        left += GameIdCaptionWidth + 90;
+        canvas_->place(gameId_, {left, textTop, idNeed, CounterHeight});
+        left += idNeed + gap;
     }
-    canvas_->place(levelCaption_, {left, top, levelWidth, CounterHeight});
-    canvas_->place(gameId_, {right - idWidth, top, std::max(1, idWidth), CounterHeight});
-    canvas_->place(gameIdCaption_, {right - idWidth - 90 - GameIdCaptionWidth, top,
-                                    GameIdCaptionWidth, CounterHeight});
-    gameIdCaption_->setVisible(id && caption);
+    gameIdCaption_->setVisible(id);
+    const int statisticsLeft = right - ShareWidth;
+    const int shareLeft = statisticsLeft - 120 - ShareWidth;
+    canvas_->place(share_, {shareLeft, row, ShareWidth, EndRowHeight});
+    canvas_->place(statistics_, {statisticsLeft, row, ShareWidth, EndRowHeight});
+    canvas_->place(banner_, {left, row, std::max(1, shareLeft - gap - left), EndRowHeight});
 }
 
 void BoardWindow::refreshGameId() {
@@ -446,7 +439,7 @@ void BoardWindow::placeLetterRow(const std::string& alphabet) {
     const int width = canvas_->designSize().width();
     const int units = static_cast<int>(alphabet.size()) + 2;
     const int unit = std::min(KeyPitch, (width - 480) / units);
-    const int top = boardHeight_ + StripGap + CounterHeight + StripGap;
+    const int top = boardHeight_ + StripGap + CounterHeight + StripGap + EndRowHeight + StripGap;
     int left = (width - unit * units) / 2;
     for (char c : alphabet) {
         canvas_->place(letterKey(c), {left, top, unit - KeyGap, KeyHeight});
@@ -600,28 +593,18 @@ QString bannerText(const GameEnd& end, bool vertical) {
         end.lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(end.lines);
     switch (end.ending) {
     case Ending::Won:
-        return QStringLiteral("<b>Won in %1</b><br>%2")
-            .arg(lines, end.scored ? QStringLiteral("Scored")
-                                   : QStringLiteral("Not scored: the answer had been shown"));
+        return QStringLiteral("Won in %1: %2")
+            .arg(lines, end.scored ? QStringLiteral("scored")
+                                   : QStringLiteral("not scored, the answer had been shown"));
     case Ending::OutOfLines:
-        return QStringLiteral("<b>Out of lines</b><br>The answer is in the %1 marked Answer")
+        return QStringLiteral("Out of lines: the answer is in the %1 marked Answer")
             .arg(vertical ? QStringLiteral("column") : QStringLiteral("row"));
     case Ending::AnswerShown:
-        return QStringLiteral("<b>Answer shown</b><br>This game no longer scores");
+        return QStringLiteral("Answer shown: this game no longer scores");
     case Ending::None:
         break;
     }
     return {};
-}
-
-// The largest of the candidate areas, or an empty rectangle when none is large enough.
-QRect largest(std::initializer_list<QRect> areas, QSize least) {
-    QRect best;
-    for (const QRect& a : areas)
-        if (a.width() >= least.width() && a.height() >= least.height() &&
-            (best.isEmpty() || a.width() * a.height() > best.width() * best.height()))
-            best = a;
-    return best;
 }
 
 } // namespace
@@ -630,20 +613,13 @@ void BoardWindow::refreshEnding() {
     const GameEnd& end = game_.gameEnd();
     const bool banner = end.ending != Ending::None && viewSettings().endBanner;
     if (banner) {
-        banner_->setText(bannerText(end, game_.isVertical()));
-        canvas_->place(banner_, bannerPlace());
-        banner_->raise();
+        const QString text = bannerText(end, game_.isVertical());
+        if (banner_->text() != text) banner_->setText(text);
     }
     banner_->setVisible(banner);
 
     const bool shareable = end.ending != Ending::None && !shareResult().isEmpty();
-    if (shareable) {
-        const QRect place = sharePlace();
-        canvas_->place(share_, place);
-        canvas_->place(statistics_, place.translated(ShareWidth + 120, 0));
-        share_->raise();
-        statistics_->raise();
-    } else {
+    if (!shareable) {
         copiedTimer_->stop();
         share_->setText(QStringLiteral("Share (F6)"));
     }
@@ -655,65 +631,6 @@ void BoardWindow::refreshEnding() {
                              game_.board().at(g.answerCell(1)).visible;
     if (answerShown) canvas_->place(answerCaption_, answerCaptionPlace());
     answerCaption_->setVisible(answerShown);
-}
-
-QRect BoardWindow::bannerPlace() const {
-    const QRect area = endArea({3600, 900});
-    // The share button goes under the banner where the area has room for both.
-    const bool below = area.height() - ShareRoom >= 900;
-    const QSize size(std::min(area.width(), 7200),
-                     std::min(below ? area.height() - ShareRoom : area.height(), 1400));
-    const int block = size.height() + (below ? ShareRoom : 0);
-    return QRect(QPoint(area.center().x() - size.width() / 2, area.center().y() - block / 2), size);
-}
-
-QRect BoardWindow::sharePlace() const {
-    const QRect area = endArea({3600, 900});
-    const QRect banner = bannerPlace();
-    // Share, then Statistics beside it: the pair centred under the banner.
-    const QSize size(ShareWidth, ShareRoom - 90);
-    const int left = banner.center().x() - (2 * ShareWidth + 120) / 2;
-    if (area.height() - ShareRoom >= 900)
-        return QRect(QPoint(left, banner.top() + banner.height() + 90), size);
-    // No room under it: inside the banner's foot.
-    return QRect(QPoint(left, banner.top() + banner.height() - size.height() - 60), size);
-}
-
-QRect BoardWindow::endArea(QSize least) const {
-    const BoardGeometry g = game_.geometry();
-    const CellLayout& cells = board_->layout();
-    const int n = std::min(static_cast<int>(game_.state().answer.size()), g.stride);
-    // A UFO line has its counts two places after its letters.
-    const int used = std::min(g.stride, n + (session_.panel().options().ufo ? 5 : 0));
-    int lastLine = 0;
-    for (int line = 0; line < g.trialLines; ++line)
-        if (game_.board().at(g.lineStart(line)).visible) lastLine = line;
-    // The trial area: from the first cell to the last line's last place.
-    const QRect first = cells.rect(1);
-    QRect trial = first.united(cells.rect(g.lineStart(g.trialLines - 1) + g.stride - 1));
-    const int gap = 120;
-    // A narrowed design leaves the columns beyond its edge out.
-    trial.setRight(std::min(trial.right(), canvas_->designSize().width() - gap));
-    QRect area;
-    if (!g.vertical) {
-        // Right of the lines, or below the last one shown.
-        const int right = cells.rect(used > 0 ? used : 1).right() + gap;
-        const int below = cells.rect(g.lineStart(lastLine)).bottom() + gap;
-        area = largest({QRect(QPoint(right, trial.top()), trial.bottomRight()),
-                        QRect(QPoint(trial.left(), below), trial.bottomRight())},
-                       least);
-    } else {
-        // Below the columns' places, or right of the last column shown (before the answer).
-        const int below = cells.rect(used > 0 ? used : 1).bottom() + gap;
-        const int right = cells.rect(g.lineStart(lastLine)).right() + gap;
-        const int answerLeft = cells.rect(g.answerCell(1)).left() - gap;
-        area = largest({QRect(QPoint(trial.left(), below), QPoint(answerLeft, trial.bottom())),
-                        QRect(QPoint(right, trial.top()), QPoint(answerLeft, trial.bottom()))},
-                       least);
-    }
-    // With every place in use the banner lies over the middle of the board.
-    if (area.isEmpty()) area = trial;
-    return area;
 }
 
 QRect BoardWindow::answerCaptionPlace() const {

@@ -177,8 +177,10 @@ class BoardWindow : public QWidget {
     int marksGame_ = -1; // the board's starts as of the marks gathered
     int boardHeight_ = 0;
     int rowWidth_ = 0;
-    static constexpr int StripGap = 45, CounterHeight = 300, KeyHeight = 480, KeyPitch = 600,
-                         KeyGap = 45;
+    // The strip's rows, in twips: the counter's, the row of the id and the end of a game, the
+    // letter row; and the margin kept from the window's bottom edge.
+    static constexpr int StripGap = 45, CounterHeight = 300, EndRowHeight = 390, KeyHeight = 480,
+                         KeyPitch = 600, KeyGap = 45, BottomMargin = 180;
     void updateRing();
     FocusRing* ring_ = nullptr;
     bool walking_ = false;
@@ -201,14 +203,11 @@ class BoardWindow : public QWidget {
     std::function<QString()> dailyDate_;
     void refreshGameId();
     void placeStripTexts();
-    QRect endArea(QSize least) const;
 
     void refreshEnding();
-    QRect bannerPlace() const;
-    QRect sharePlace() const;
-    // The share button's room under the banner (its height and the gap), and its width.
-    static constexpr int ShareRoom = 540, ShareWidth = 1740;
-    // The game id's caption's width at the strip's right end.
+    // The width of Share and of Statistics.
+    static constexpr int ShareWidth = 1740;
+    // The width of the game id's caption.
     static constexpr int GameIdCaptionWidth = 1050;
     QRect answerCaptionPlace() const;
     void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
