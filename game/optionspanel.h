@@ -198,9 +198,10 @@ class OptionsPanel : public OptionsPort {
     void writeSampleMarks();
     void showSampleCells();
 
-    // The reactions, one per control event, each given the control that changed; the control
-    // table names them.
-    friend const std::array<ControlRow, ControlCount>& controlTable();
+    // The reactions, one per control event, each given the control that changed; reaction()
+    // names each control's.
+    using Reaction = void (OptionsPanel::*)(Control);
+    static Reaction reaction(Control c);
     void wordsClick(Control);
     void fixedKindClick(Control kind);
     void ownClickReaction(Control);

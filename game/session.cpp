@@ -249,16 +249,16 @@ void GameSession::apply(LineGame& game, Move move) {
     case Move::Kind::Type:
         // A key that types nothing is no move at all.
         if (!isTypingKey(move.value)) return;
-        game.keyUp(move.value);
+        game.typeKey(static_cast<char>(move.value));
         break;
     case Move::Kind::Space:
-        game.keyPress(KeySpace);
+        game.pressSpace();
         break;
     case Move::Kind::Esc:
-        game.keyPress(KeyEsc);
+        game.pressEsc();
         break;
     case Move::Kind::F5:
-        game.keyUp(KeyF5);
+        game.switchStatusLine();
         break;
     case Move::Kind::Backspace:
         game.eraseLastTyped();

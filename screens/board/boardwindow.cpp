@@ -1,5 +1,6 @@
 #include "boardwindow.h"
 
+#include "game/boardpresenter.h"
 #include "game/recordid.h"
 #include "game/share.h"
 #include "rules/boardspeech.h"
@@ -423,10 +424,7 @@ void BoardWindow::buildLetterRow() {
         key->installEventFilter(this);
         connect(key, &QAbstractButton::clicked, this, [this, key] {
             guarded([&] {
-                if (key->isBackspace())
-                    eraseTyped();
-                else
-                    typeKey(key->character());
+                playMove(key->isBackspace() ? Move::backspace() : Move::type(key->character()));
             });
         });
         keys_.push_back(key);
@@ -490,13 +488,8 @@ bool BoardWindow::rowKey(QObject* target, QKeyEvent* event) {
     return false;
 }
 
-void BoardWindow::typeKey(int keyCode) {
-    session_.play(board(), keyCode == KeyF5 ? Move::f5() : Move::type(keyCode));
-    refresh();
-}
-
-void BoardWindow::eraseTyped() {
-    session_.play(board(), Move::backspace());
+void BoardWindow::playMove(Move move) {
+    session_.play(board(), move);
     refresh();
 }
 
@@ -536,7 +529,7 @@ void BoardWindow::updateRing() {
 }
 
 void BoardWindow::refresh() {
-    setWindowTitle(qs(game_.windowCaption()));
+    setWindowTitle(qs(BoardPresenter::windowCaption(game_)));
     board_->refresh();
 
     const StatusLabel& status = game_.statusLabel();
@@ -562,7 +555,7 @@ void BoardWindow::refresh() {
 
     for (int i = 0; i < TokenCount; ++i)
         tokens_[static_cast<std::size_t>(i)]->setVisible(game_.tokenVisible(i));
-    startButton_->setText(qs(game_.newCaption()));
+    startButton_->setText(qs(BoardPresenter::startCaption(game_)));
 
     if (game_.gamesStarted() != gamesSeen_) {
         // A new game: the status item no longer speaks of the last one.
@@ -761,15 +754,12 @@ void BoardWindow::keyPressed(QObject* target, QKeyEvent* event, bool& consumed) 
         }
         return;
     }
-    if (event->key() == Qt::Key_Backspace) {
-        eraseTyped();
-        return;
-    }
-    const int code = gameCharCode(*event);
-    if (code == 0) return;
-    session_.play(board(), code == KeyEsc ? Move::esc() : Move::space());
+    const KeyStroke stroke = boardKeyOf(*event);
+    const std::optional<Move> move = moveOfKey(stroke.key, stroke.character, KeyEdge::Down);
+    if (!move) return;
+    session_.play(board(), *move);
     // Space also clicks the focused Start button when released; Start swallows that click.
-    if (code == KeySpace && target == startButton_) consumed = false;
+    if (move->kind == Move::Kind::Space && target == startButton_) consumed = false;
     refresh();
 }
 
@@ -782,7 +772,9 @@ void BoardWindow::keyReleased(QObject* target, QKeyEvent* event, bool& consumed)
         consumed = false;
         return;
     }
-    if (const int code = gameKeyCode(*event); code != 0) typeKey(code);
+    const KeyStroke stroke = boardKeyOf(*event);
+    if (const std::optional<Move> move = moveOfKey(stroke.key, stroke.character, KeyEdge::Up))
+        playMove(*move);
 }
 
 void BoardWindow::mousePressEvent(QMouseEvent* event) {

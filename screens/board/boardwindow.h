@@ -157,10 +157,8 @@ class BoardWindow : public QWidget {
 
   private:
     void walk(int step);
-    // The two ways the player types, keyboard and letter row, each through one place: a key
-    // let go (a letter, a digit or F5) and Backspace.
-    void typeKey(int keyCode);
-    void eraseTyped();
+    // A move of the player's, from the keyboard or the letter row, and the board redrawn.
+    void playMove(Move move);
     void refreshStrip();
     void buildLetterRow();
     void placeLetterRow(const std::string& alphabet);
