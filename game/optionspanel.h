@@ -107,7 +107,8 @@ class OptionsPanel : public OptionsPort {
     void showMinLabel() override;
     void showMaxLabel() override;
     void setOwnText(const std::string& text) override;
-    void showOwnBox() override;
+    // txtOwn shown, and the keyboard in it: a start found the own word unfinished.
+    void showOwnBox();
     void enterGameScreen() override;
     bool panelOnScreen() const override { return showing(ScreenItem::KindFrame); }
 

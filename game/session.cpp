@@ -25,6 +25,10 @@ Screen GameSession::pressStart() {
     switch (routeStart(panel_, messages_)) {
     case StartRoute::Refused:
         return Screen::Same;
+    case StartRoute::OwnWordDue:
+        // The box comes back, with the keyboard in it, for the word to be finished.
+        panel_.showOwnBox();
+        return Screen::Same;
     case StartRoute::Vertical:
         // The horizontal window leaves the screen; the vertical board takes the game.
         panel_.setWindowOnScreen(false);

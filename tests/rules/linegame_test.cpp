@@ -192,11 +192,11 @@ TEST(RouteStart, OwnWordChecksAndVerticalCaps) {
         int maxLengthAfter;
     };
     const Case cases[] = {
-        {"AB", false, false, 5, StartRoute::Refused, &msg::MinimumLength, "AB", 5},
-        {"  ab ", false, false, 5, StartRoute::Refused, &msg::MinimumLength, "  ab ", 5},
+        {"AB", false, false, 5, StartRoute::OwnWordDue, &msg::MinimumLength, "AB", 5},
+        {"  ab ", false, false, 5, StartRoute::OwnWordDue, &msg::MinimumLength, "  ab ", 5},
         {"ABC", false, false, 5, StartRoute::Horizontal, nullptr, "ABC", 5},
-        {"TYPEWRITER", false, false, 5, StartRoute::Refused, &msg::CompleteOwnWord, "", 5},
-        {"Type your Own Word / Number Here", true, false, 20, StartRoute::Refused,
+        {"TYPEWRITER", false, false, 5, StartRoute::OwnWordDue, &msg::CompleteOwnWord, "", 5},
+        {"Type your Own Word / Number Here", true, false, 20, StartRoute::OwnWordDue,
          &msg::CompleteOwnWord, "", 20},
         {"HELLO", true, false, 20, StartRoute::Vertical, nullptr, "HELLO", 16},
         {"HELLO", true, true, 20, StartRoute::Vertical, nullptr, "HELLO", 11},
