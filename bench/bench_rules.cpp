@@ -78,7 +78,7 @@ void CheckLine26(benchmark::State& state) {
     for (auto _ : state) {
         game.start();
         for (char c : line)
-            game.keyUp(c);
+            game.typeKey(c);
         benchmark::DoNotOptimize(game.board()[1].mark);
     }
 }

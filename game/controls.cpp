@@ -1,7 +1,5 @@
 #include "controls.h"
 
-#include "optionspanel.h"
-
 namespace lexora {
 
 namespace {
@@ -17,44 +15,39 @@ constexpr std::string_view MoveRightTipAtStart =
 
 } // namespace
 
-// The panel's reactions are its own business; the table names them as a friend.
 const std::array<ControlRow, ControlCount>& controlTable() {
     using G = GameOptions;
-    using P = OptionsPanel;
     // clang-format off
     static constexpr std::array<ControlRow, ControlCount> Table = {{
-        {Control::Words, "Check1", "Words", "", &G::words, &P::wordsClick},
-        {Control::Numbers, "Check2", "Numbers", "", &G::numbers, &P::fixedKindClick},
-        {Control::Alphabet, "Check3", "Alphabet", "", &G::alphabet, &P::fixedKindClick},
+        {Control::Words, "Check1", "Words", "", &G::words},
+        {Control::Numbers, "Check2", "Numbers", "", &G::numbers},
+        {Control::Alphabet, "Check3", "Alphabet", "", &G::alphabet},
         {Control::AllBlank, "Check4", "All Blank", "   Available upto word length 9   ",
-         &G::allBlank, &P::allBlankClick},
-        {Control::Extreme, "Check5", "Extreme", "", &G::extreme, &P::fixedKindClick},
-        {Control::MoveRight, "Check6", "Move Right", MoveRightTipAtStart, &G::moveRight,
-         &P::moveClick},
-        {Control::MoveLeft, "Check7", "Move Left", MoveLeftTipAtStart, &G::moveLeft,
-         &P::moveClick},
+         &G::allBlank},
+        {Control::Extreme, "Check5", "Extreme", "", &G::extreme},
+        {Control::MoveRight, "Check6", "Move Right", MoveRightTipAtStart, &G::moveRight},
+        {Control::MoveLeft, "Check7", "Move Left", MoveLeftTipAtStart, &G::moveLeft},
         {Control::Plus, "Check8", "Plus",
          "   Gives increment by 1.   Ex:   1 becomes 2, ... 9 & 0 - 1,  ...  A becomes B, ...  Z "
          "- A    ",
-         &G::plus, &P::plusClick},
+         &G::plus},
         {Control::SuperPlus, "Check9", "Super Plus",
          "   Gives increment by unknown number from 2 to 4.   Ex:  If unknown increment is 3 "
          "then  1 becomes 4, ...  9 & 0 - 3, ...  A becomes D, ...  Z - C    ",
-         &G::superPlus, &P::plusClick},
+         &G::superPlus},
         {Control::AutoIncrement, "Check10", "Auto", "   Auto increment to Max Length     ",
-         &G::autoIncrement, &P::autoClick},
+         &G::autoIncrement},
         {Control::Own, "Check11", "Own",
          "    Practice   OR   Test  other's  Nuvo    with your Own Word  or  Number.     Press "
          "Enter or Escape    after typing  to Hide it.     ",
-         &G::own, &P::ownClickReaction},
+         &G::own},
         {Control::Ufo, "Check12", "UFO  Nuvo",
-         "  Add  Beyond Imagination.    Displays only number of Grey, Green, Red.  ", &G::ufo,
-         &P::ufoClick},
-        {Control::Reverse, "Check14", "Reverse", "", &G::reverse, &P::reverseClick},
-        {Control::Vertical, "Check15", "Vertical", "", &G::vertical, &P::verticalClick},
-        {Control::MinLength, "vsbMin", "3", "", nullptr, &P::minLengthChange},
-        {Control::MaxLength, "vsbMax", "3", "", nullptr, &P::maxLengthChange},
-        {Control::OwnWord, "txtOwn", "", "", nullptr, &P::ownTextChanged},
+         "  Add  Beyond Imagination.    Displays only number of Grey, Green, Red.  ", &G::ufo},
+        {Control::Reverse, "Check14", "Reverse", "", &G::reverse},
+        {Control::Vertical, "Check15", "Vertical", "", &G::vertical},
+        {Control::MinLength, "vsbMin", "3", "", nullptr},
+        {Control::MaxLength, "vsbMax", "3", "", nullptr},
+        {Control::OwnWord, "txtOwn", "", "", nullptr},
     }};
     // clang-format on
     static_assert(

@@ -8,8 +8,6 @@
 
 namespace lexora {
 
-class OptionsPanel;
-
 // The controls of the options panel; the comment gives each one's name on the window (the
 // name the script driver reads and prints, and the object name tests look the widget up by).
 enum class Control {
@@ -37,8 +35,8 @@ inline constexpr int ControlCount = 17;
 inline constexpr int MinLengthTop = 9;
 
 // Everything the program knows of one control but its place on the window (the screens keep
-// the places): its name on the window, the caption and tooltip it is created with, the
-// option it holds and the reaction a change of its value runs.
+// the places) and its reaction (the panel's own business, in the panel's table of reactions):
+// its name on the window, the caption and tooltip it is created with and the option it holds.
 struct ControlRow {
     Control control;
     std::string_view name;
@@ -48,8 +46,6 @@ struct ControlRow {
     // The option a check box holds; null for the scroll bars and the own word, whose values
     // are not flags.
     bool GameOptions::*field;
-    // What a change of the value runs, given the control itself.
-    void (OptionsPanel::*reaction)(Control);
 };
 
 // One row per control, in the order of Control: the order the panel is printed and listed.

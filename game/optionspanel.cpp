@@ -24,6 +24,32 @@ OptionsPanel::OptionsPanel(Board& board, int maxLimit) : board_(board), maxLimit
     show(ScreenItem::Legend, true);
 }
 
+OptionsPanel::Reaction OptionsPanel::reaction(Control c) {
+    // One row per control, in the order of Control, as the control table has them.
+    static constexpr std::array<Reaction, ControlCount> Reactions = {
+        &OptionsPanel::wordsClick,       // Words
+        &OptionsPanel::fixedKindClick,   // Numbers
+        &OptionsPanel::fixedKindClick,   // Alphabet
+        &OptionsPanel::allBlankClick,    // AllBlank
+        &OptionsPanel::fixedKindClick,   // Extreme
+        &OptionsPanel::moveClick,        // MoveRight
+        &OptionsPanel::moveClick,        // MoveLeft
+        &OptionsPanel::plusClick,        // Plus
+        &OptionsPanel::plusClick,        // SuperPlus
+        &OptionsPanel::autoClick,        // AutoIncrement
+        &OptionsPanel::ownClickReaction, // Own
+        &OptionsPanel::ufoClick,         // Ufo
+        &OptionsPanel::reverseClick,     // Reverse
+        &OptionsPanel::verticalClick,    // Vertical
+        &OptionsPanel::minLengthChange,  // MinLength
+        &OptionsPanel::maxLengthChange,  // MaxLength
+        &OptionsPanel::ownTextChanged,   // OwnWord
+    };
+    static_assert(static_cast<std::size_t>(Control::OwnWord) + 1 == Reactions.size(),
+                  "one reaction per control");
+    return Reactions[index(c)];
+}
+
 // ---------------------------------------------------------------------------------------------
 // Values and their notification
 
@@ -71,7 +97,7 @@ void OptionsPanel::react(Control c) {
     }
     ++reactionDepth_;
     try {
-        (this->*controlRow(c).reaction)(c);
+        (this->*reaction(c))(c);
     } catch (...) {
         if (--reactionDepth_ == 0) kindGuard_ = moveGuard_ = plusGuard_ = false;
         throw;

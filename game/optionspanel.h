@@ -107,7 +107,8 @@ class OptionsPanel : public OptionsPort {
     void showMinLabel() override;
     void showMaxLabel() override;
     void setOwnText(const std::string& text) override;
-    void showOwnBox() override;
+    // txtOwn shown, and the keyboard in it: a start found the own word unfinished.
+    void showOwnBox();
     void enterGameScreen() override;
     bool panelOnScreen() const override { return showing(ScreenItem::KindFrame); }
 
@@ -198,9 +199,10 @@ class OptionsPanel : public OptionsPort {
     void writeSampleMarks();
     void showSampleCells();
 
-    // The reactions, one per control event, each given the control that changed; the control
-    // table names them.
-    friend const std::array<ControlRow, ControlCount>& controlTable();
+    // The reactions, one per control event, each given the control that changed; reaction()
+    // names each control's.
+    using Reaction = void (OptionsPanel::*)(Control);
+    static Reaction reaction(Control c);
     void wordsClick(Control);
     void fixedKindClick(Control kind);
     void ownClickReaction(Control);

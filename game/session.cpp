@@ -25,6 +25,10 @@ Screen GameSession::pressStart() {
     switch (routeStart(panel_, messages_)) {
     case StartRoute::Refused:
         return Screen::Same;
+    case StartRoute::OwnWordDue:
+        // The box comes back, with the keyboard in it, for the word to be finished.
+        panel_.showOwnBox();
+        return Screen::Same;
     case StartRoute::Vertical:
         // The horizontal window leaves the screen; the vertical board takes the game.
         panel_.setWindowOnScreen(false);
@@ -256,16 +260,16 @@ void GameSession::apply(LineGame& game, Move move) {
     case Move::Kind::Type:
         // A key that types nothing is no move at all.
         if (!isTypingKey(move.value)) return;
-        game.keyUp(move.value);
+        game.typeKey(static_cast<char>(move.value));
         break;
     case Move::Kind::Space:
-        game.keyPress(KeySpace);
+        game.pressSpace();
         break;
     case Move::Kind::Esc:
-        game.keyPress(KeyEsc);
+        game.pressEsc();
         break;
     case Move::Kind::F5:
-        game.keyUp(KeyF5);
+        game.switchStatusLine();
         break;
     case Move::Kind::Backspace:
         game.eraseLastTyped();

@@ -13,15 +13,13 @@ namespace lexora {
 
 namespace {
 constexpr const char* HintTooltip = "   Click here to know increment number   ";
-constexpr const char* GameCaption = "    Lexora";
 } // namespace
 
 LineGame::LineGame(Kind kind, OptionsPort& options, MessageSink& messages, RandomSource& random,
                    const WordList& words)
     : kind_(kind), options_(options), messages_(messages), random_(random), words_(words),
       board_(kind == Kind::Horizontal ? HorizontalLastCell : 352,
-             kind == Kind::Horizontal ? "W" : ""),
-      windowCaption_(kind == Kind::Horizontal ? ApplicationTitle : GameCaption) {
+             kind == Kind::Horizontal ? "W" : "") {
     tokens_.fill(true);
 }
 
@@ -48,15 +46,13 @@ LineGame::StartResult LineGame::start() {
         linesChecked_ = 0;
         linesBought_ = 0;
         ++gamesStarted_;
-        windowCaption_ = GameCaption;
+        state_.everStarted = true;
         showStatusLine();
         status_.visible = true;
         if (!isVertical()) options_.enterGameScreen();
         hint_.revealed = false;
-        state_.everStarted = true;
         state_.scorePending = true;
         state_.firstLineDone = 0;
-        newCaption_ = "New";
         started_ = true;
         lastTyped_ = 0;
         board_.hideAll(geometry().lastCell);
@@ -165,38 +161,38 @@ void LineGame::markClueLetters() {
 // ---------------------------------------------------------------------------------------------
 // Keys and typing
 
-void LineGame::keyPress(int charCode) {
-    if (charCode == KeySpace) {
-        state_.lastKey = KeySpace;
-    } else if (charCode == KeyEsc) {
-        state_.lastKey = KeyEsc;
-        const BoardGeometry g = geometry();
-        if (options_.options().own) {
-            // An own word is somebody's secret: it is shown only when the game ends.
-            if (!board_.at(g.answerCell(1)).visible) messages_.show(msg::OwnAnswerHidden);
-        } else if (board_.at(1).visible) {
-            revealAnswer();
-            state_.scorePending = false;
-            if (started_ && end_.ending == Ending::None)
-                end_ = {Ending::AnswerShown, linesChecked_, false};
-        }
+void LineGame::pressSpace() {
+    state_.lastKey = KeySpace;
+}
+
+void LineGame::pressEsc() {
+    state_.lastKey = KeyEsc;
+    const BoardGeometry g = geometry();
+    if (options_.options().own) {
+        // An own word is somebody's secret: it is shown only when the game ends.
+        if (!board_.at(g.answerCell(1)).visible) messages_.show(msg::OwnAnswerHidden);
+    } else if (board_.at(1).visible) {
+        revealAnswer();
+        state_.scorePending = false;
+        if (started_ && end_.ending == Ending::None)
+            end_ = {Ending::AnswerShown, linesChecked_, false};
     }
 }
 
-void LineGame::keyUp(int keyCode) {
-    if (keyCode == KeyF5) {
-        showStatusLine();
-        status_.visible = !status_.visible;
-        return;
-    }
-    if (typesKey(keyCode)) typeCharacter(static_cast<char>(keyCode));
+void LineGame::switchStatusLine() {
+    showStatusLine();
+    status_.visible = !status_.visible;
 }
 
-bool LineGame::typesKey(int keyCode) const {
+void LineGame::typeKey(char key) {
+    if (typesKey(key)) typeCharacter(key);
+}
+
+bool LineGame::typesKey(int character) const {
     const GameOptions& o = options_.options();
     const bool letters = o.words || o.alphabet || o.extreme || o.own;
     const bool digits = o.numbers || o.extreme || o.own;
-    return (letters && isUpperLetter(keyCode)) || (digits && isDigitCharacter(keyCode));
+    return (letters && isUpperLetter(character)) || (digits && isDigitCharacter(character));
 }
 
 LineGame::LineCount LineGame::lineCount() const {
@@ -371,7 +367,6 @@ void LineGame::home() {
     status_.visible = false;
     board_.hideAll(geometry().lastCell);
     hint_.visible = false;
-    newCaption_ = "Start";
     tokens_.fill(true);
     started_ = false;
     end_ = {};

@@ -80,13 +80,18 @@ class LineGame {
     // --- events ---
     // The board's Start / New button.
     StartResult start();
-    // Character keys on the typing target: Space and Esc.
-    void keyPress(int charCode);
-    // Key codes on the typing target: F5 and typing (letters 65..90, main-keyboard digits 48..57).
-    void keyUp(int keyCode);
-    // Whether keyUp types this key code in the game's kind: letters where words, the alphabet
-    // or an own word can hold them, digits where numbers can.
-    bool typesKey(int keyCode) const;
+    // Space on the typing target: the next click of Start or Home is the key's own.
+    void pressSpace();
+    // Esc: shows the answer (an own word stays hidden until the game ends).
+    void pressEsc();
+    // F5: the status line on or off.
+    void switchStatusLine();
+    // A letter ('A'..'Z', whatever the shift state) or main-keyboard digit key let go: types
+    // its character when the game's kind can hold it, and nothing otherwise.
+    void typeKey(char key);
+    // Whether typeKey types this character in the game's kind: letters where words, the
+    // alphabet or an own word can hold them, digits where numbers can.
+    bool typesKey(int character) const;
     // A mouse button pressed on a shown cell; the right button (2) takes back a typed letter.
     void mouseDown(int cell, int button);
     // Backspace: takes back the letter typed last if it is still there and unchecked, else the
@@ -118,8 +123,6 @@ class LineGame {
     const HintLabel& hintLabel() const { return hint_; }
     const StatusLabel& statusLabel() const { return status_; }
     bool tokenVisible(int token) const { return tokens_.at(static_cast<std::size_t>(token)); }
-    const std::string& newCaption() const { return newCaption_; }
-    const std::string& windowCaption() const { return windowCaption_; }
     // How the latest game ended; Ending::None while it is open and after Home.
     const GameEnd& gameEnd() const { return end_; }
     // A game has been set up since the last Home.
@@ -187,9 +190,7 @@ class LineGame {
     HintLabel hint_;
     StatusLabel status_;
     std::array<bool, TokenCount> tokens_{};
-    std::string newCaption_ = "Start";
     std::optional<std::string> givenAnswer_;
-    std::string windowCaption_;
     bool started_ = false;
     int lastTyped_ = 0; // the cell the latest key typed into; 0 when it no longer counts
     int checksMade_ = 0;

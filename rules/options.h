@@ -72,7 +72,6 @@ class OptionsPort {
     virtual void showMaxLabel() = 0;           // lblMax shows vsbMax's value
 
     virtual void setOwnText(const std::string& text) = 0;
-    virtual void showOwnBox() = 0; // txtOwn shown and focused
 
     // The horizontal window leaves its options screen for the game screen (panel hidden).
     virtual void enterGameScreen() = 0;
@@ -100,7 +99,6 @@ class RecordOptions : public OptionsPort {
     void showMinLabel() override {}
     void showMaxLabel() override {}
     void setOwnText(const std::string& text) override { options_.ownWord = text; }
-    void showOwnBox() override {}
     void enterGameScreen() override { panelOnScreen_ = false; }
     bool panelOnScreen() const override { return panelOnScreen_; }
     void setPanelOnScreen(bool on) { panelOnScreen_ = on; }

@@ -17,15 +17,13 @@ StartRoute routeStart(OptionsPort& options, MessageSink& messages) {
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             if (word.size() < 3) {
                 messages.show(msg::MinimumLength);
-                options.showOwnBox();
-                return StartRoute::Refused;
+                return StartRoute::OwnWordDue;
             }
             // The placeholder left in place (or any word starting as it does) is not a word.
             if (word.compare(0, 4, "TYPE") == 0) {
                 messages.show(msg::CompleteOwnWord);
                 options.setOwnText("");
-                options.showOwnBox();
-                return StartRoute::Refused;
+                return StartRoute::OwnWordDue;
             }
         }
         if (options.options().vertical) {

@@ -7,7 +7,8 @@ namespace lexora {
 
 // Where Start on the horizontal window leads.
 enum class StartRoute {
-    Refused,    // the own word is not finished; the player was told
+    Refused,    // the start cannot go on; the player was told
+    OwnWordDue, // the own word is not finished; the player was told, and the box is wanted
     Horizontal, // set up the game on the horizontal board
     Vertical,   // hand the game to the vertical board
 };

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/session.h"
-#include "game/share.h"
-#include "rules/lettermarks.h"
+#include "screens/board/boardstrip.h"
+#include "screens/board/endofgame.h"
+#include "screens/board/keyrouter.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace lexora {
 
@@ -71,20 +71,20 @@ class BoardWindow : public QWidget {
     LifeToken* lifeToken(int i) const { return tokens_.at(static_cast<std::size_t>(i)); }
     QLabel* statusLabel() const { return status_; }
     // The yellow ring around the control the keyboard walk has reached.
-    FocusRing* focusRing() const { return ring_; }
+    FocusRing* focusRing() const { return keys_.ring(); }
     // The end-of-game banner and the caption beside the shown answer.
-    QLabel* endBanner() const { return banner_; }
-    QLabel* answerCaption() const { return answerCaption_; }
+    QLabel* endBanner() const { return end_->banner(); }
+    QLabel* answerCaption() const { return end_->answerCaption(); }
     // The hint (Label2), drawn as a button.
     HintButton* hintLabel() const { return hint_; }
     TwipCanvas* canvas() const { return canvas_; }
     // "Line 3 of 11" under the board, a status item a screen reader hears change; and the
     // level's caption beside it while a level is played.
-    QLabel* lineCounter() const { return counter_; }
-    QLabel* levelCaption() const { return levelCaption_; }
+    QLabel* lineCounter() const { return strip_->counter(); }
+    QLabel* levelCaption() const { return strip_->levelCaption(); }
     // The letter row's keys, the alphabet's characters then Backspace; empty until the first
     // game shows the row.
-    const std::vector<LetterKey*>& letterKeys() const { return keys_; }
+    const std::vector<LetterKey*>& letterKeys() const { return strip_->keys(); }
     LetterKey* letterKey(char character) const;
 
     // The room under the board for the counter and the letter row, in twips; the row's share
@@ -98,27 +98,27 @@ class BoardWindow : public QWidget {
 
     // The id of the game on this board, under it at the right (selectable, for copying and
     // playing again); empty and hidden before a game starts.
-    QLabel* gameIdLabel() const { return gameId_; }
+    QLabel* gameIdLabel() const { return strip_->gameId(); }
     // Share (also the share key, F6), beside the end of a game: copies the result without
     // the answer or any guess to the clipboard and says "Copied".
-    QPushButton* shareButton() const { return share_; }
+    QPushButton* shareButton() const { return end_->shareButton(); }
     // Statistics (F3 as well), beside Share.
-    QPushButton* statisticsButton() const { return statistics_; }
+    QPushButton* statisticsButton() const { return end_->statisticsButton(); }
     static constexpr Qt::Key ShareKey = Qt::Key_F6;
     // The result of the game that ended on this board as the share copies it, in the glyphs
     // of the palette in force; empty while there is none to share.
-    QString shareResult() const;
+    QString shareResult() const { return end_->shareResult(); }
     // Copies shareResult() to the clipboard and says so; false when there was nothing to copy.
     bool share();
     // The status item that says the result was copied.
-    QWidget* spokenShare() const { return spokenShare_; }
+    QWidget* spokenShare() const { return end_->spokenShare(); }
     // A line about the game in hand ("Today's puzzle..."), shown under the board until the
     // next game starts on it.
     void setGameNote(const QString& text);
     // What the share copies of the game that ended, in the glyphs given: the game layer's
     // share of it (whether it was a date's daily game, or practice, is the game's to say).
     void setShareSource(std::function<std::string(ShareGlyphs)> source) {
-        shareSource_ = std::move(source);
+        end_->setShareSource(std::move(source));
     }
 
   signals:
@@ -136,7 +136,7 @@ class BoardWindow : public QWidget {
     virtual std::vector<QWidget*> tabOrder() const;
     // Whether the player is walking the controls with Tab (the ring shows) rather than using
     // the mouse.
-    bool walking() const { return walking_; }
+    bool walking() const { return keys_.walking(); }
     // A key pressed or released on `target`: return true when the subclass took it (its own
     // controls, such as a text box); `consumed` says whether Qt may still act on it.
     virtual bool subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed);
@@ -160,63 +160,17 @@ class BoardWindow : public QWidget {
     int gamesSeen_ = 0;  // the board's starts as of the last refresh
 
   private:
-    void walk(int step);
-    // The two ways the player types, keyboard and letter row, each through one place: a key
-    // let go (a letter, a digit or F5) and Backspace.
-    void typeKey(int keyCode);
-    void eraseTyped();
+    // The keyboard's way through the window reaches its controls and the game.
+    friend class KeyRouter;
+    // A move of the player's, from the keyboard or the letter row, and the board redrawn.
+    void playMove(Move move);
+    // The strip's texts and row from the game, with the end of a game in its room.
     void refreshStrip();
-    void buildLetterRow();
-    void placeLetterRow(const std::string& alphabet);
-    // The letter-row key Tab reaches: the one last walked to (the row is one stop, its keys
-    // walked with the arrows), or none while the row is hidden.
-    QWidget* rowStop() const;
-    bool rowKey(QObject* target, QKeyEvent* event);
-    QLabel* counter_ = nullptr;
-    QLabel* levelCaption_ = nullptr;
-    std::vector<LetterKey*> keys_;
-    std::string rowAlphabet_;
-    int rowFocus_ = 0;
-    KeyMarks marks_;
-    int marksGame_ = -1; // the board's starts as of the marks gathered
+
+    BoardStrip* strip_ = nullptr;
+    EndOfGame* end_ = nullptr;
+    KeyRouter keys_{*this};
     int boardHeight_ = 0;
-    int rowWidth_ = 0;
-    static constexpr int StripGap = 45, CounterHeight = 300, KeyHeight = 480, KeyPitch = 600,
-                         KeyGap = 45;
-    void updateRing();
-    FocusRing* ring_ = nullptr;
-    bool walking_ = false;
-    bool tabChord_ = false; // Tab was pressed with Shift (or another modifier) still held
-
-    // The keys that press the board's buttons for a player without a mouse: Enter on Start,
-    // the Home key for Home. True when the key was one of them.
-    bool buttonKey(QObject* target, QKeyEvent* event);
-    QLabel* banner_ = nullptr;
-    QLabel* answerCaption_ = nullptr;
-    QLabel* gameIdCaption_ = nullptr;
-    QLabel* gameId_ = nullptr;
-    int gameIdGame_ = -1; // the board's starts as of the id shown
-    QPushButton* share_ = nullptr;
-    QPushButton* statistics_ = nullptr;
-    QWidget* spokenShare_ = nullptr;
-    QTimer* copiedTimer_ = nullptr;
-    QString note_;
-    int noteGame_ = -1; // the board's starts when the note was given
-    std::function<std::string(ShareGlyphs)> shareSource_;
-    void refreshGameId();
-    void placeStripTexts();
-    QRect endArea(QSize least) const;
-
-    void refreshEnding();
-    QRect bannerPlace() const;
-    QRect sharePlace() const;
-    // The share button's room under the banner (its height and the gap), and its width.
-    static constexpr int ShareRoom = 540, ShareWidth = 1740;
-    // The game id's caption's width at the strip's right end.
-    static constexpr int GameIdCaptionWidth = 1050;
-    QRect answerCaptionPlace() const;
-    void keyPressed(QObject* target, QKeyEvent* event, bool& consumed);
-    void keyReleased(QObject* target, QKeyEvent* event, bool& consumed);
 };
 
 } // namespace lexora

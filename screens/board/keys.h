@@ -1,16 +1,22 @@
 #pragma once
 
+#include "game/keymap.h"
+
 #include <QKeyEvent>
 
 namespace lexora {
 
-// The key code a released key carries for the game: letters 65..90 whatever the shift state,
-// main-keyboard digits 48..57 (also when Shift turned them into symbols), F5 116; 0 for every
-// other key, keypad digits included.
-int gameKeyCode(const QKeyEvent& event);
+// What a Qt key event is to a board: the one place the windows translate a Qt key; the game
+// layer (moveOfKey) decides what it does.
+struct KeyStroke {
+    BoardKey key = BoardKey::None;
+    char character = 0; // the letter ('A'..'Z') or digit of a BoardKey::Character
+};
 
-// The character code a pressed key carries for the game: Space 32, Esc 27, 0 otherwise.
-int gameCharCode(const QKeyEvent& event);
+// Letters whatever the shift state; main-keyboard digits, also when Shift turned them into
+// signs; Space, Esc, F5 and Backspace; every other key, the keypad's digits included, is
+// BoardKey::None.
+KeyStroke boardKeyOf(const QKeyEvent& event);
 
 // Whether a pressed key types a character (letters, digits, signs, Space, Enter, Esc,
 // Backspace, control characters) as opposed to Shift, the function keys, the arrows and the

@@ -779,7 +779,7 @@ TEST_F(PanelTest, GameWritesRunTheReactions) {
     EXPECT_EQ(port.options().ownWord, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_TRUE(panel.ownWordFull());
 
-    port.showOwnBox();
+    panel.showOwnBox();
     EXPECT_TRUE(panel.visible(C::OwnWord));
     EXPECT_TRUE(port.panelOnScreen());
     port.enterGameScreen();

@@ -26,7 +26,7 @@ struct Game : lexora::testing::LineGameFixture {
         for (const std::string& line : lines) {
             const int before = game.checksMade();
             for (char c : line)
-                game.keyUp(c);
+                game.typeKey(c);
             if (game.checksMade() != before) said.push_back(checkSentence(game));
         }
         return said;
@@ -143,7 +143,7 @@ TEST(SpokenLines, EveryShownLineWithItsCells) {
     Game g(LineGame::Kind::Horizontal, 26, "SUN", true);
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.play({"SUT"});
-    g.game.keyUp('N');
+    g.game.typeKey('N');
     std::vector<SpokenLine> lines = spokenLines(g.game.board(), lineShape(g.game));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].name, "Line 1: S U T, 1 absent, 0 elsewhere, 2 correct");

@@ -20,7 +20,7 @@ struct Fixture : lexora::testing::LineGameFixture {
         own(answer);
         ASSERT_EQ(game.start(), LineGame::StartResult::Started);
         for (char c : line)
-            game.keyUp(c);
+            game.typeKey(c);
     }
 };
 
@@ -124,9 +124,9 @@ TEST(CheckLine, UfoWinOnTheLastLineLeavesGreenLettersAndNoCounts) {
     f.play("ABC", "XXX");
     for (int line = 2; line <= 10; ++line)
         for (char c : std::string("XXX"))
-            f.game.keyUp(c);
+            f.game.typeKey(c);
     for (char c : std::string("ABC"))
-        f.game.keyUp(c);
+        f.game.typeKey(c);
     const Board& b = f.game.board();
     EXPECT_EQ(f.colours(10, 3), "GGG");
     for (int i = 264; i <= 268; ++i)

@@ -26,8 +26,8 @@ TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     EXPECT_EQ(g.game.state().answer, "GAMES");
     EXPECT_TRUE(g.game.state().scorePending);
-    EXPECT_EQ(g.game.newCaption(), "New");
-    EXPECT_EQ(g.game.windowCaption(), "    Lexora");
+    EXPECT_TRUE(g.game.started());
+    EXPECT_TRUE(g.game.state().everStarted);
     EXPECT_FALSE(g.options.panelOnScreen());
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(g.cell(i).visible);
@@ -59,7 +59,7 @@ TEST(Start, SpaceOnTheFocusedButtonSwallowsTheClick) {
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.type("A");
-    g.game.keyPress(KeySpace);
+    g.game.pressSpace();
     EXPECT_EQ(g.game.start(), LineGame::StartResult::Swallowed);
     EXPECT_EQ(g.game.state().lastKey, 0);
     EXPECT_EQ(g.line(0, 3), "A"); // the game goes on as it was
@@ -86,9 +86,9 @@ void expectNothingOpenAfterAFailedStart(Game& g) {
     };
     EXPECT_FALSE(anyVisible());
     EXPECT_FALSE(g.game.lineOpen());
-    EXPECT_NO_THROW(g.game.keyPress(KeyEsc));
+    EXPECT_NO_THROW(g.game.pressEsc());
     EXPECT_NO_THROW(g.type("abcdefghijklmnopqrstuvwxyz0123456789"));
-    EXPECT_NO_THROW(g.game.keyUp(KeyF5));
+    EXPECT_NO_THROW(g.game.switchStatusLine());
     EXPECT_NO_THROW(g.game.mouseDown(1, 2));
     EXPECT_NO_THROW(g.game.clickToken(9));
     EXPECT_NO_THROW(g.game.clickHint());
@@ -153,7 +153,7 @@ TEST(Start, KeptWordOfTheWrongLengthIsPlayed) {
     EXPECT_EQ(g.sink.shown, std::vector<Message>{msg::ChangeWordLength});
     EXPECT_EQ(g.game.state().answer, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_TRUE(g.game.lineOpen());
-    g.game.keyPress(KeyEsc);
+    g.game.pressEsc();
     EXPECT_TRUE(g.cell(312).visible);
 }
 
@@ -192,11 +192,11 @@ TEST(RouteStart, OwnWordChecksAndVerticalCaps) {
         int maxLengthAfter;
     };
     const Case cases[] = {
-        {"AB", false, false, 5, StartRoute::Refused, &msg::MinimumLength, "AB", 5},
-        {"  ab ", false, false, 5, StartRoute::Refused, &msg::MinimumLength, "  ab ", 5},
+        {"AB", false, false, 5, StartRoute::OwnWordDue, &msg::MinimumLength, "AB", 5},
+        {"  ab ", false, false, 5, StartRoute::OwnWordDue, &msg::MinimumLength, "  ab ", 5},
         {"ABC", false, false, 5, StartRoute::Horizontal, nullptr, "ABC", 5},
-        {"TYPEWRITER", false, false, 5, StartRoute::Refused, &msg::CompleteOwnWord, "", 5},
-        {"Type your Own Word / Number Here", true, false, 20, StartRoute::Refused,
+        {"TYPEWRITER", false, false, 5, StartRoute::OwnWordDue, &msg::CompleteOwnWord, "", 5},
+        {"Type your Own Word / Number Here", true, false, 20, StartRoute::OwnWordDue,
          &msg::CompleteOwnWord, "", 20},
         {"HELLO", true, false, 20, StartRoute::Vertical, nullptr, "HELLO", 16},
         {"HELLO", true, true, 20, StartRoute::Vertical, nullptr, "HELLO", 11},
@@ -241,13 +241,13 @@ TEST(Typing, KeysByKindOfAnswer) {
     }
 }
 
-TEST(Typing, ShiftedAndKeypadKeys) {
+TEST(Typing, OnlyLetterAndDigitKeysType) {
     Game g;
     g.own("ABCDE");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    g.game.keyUp('A');    // Shift+a and a arrive as the same key code
-    g.game.keyUp(96 + 1); // keypad 1 (VK_NUMPAD1) types nothing
-    g.game.keyUp(8);      // Backspace types nothing
+    g.game.typeKey('A');
+    g.game.typeKey('a');  // a letter key is its upper-case letter; nothing else types
+    g.game.typeKey('\b'); // nor does a control character
     EXPECT_EQ(g.line(0, 5), "A");
     EXPECT_EQ(g.game.state().typedCount, 1);
 }
@@ -273,7 +273,7 @@ TEST(Typing, KeysWithNoLineOpenTypeNothingAndCountNothing) {
     Game g;
     // Before any game: nothing happens, however many keys.
     for (int i = 0; i < 40000; ++i)
-        g.game.keyUp('A');
+        g.game.typeKey('A');
     EXPECT_EQ(g.game.state().typedCount, 0);
     for (int i = 1; i <= 312; ++i)
         ASSERT_NE(g.cell(i).letter, "A") << i;
@@ -295,7 +295,7 @@ TEST(Esc, RevealsTheAnswerAndStopsScoring) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(KeyEsc);
+    g.game.pressEsc();
     EXPECT_TRUE(g.cell(287).visible);
     EXPECT_EQ(g.cell(287).mark, Mark::Correct);
     EXPECT_FALSE(g.cell(290).visible);
@@ -307,13 +307,13 @@ TEST(Esc, RevealsTheAnswerAndStopsScoring) {
 TEST(Esc, OwnWordIsNeverRevealedByEsc) {
     Game g;
     g.own("ABC");
-    g.game.keyPress(KeyEsc); // before any game too
+    g.game.pressEsc(); // before any game too
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    g.game.keyPress(KeyEsc);
+    g.game.pressEsc();
     EXPECT_FALSE(g.cell(287).visible);
     EXPECT_TRUE(g.game.state().scorePending);
     g.type("ABC"); // the end of the game shows it
-    g.game.keyPress(KeyEsc);
+    g.game.pressEsc();
     ASSERT_EQ(g.sink.shown.size(), 2u);
     EXPECT_EQ(g.sink.shown[0], msg::OwnAnswerHidden);
     EXPECT_EQ(g.sink.shown[0].flags, 64);
@@ -380,7 +380,7 @@ TEST(Game, AutoRaisesTheMaximumAfterEveryWinUpToItsLimit) {
     for (int i = 0; i < 30; ++i)
         g.random.push(0.0f); // AAAAAAA
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    g.game.keyPress(KeyEsc); // even a win after Esc raises it
+    g.game.pressEsc(); // even a win after Esc raises it
     g.type("AAAAAAA");
     EXPECT_EQ(g.o().maxLength, 8);
     EXPECT_EQ(g.game.state().score, 0);
@@ -444,7 +444,7 @@ TEST(Tokens, DoNothingOnThePanelAfterTheEndOrAfterEsc) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(KeyEsc);
+    g.game.pressEsc();
     g.game.clickToken(5);
     EXPECT_TRUE(g.game.tokenVisible(5));
     g.game.home();
@@ -494,17 +494,17 @@ TEST(Score, ThreeWinsThenEscAndAWinScoresThree) {
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.o().own = false;
     g.o().words = true;
-    g.game.keyPress(KeyEsc);
+    g.game.pressEsc();
     g.type("ABC");
     EXPECT_EQ(g.game.state().score, 3);
-    g.game.keyUp(KeyF5);
+    g.game.switchStatusLine();
     EXPECT_FALSE(g.game.statusLabel().visible);
-    g.game.keyUp(KeyF5);
+    g.game.switchStatusLine();
     EXPECT_TRUE(g.game.statusLabel().visible);
     g.game.home();
     EXPECT_EQ(g.game.state().score, 0);
     EXPECT_FALSE(g.game.statusLabel().visible);
-    EXPECT_EQ(g.game.newCaption(), "Start");
+    EXPECT_FALSE(g.game.started());
 }
 
 TEST(Vertical, NarrowLossAtColumnFifteenShowsTheAnswerColumn) {
@@ -595,13 +595,13 @@ TEST(Ending, EachWayAGameEndsOnEachBoard) {
             EXPECT_EQ(g.game.gameEnd().ending, Ending::None) << i;
             g.type("CAB");
         }
-        if (c.esc) g.game.keyPress(KeyEsc);
+        if (c.esc) g.game.pressEsc();
         if (c.win) g.type("ABC");
         EXPECT_EQ(g.game.gameEnd().ending, c.ending);
         EXPECT_EQ(g.game.gameEnd().lines, c.lines);
         EXPECT_EQ(g.game.gameEnd().scored, c.scored);
         EXPECT_EQ(g.game.state().score, c.scored ? 1 : 0);
-        g.game.keyPress(KeyEsc); // Esc after the end changes nothing
+        g.game.pressEsc(); // Esc after the end changes nothing
         EXPECT_EQ(g.game.gameEnd().ending, c.ending);
 
         g.own("ABC");
@@ -618,7 +618,7 @@ TEST(Ending, EachWayAGameEndsOnEachBoard) {
 TEST(Ending, TokenLinesCountAndEscBeforeAnyGameEndsNothing) {
     Game g;
     g.o().words = true;
-    g.game.keyPress(KeyEsc);
+    g.game.pressEsc();
     EXPECT_EQ(g.game.gameEnd().ending, Ending::None);
     g.own("ABC");
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);

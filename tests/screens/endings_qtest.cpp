@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 
+#include <optional>
+
 using namespace lexora;
 
 namespace {
@@ -22,8 +24,8 @@ using lexora::testing::click;
 using lexora::testing::key;
 using lexora::testing::RecordingSink;
 
-enum class Which { Horizontal, VerticalWide, VerticalNarrow };
-enum class Play { Win, Loss, Esc };
+enum class Which { Horizontal, HorizontalNarrow, VerticalWide, VerticalNarrow };
+enum class Play { Win, Loss, Esc, EscOnLastLine };
 } // namespace
 
 Q_DECLARE_METATYPE(Which)
@@ -40,9 +42,11 @@ class EndingsTest : public QObject {
 
     const LineGame& game() const { return window->game(); }
 
-    // A numbers game on the board asked for, at a size where both boards fit side by side.
-    void startOn(Which board) {
-        session = std::make_unique<GameSession>(sink, board == Which::VerticalNarrow ? 20 : 26, 5);
+    // A numbers game on the board asked for, at a size where both boards fit side by side,
+    // five digits long unless a length is given (0: the longest the board takes).
+    void startOn(Which board, QSize size = {1280, 760}, std::optional<int> length = 5) {
+        const bool narrow = board == Which::VerticalNarrow || board == Which::HorizontalNarrow;
+        session = std::make_unique<GameSession>(sink, narrow ? 20 : 26, 5);
         horizontal = std::make_unique<HorizontalWindow>(*session);
         vertical = std::make_unique<VerticalWindow>(*session);
         // The game is on the vertical board already; only the windows change places.
@@ -54,17 +58,18 @@ class EndingsTest : public QObject {
         });
         session->panel().showIntroSample();
         horizontal->refresh();
-        horizontal->resize(1280, 760);
-        vertical->resize(1280, 760);
+        horizontal->resize(size);
+        vertical->resize(size);
         horizontal->show();
         QVERIFY(QTest::qWaitForWindowExposed(horizontal.get()));
         click(horizontal->control(Control::Numbers));
-        // Five digits leave the board room beside or below the lines for the banner.
-        session->panel().setValue(Control::MaxLength, 5);
-        if (board != Which::Horizontal) click(horizontal->control(Control::Vertical));
+        const bool onVertical = board == Which::VerticalWide || board == Which::VerticalNarrow;
+        if (onVertical) click(horizontal->control(Control::Vertical));
+        session->panel().setValue(Control::MaxLength,
+                                  length ? *length : session->panel().maxLengthMax());
         click(horizontal->startButton());
-        window = board == Which::Horizontal ? static_cast<BoardWindow*>(horizontal.get())
-                                            : static_cast<BoardWindow*>(vertical.get());
+        window = onVertical ? static_cast<BoardWindow*>(vertical.get())
+                            : static_cast<BoardWindow*>(horizontal.get());
         QVERIFY(QTest::qWaitForWindowActive(window));
         QVERIFY(game().started());
     }
@@ -85,6 +90,22 @@ class EndingsTest : public QObject {
         QTest::keyClicks(QApplication::focusWidget(), keys);
     }
     bool showing(const QWidget* widget) const { return widget->isVisibleTo(window); }
+
+    // The shown cells that lie under a widget of the board window, by number.
+    QStringList cellsUnder(const QWidget* widget) const {
+        QStringList under;
+        if (!showing(widget)) return under;
+        const BoardView* view = window->boardView();
+        const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        const BoardGeometry g = game().geometry();
+        for (int i = 1; i <= g.lastCell; ++i) {
+            if (!game().board()[i].visible) continue;
+            const QRect cell(view->mapTo(window, view->cellRect(i).topLeft()),
+                             view->cellRect(i).size());
+            if (cell.adjusted(1, 1, -1, -1).intersects(area)) under << QString::number(i);
+        }
+        return under;
+    }
 
   private slots:
     void cleanup() {
@@ -107,10 +128,10 @@ class EndingsTest : public QObject {
                       {"vertical wide", Which::VerticalWide},
                       {"vertical narrow", Which::VerticalNarrow}};
         for (const auto& b : boards) {
-            QTest::addRow("%s win", b.name) << b.board << Play::Win << "Won in 3 lines Scored";
+            QTest::addRow("%s win", b.name) << b.board << Play::Win << "Won in 3 lines: scored";
             QTest::addRow("%s loss", b.name) << b.board << Play::Loss << "Out of lines";
             QTest::addRow("%s Esc", b.name)
-                << b.board << Play::Esc << "Answer shown This game no longer scores";
+                << b.board << Play::Esc << "Answer shown: this game no longer scores";
         }
     }
     void everyEndingOnEveryBoard() {
@@ -178,6 +199,60 @@ class EndingsTest : public QObject {
         QVERIFY(!caption->isVisibleTo(window));
     }
 
+    // However full the board, at the sizes players' screens have: how the game ended, Share and
+    // Statistics lie over no cell of it. After Esc the last line stays open and takes typing.
+    void nothingOfTheEndCoversACell_data() {
+        QTest::addColumn<Which>("board");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Play>("play");
+        const struct {
+            const char* name;
+            Which board;
+        } boards[] = {{"horizontal", Which::Horizontal},
+                      {"horizontal narrow", Which::HorizontalNarrow},
+                      {"vertical wide", Which::VerticalWide},
+                      {"vertical narrow", Which::VerticalNarrow}};
+        for (const auto& b : boards)
+            for (QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+                // An 800-pixel screen has the narrow boards only.
+                const bool wide = b.board == Which::Horizontal || b.board == Which::VerticalWide;
+                if (wide && size.width() == 800) continue;
+                QTest::addRow("%s %dx%d lost", b.name, size.width(), size.height())
+                    << b.board << size << Play::Loss;
+                QTest::addRow("%s %dx%d Esc", b.name, size.width(), size.height())
+                    << b.board << size << Play::EscOnLastLine;
+            }
+    }
+    void nothingOfTheEndCoversACell() {
+        QFETCH(Which, board);
+        QFETCH(QSize, size);
+        QFETCH(Play, play);
+        startOn(board, size, std::nullopt);
+        QCOMPARE(window->size(), size);
+        const int lines = game().geometry().trialLines - (play == Play::EscOnLastLine ? 1 : 0);
+        for (int i = 0; i < lines; ++i)
+            typeLine(false);
+        if (play == Play::EscOnLastLine) key(Qt::Key_Escape);
+        QCOMPARE(game().gameEnd().ending,
+                 play == Play::Loss ? Ending::OutOfLines : Ending::AnswerShown);
+        QVERIFY(showing(window->endBanner()));
+        QVERIFY(showing(window->shareButton()));
+        for (const QWidget* w : {static_cast<const QWidget*>(window->endBanner()),
+                                 static_cast<const QWidget*>(window->shareButton()),
+                                 static_cast<const QWidget*>(window->statisticsButton()),
+                                 static_cast<const QWidget*>(window->answerCaption())}) {
+            const QStringList under = cellsUnder(w);
+            QVERIFY2(
+                under.isEmpty(),
+                qPrintable(w->objectName() + QStringLiteral(" covers cells ") + under.join(u' ')));
+        }
+        if (play == Play::EscOnLastLine) {
+            const int typed = game().state().typedCount;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+            QCOMPARE(game().state().typedCount, typed + 1);
+        }
+    }
+
     void aWinAfterEscSaysItDidNotScore() {
         startOn(Which::Horizontal);
         key(Qt::Key_Escape);
@@ -185,7 +260,7 @@ class EndingsTest : public QObject {
         const QString text =
             QTextDocumentFragment::fromHtml(window->endBanner()->text()).toPlainText();
         QCOMPARE(text.simplified(),
-                 QStringLiteral("Won in 1 line Not scored: the answer had been shown"));
+                 QStringLiteral("Won in 1 line: not scored, the answer had been shown"));
     }
 
     void theBannerCanBeTurnedOffTheCaptionStays() {

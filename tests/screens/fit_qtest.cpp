@@ -34,6 +34,8 @@ constexpr int SmallestTextPixels = 9;
 // Measured advances and line heights are fractional; a box rounded to whole pixels may be
 // this much short of the exact figure without anything being cut.
 constexpr qreal Slack = 0.5;
+// What a board keeps between its lowest control and the screen's bottom edge.
+constexpr int LeastBottomMargin = 8;
 
 // Screens players have, and the room a maximised window gets on the smallest of them under a
 // window manager's title bar. A window must take each of these sizes whole: its readable
@@ -183,6 +185,16 @@ class FitTest : public QObject {
                                                             : QStringList{"no line counter"});
             if (session->levelInPlay() != 0 && !board->levelCaption()->isVisible())
                 found << QStringLiteral("no level caption");
+            // The id keeps its caption, and the strip's last row stays off the screen's edge.
+            auto* idCaption = board->findChild<QLabel*>(QStringLiteral("gameIdCaption"));
+            if (board->gameIdLabel()->isVisible() && !(idCaption && idCaption->isVisible()))
+                found << QStringLiteral("the game id without its caption");
+            int bottom = 0;
+            for (QWidget* w : board->canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible() && w != board->focusRing())
+                    bottom = std::max(bottom, w->mapTo(board, QPoint(0, w->height())).y());
+            if (board->height() - bottom < LeastBottomMargin)
+                found << QStringLiteral("%1 px from the bottom edge").arg(board->height() - bottom);
         }
         QVERIFY2(
             found.isEmpty(),
@@ -349,6 +361,33 @@ class FitTest : public QObject {
                 w = std::make_unique<VerticalWindow>(s);
             else
                 w = std::make_unique<HorizontalWindow>(s);
+            w->refresh();
+            return w;
+        });
+    }
+    // The longest note a game can have under the board, on both boards.
+    void noteBoards_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("vertical");
+        for (bool vertical : {false, true})
+            for (QSize s : Sizes)
+                QTest::addRow("%s %dx%d", vertical ? "vertical" : "horizontal", s.width(),
+                              s.height())
+                    << s << vertical;
+    }
+    void noteBoards() {
+        QFETCH(bool, vertical);
+        check([vertical](GameSession& s) -> std::unique_ptr<QWidget> {
+            std::unique_ptr<BoardWindow> w;
+            if (vertical) {
+                s.panel().runOptionCommand(OptionCommand::VerticalOn);
+                w = std::make_unique<VerticalWindow>(s);
+            } else {
+                w = std::make_unique<HorizontalWindow>(s);
+            }
+            w->startClick();
+            w->setGameNote(QStringLiteral("Today's puzzle, 2026-12-14: played already, so this "
+                                          "is practice and not counted"));
             w->refresh();
             return w;
         });

@@ -35,7 +35,7 @@ inline std::string dumpGame(const GameSession& session, LineGame::Kind kind) {
     out << "tokens ";
     for (int t = 0; t < TokenCount; ++t)
         out << g.tokenVisible(t);
-    out << "\ncaptions '" << g.newCaption() << "' '" << g.windowCaption() << "'\n";
+    out << '\n';
     const GameEnd& e = g.gameEnd();
     out << "end " << static_cast<int>(e.ending) << ' ' << e.lines << ' ' << e.scored << " started "
         << g.started() << '\n';

@@ -25,7 +25,7 @@ struct LineGameFixture {
     // Keys as the keyboard sends them: a lower-case letter is its letter key.
     void type(const std::string& keys) {
         for (char c : keys)
-            game.keyUp(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            game.typeKey(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
     }
     // The letters of line `line` (from 0), n places.
     std::string line(int line, int n) const {
