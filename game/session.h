@@ -5,6 +5,7 @@
 #include "game/observer.h"
 #include "game/optionspanel.h"
 #include "game/record.h"
+#include "game/recordid.h"
 #include "rules/linegame.h"
 #include "rules/random.h"
 #include "rules/start.h"
@@ -128,6 +129,9 @@ class GameSession {
     // The game being played, or the latest one if it ended; none before the first start,
     // after a failed one, and once a game has been left.
     const std::optional<GameRecord>& record() const { return record_; }
+    // Every line checked in that game, in order, lines pushed off the board included, with a
+    // row for each token bought: the share's rows and the letter row read them.
+    const std::vector<CheckedLine>& checkedLines() const { return checked_; }
     // Told of every game's start, moves, end and leaving; null for nobody. Not owned.
     void setObserver(GameObserver* observer) { observer_ = observer; }
     // Puts a recorded game back on its board, exactly where it stood: its options, the board
@@ -184,6 +188,7 @@ class GameSession {
     bool replaying_ = false; // resume() tells the observer nothing
     int pendingLevel_ = 0;   // the level whose recipe is starting the game
     int tokensBought_ = 0;
+    std::vector<CheckedLine> checked_;
     bool answerGiven_ = false; // the start under way hides a given answer
 };
 

@@ -37,8 +37,7 @@ std::optional<GameRecord> recordOf(const QString& text) {
 }
 
 int linesOffered(const GameRecord& record) {
-    if (record.board == LineGame::Kind::Horizontal) return 11;
-    return record.maxLimit == 20 ? 16 : 21;
+    return linesOnOffer(record.board == LineGame::Kind::Vertical, record.maxLimit);
 }
 
 QString describeUnfinished(const GameRecord& record, int linesChecked, const QString& dailyDate,
@@ -80,8 +79,7 @@ bool HistoryRecorder::setAside() {
         StoredGame game =
             storedOf(*decoded.identity, *progress, GameResult::Abandoned, progress->linesChecked);
         game.record = progress->record;
-        game.linesAvailable =
-            (decoded.identity->board == BoardKind::Vertical ? 21 : 11) + progress->linesBought;
+        game.linesAvailable = linesOffered(*decoded.identity) + progress->linesBought;
         return history_.recordGame(game);
     } catch (const std::exception&) {
         return false;
@@ -120,8 +118,7 @@ void HistoryRecorder::tokenBought(const GameRecord& record) {
     // Saved with the next checked line, or when the game is left.
     if (!playing_ || record.moves.empty()) return;
     ++current_.tokensBought;
-    // The first five tokens buy a line each, the other five five lines each.
-    current_.linesBought += record.moves.back().value < 5 ? 1 : 5;
+    current_.linesBought += linesBoughtBy(record.moves.back().value);
 }
 
 void HistoryRecorder::gameEnded(const GameRecord& record, const GameOutcome& outcome) {

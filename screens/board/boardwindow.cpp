@@ -279,6 +279,10 @@ void BoardWindow::refreshStrip() {
     }
     const bool ufo = session_.panel().options().ufo;
     marks_.take(game_.board(), game_.geometry().trialEnd, ufo);
+    // Lines a bought line pushed off the board keep what they earned, a resumed game's too.
+    for (const CheckedLine& line : session_.checkedLines())
+        for (const Cell& cell : line.cells)
+            marks_.take(cell, ufo);
     std::string alphabet;
     for (char c = 'A'; c <= 'Z'; ++c)
         if (game_.typesKey(c)) alphabet += c;
@@ -379,7 +383,7 @@ QString BoardWindow::shareResult() const {
     shared.won = end.ending == Ending::Won;
     shared.linesUsed = end.lines;
     shared.linesAvailable = game_.lineCount().total;
-    shared.lines = sharedLinesOf(game_, shared.identity.ufo);
+    shared.lines = sharedLinesOf(session_.checkedLines(), shared.identity.ufo);
     // The glyphs of the palette the board is drawn in, so the copy looks like the board;
     // plain characters when the player chose them, for where emoji do not show.
     ShareGlyphs glyphs = ShareGlyphs::Classic;

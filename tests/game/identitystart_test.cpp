@@ -91,6 +91,12 @@ TEST(IdentityStart, EveryKindOfGameStartsAgainFromItsIdWithoutTheWordList) {
         const std::string id = encodeGameId(identity);
         ASSERT_FALSE(id.empty()) << gameIdProblem(identity) << '\n' << toText(record);
         const DecodedGameId decoded = decodeGameId(id);
+        if (const std::string why = unplayableReason(identity); !why.empty()) {
+            // The panel takes an own word no key can type ("Blue Sky"): its id starts nothing.
+            EXPECT_FALSE(decoded.identity) << id;
+            EXPECT_NE(decoded.problem.find(why), std::string::npos) << decoded.problem;
+            continue;
+        }
         ASSERT_TRUE(decoded.identity) << decoded.problem;
 
         // The board the record's own start gives on a fresh session...
@@ -165,7 +171,7 @@ TEST(IdentityStart, SharedLinesFollowTheCheckedLines) {
     for (const char c : std::string("SHOUTHOUSE"))
         s.play(Move::type(c));
     ASSERT_EQ(s.activeGame().gameEnd().ending, Ending::Won);
-    const auto lines = sharedLinesOf(s.activeGame(), false);
+    const auto lines = sharedLinesOf(s.checkedLines(), false);
     ASSERT_EQ(lines.size(), 2u);
     using M = CheckMark;
     EXPECT_EQ(lines[0].marks,
@@ -177,7 +183,7 @@ TEST(IdentityStart, SharedLinesFollowTheCheckedLines) {
     ASSERT_FALSE(s.startIdentity(g));
     for (const char c : std::string("SHOUT"))
         s.play(Move::type(c));
-    const auto ufo = sharedLinesOf(s.activeGame(), true);
+    const auto ufo = sharedLinesOf(s.checkedLines(), true);
     ASSERT_EQ(ufo.size(), 1u);
     EXPECT_EQ(ufo[0].correct, 0);
     EXPECT_EQ(ufo[0].elsewhere, 4);
