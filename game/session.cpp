@@ -17,6 +17,7 @@ GameSession::GameSession(MessageSink& messages, int maxLimit, std::uint64_t seed
     : GameSession(messages, maxLimit, std::make_unique<SeededRandom>(seed)) {}
 
 void GameSession::startUp() {
+    screenLimit_ = panel_.maxLimit();
     horizontal_.resetForStartUp();
     panel_.showIntroSample();
 }
@@ -118,6 +119,8 @@ Screen GameSession::homeFromVertical() {
     vertical_.home();
     panel_.writeKindSampleWithMarks();
     clearOneGameOptions();
+    // A game id's own column limit held for its game only: home is the screen's again.
+    if (screenLimit_ > 0) panel_.setMaxLimit(screenLimit_);
     return Screen::Home;
 }
 
@@ -372,10 +375,11 @@ std::optional<std::string> GameSession::startIdentity(const GameIdentity& identi
     const bool vertical = identity.board == BoardKind::Vertical;
     // A vertical game's lines follow its column limit: played on a screen that holds that
     // many columns, in the layout it was played in, or not at all.
-    if (vertical && identity.columns > panel_.maxLimit())
+    const int screen = screenLimit_ > 0 ? screenLimit_ : panel_.maxLimit();
+    if (vertical && identity.columns > screen)
         return "This game is played on the vertical board of " + std::to_string(identity.columns) +
                " columns, which needs a screen of at least 1280x1024.";
-    if (vertical && identity.columns != 0) panel_.setMaxLimit(identity.columns);
+    panel_.setMaxLimit(vertical && identity.columns != 0 ? identity.columns : screen);
     const int limit = panel_.maxLimit();
     if (identity.kind != AnswerKind::Words && identity.kind != AnswerKind::Reverse &&
         identity.kind != AnswerKind::Own && static_cast<int>(identity.answer.size()) > limit)

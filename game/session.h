@@ -189,6 +189,7 @@ class GameSession {
     int pendingLevel_ = 0;   // the level whose recipe is starting the game
     int tokensBought_ = 0;
     std::vector<CheckedLine> checked_;
+    int screenLimit_ = 0;      // the display's column limit, as start-up found it
     bool answerGiven_ = false; // the start under way hides a given answer
 };
 
