@@ -493,7 +493,8 @@ void Application::openStatistics() {
                      : QStringLiteral("No statistics: keeping a history of your games is "
                                       "turned off in the settings (F2).");
     } else {
-        fillStatistics(*stats_, *history_, today);
+        // Read on a thread of its own: a long history never holds the window still.
+        fillStatisticsInBackground(*stats_, *history_, today);
         const QString why = history_->notices().isEmpty()
                                 ? QStringLiteral("the history could not be opened.")
                                 : history_->notices().constLast();

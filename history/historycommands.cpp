@@ -43,44 +43,14 @@ QString csvField(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// The history's own table of its columns gives the export's.
 const QStringList& exportColumns() {
-    static const QStringList columns{QStringLiteral("id"),
-                                     QStringLiteral("game_id"),
-                                     QStringLiteral("family"),
-                                     QStringLiteral("kind"),
-                                     QStringLiteral("board"),
-                                     QStringLiteral("length"),
-                                     QStringLiteral("result"),
-                                     QStringLiteral("lines_used"),
-                                     QStringLiteral("lines_available"),
-                                     QStringLiteral("tokens_bought"),
-                                     QStringLiteral("score"),
-                                     QStringLiteral("started"),
-                                     QStringLiteral("ended"),
-                                     QStringLiteral("daily_date"),
-                                     QStringLiteral("practice"),
-                                     QStringLiteral("record")};
+    static const QStringList columns = exportColumnNames();
     return columns;
 }
 
 QVariantList exportValues(const StoredGame& g) {
-    const GameSummary& s = g.summary;
-    return {g.rowId,
-            g.gameId,
-            QString::fromStdString(familyKey(s.family)),
-            QString::fromStdString(kindKey(s.kind)),
-            QString::fromStdString(boardKey(s.board)),
-            s.length,
-            QString::fromStdString(resultKey(s.result)),
-            s.linesUsed,
-            g.linesAvailable,
-            g.tokensBought,
-            g.score,
-            localText(g.started),
-            localText(g.ended),
-            QString::fromStdString(s.dailyDate),
-            s.practice,
-            g.record};
+    return exportValuesOf(g);
 }
 
 void print(std::FILE* to, const QString& text) {
@@ -89,22 +59,22 @@ void print(std::FILE* to, const QString& text) {
 
 } // namespace
 
-QString statisticsText(const std::vector<GameSummary>& games, const QString& today) {
-    const std::string day = today.toStdString();
-    QString out = figuresLine(QStringLiteral("Overall"), computeFigures(games, {}, day));
-    Selection daily;
-    daily.dailyOnly = true;
-    const Figures d = computeFigures(games, daily, day);
-    if (d.played > 0) {
-        out += figuresLine(QStringLiteral("Daily"), d);
-        out += QStringLiteral("  days in a row: %1, best %2\n")
-                   .arg(d.currentDailyStreak)
-                   .arg(d.bestDailyStreak);
+QString statisticsText(const StatisticsSheet& sheet) {
+    QString out;
+    for (std::size_t i = 0; i < sheet.entries.size(); ++i) {
+        const SelectionFigures& e = sheet.entries[i];
+        // The daily games' line, only once one is played; its streak is the days in a row.
+        if (e.selection.dailyOnly && e.figures.played == 0) continue;
+        const QString title = i == 0                  ? QStringLiteral("Overall")
+                              : e.selection.dailyOnly ? QStringLiteral("Daily")
+                                                      : QString::fromStdString(e.title);
+        out += figuresLine(title, e.figures);
     }
-    for (const TitledSelection& t : selectionsOf(games))
-        out +=
-            figuresLine(QString::fromStdString(t.title), computeFigures(games, t.selection, day));
     return out;
+}
+
+QString statisticsText(const std::vector<GameSummary>& games, const QString& today) {
+    return statisticsText(sheetOf(games, today.toStdString()));
 }
 
 QString exportHistory(const History& history, const QString& file) {
@@ -153,11 +123,12 @@ int runHistoryCommands(bool stats, const QString& exportFile, const QString& dat
     history.setNoticeHandler([](const QString& notice) { print(stderr, notice + '\n'); });
     if (history.open() == History::State::Unavailable) return 1;
     if (stats) {
-        const std::vector<GameSummary>& games = history.summaries();
-        if (games.empty())
+        // One pass over the stored games, read inside SQLite.
+        const Statistics figures = history.statistics(QDate::currentDate().toString(Qt::ISODate));
+        if (figures.empty())
             print(stdout, QStringLiteral("No games in the history yet.\n"));
         else
-            print(stdout, statisticsText(games, QDate::currentDate().toString(Qt::ISODate)));
+            print(stdout, statisticsText(figures.sheet));
     }
     if (!exportFile.isEmpty()) {
         if (const QString problem = exportHistory(history, exportFile); !problem.isEmpty()) {

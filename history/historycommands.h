@@ -13,6 +13,7 @@ class History;
 // The figures of a history as text: overall, the daily games, then each family, kind, length
 // and board that has games. `today` ("YYYY-MM-DD") for the current daily streak.
 QString statisticsText(const std::vector<GameSummary>& games, const QString& today);
+QString statisticsText(const StatisticsSheet& sheet);
 
 // Writes every stored game to `file`: JSON when its name ends in .json, CSV otherwise.
 // Written whole or not at all. Returns an empty string, or why it failed.
