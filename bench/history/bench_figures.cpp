@@ -19,6 +19,17 @@ using namespace lexora;
 
 namespace {
 
+// The processor time this process has used, user and system, in milliseconds: on a shared
+// machine the wall-clock time says more about the other programs than about this one.
+double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 long peakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -46,24 +57,34 @@ int main(int argc, char** argv) {
     // On a connection of its own, as the statistics window reads it off its thread.
     QElapsedTimer timer;
     timer.start();
+    double cpu = cpuMs();
     const Statistics alone = History::statisticsOf(path, today);
     const double aloneMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double aloneCpu = cpuMs() - cpu;
     std::printf("games: %d counted of the %zu selections' first\n",
                 alone.sheet.entries.empty() ? 0 : alone.sheet.entries.front().figures.played,
                 alone.sheet.entries.size());
-    std::printf("figures on a connection of their own: %.0f ms\n", aloneMs);
+    std::printf("figures on a connection of their own: %.0f ms (%.0f ms of processor time)\n",
+                aloneMs, aloneCpu);
 
     // As `lexora --stats` does: the history opened, the figures read and written as text.
     timer.restart();
+    cpu = cpuMs();
     History history(path);
     history.open();
     const double openMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double openCpu = cpuMs() - cpu;
     timer.restart();
+    cpu = cpuMs();
     const QString text = statisticsText(history.statistics(today).sheet);
     const double statsMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    std::printf("history opened: %.0f ms\n", openMs);
-    std::printf("figures through the history as text (%lld characters): %.0f ms\n",
-                static_cast<long long>(text.size()), statsMs);
+    const double statsCpu = cpuMs() - cpu;
+    std::printf("history opened (its checks read the whole file): %.0f ms (%.0f ms of processor "
+                "time)\n",
+                openMs, openCpu);
+    std::printf("figures through the history as text (%lld characters): %.0f ms (%.0f ms of "
+                "processor time)\n",
+                static_cast<long long>(text.size()), statsMs, statsCpu);
     std::printf("peak memory: %.1f MB (%.1f MB before reading)\n",
                 static_cast<double>(peakKilobytes()) / 1024.0,
                 static_cast<double>(before) / 1024.0);
