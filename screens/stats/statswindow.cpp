@@ -155,6 +155,9 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows) {
     if (rows_.empty()) {
         auto* none = new QLabel(QStringLiteral("No games yet."), this);
         grid_->addWidget(none, 0, 0);
+        // Shown now, not when the layout's posted show arrives: the window is sized from
+        // these cells at once, and a hidden cell would count for nothing.
+        none->show();
         cells_.push_back(none);
         spoken << none->text();
     }
@@ -176,6 +179,7 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows) {
                 cell->setWordWrap(true);
             }
             grid_->addWidget(cell, static_cast<int>(r), c, Qt::AlignLeft | Qt::AlignTop);
+            cell->show();
             cells_.push_back(cell);
         }
         spoken << QStringLiteral("%1, %2, %3, id %4").arg(row[0], row[1], row[2], row[3]);
