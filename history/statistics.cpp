@@ -135,9 +135,10 @@ void SheetBuilder::add(const GameSummary& g, std::int64_t key) {
 
 StatisticsSheet SheetBuilder::finish() const {
     StatisticsSheet sheet;
-    const auto entry = [&](std::string title, Selection selection, const FiguresTally& tally) {
+    const auto entry = [&](std::string title, const Selection& selection,
+                           const FiguresTally& tally) {
         sheet.entries.push_back(
-            {std::move(title), std::move(selection), tally.finish(today_), tally.recentKeys()});
+            {std::move(title), selection, tally.finish(today_), tally.recentKeys()});
     };
     entry("All games", {}, all_);
     Selection daily;
