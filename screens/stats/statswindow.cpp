@@ -402,6 +402,9 @@ void StatsWindow::readInBackground(const QString& path, const QString& today) {
         list_->clear();
     }
     heading_->setText(QStringLiteral("Counting your games…"));
+    figures_ = Figures{};
+    for (QLabel* value : values_)
+        value->clear();
     pending_ = std::async(std::launch::async,
                           [path, today] { return History::statisticsOf(path, today); });
     poll_->start();
