@@ -463,7 +463,8 @@ void Application::openStatistics() {
         stats_->setGames({}, today);
         stats_->setRecentGames({});
     } else {
-        fillStatistics(*stats_, *history_, today);
+        // Read on a thread of its own: a long history never holds the window still.
+        fillStatisticsInBackground(*stats_, *history_, today);
     }
     stats_->setNotice(
         QString::fromStdString(routes_->statisticsNotice(viewSettings().keepHistory)));

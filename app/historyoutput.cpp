@@ -282,11 +282,12 @@ int runHistoryOutput(const CommandLine& line) {
     history.setNoticeHandler([](const QString& notice) { print(stderr, noticeLine(notice)); });
     if (history.open() == History::State::Unavailable) return 1;
     if (line.stats) {
-        const std::vector<GameSummary>& games = history.summaries();
-        if (games.empty())
+        // One pass over the stored games, read inside SQLite.
+        const Statistics figures = history.statistics(QDate::currentDate().toString(Qt::ISODate));
+        if (figures.empty())
             print(stdout, QStringLiteral("No games in the history yet.\n"));
         else
-            print(stdout, statisticsText(games, QDate::currentDate().toString(Qt::ISODate)));
+            print(stdout, statisticsText(figures.sheet));
         std::fflush(stdout);
     }
     if (exportFile == QLatin1String("-")) {

@@ -1,14 +1,21 @@
 #include "game/gameid.h"
 
+#include "game/kindname.h"
+#include "rules/geometry.h"
+
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <vector>
 
 namespace lexora {
 
 namespace {
 
+// Version 1 ids say nothing of the column limit; version 2 ids are vertical games that carry
+// it. A game that needs no limit keeps its version 1 id, so the ids already shared stay.
 constexpr char Version = '1';
+constexpr char ColumnsVersion = '2';
 constexpr std::string_view Alphabet32 = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int MinPanelLength = 3, MaxPanelLength = 26;
 constexpr int MaxAnswerLength = 40;
@@ -91,8 +98,8 @@ std::uint64_t mix(std::uint64_t x) { // splitmix64's finaliser
     return x ^ (x >> 31);
 }
 
-std::uint16_t checksum(const std::vector<std::uint8_t>& payload) {
-    std::uint64_t h = 0xCBF29CE484222325ULL ^ static_cast<std::uint8_t>(Version);
+std::uint16_t checksum(const std::vector<std::uint8_t>& payload, char version) {
+    std::uint64_t h = 0xCBF29CE484222325ULL ^ static_cast<std::uint8_t>(version);
     for (const std::uint8_t b : payload) {
         h ^= b;
         h *= 0x100000001B3ULL;
@@ -147,8 +154,8 @@ int base32Value(char c) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-std::string grouped(std::string_view body) {
-    std::string out(1, Version);
+std::string grouped(std::string_view body, char version) {
+    std::string out(1, version);
     for (std::size_t i = 0; i < body.size(); i += 4) {
         out += '-';
         out += body.substr(i, 4);
@@ -184,7 +191,69 @@ std::string gameIdProblem(const GameIdentity& g) {
     if (g.clueDraw < 0 || g.clueDraw > 5) return "clue pattern outside 0 to 5";
     if (g.answer.empty() || g.answer.size() > MaxAnswerLength)
         return "answer of 1 to 40 characters";
+    if (g.board == BoardKind::Horizontal ? g.columns != 0
+                                         : g.columns != 0 && g.columns != 20 && g.columns != 26)
+        return "a column limit of 20 or 26 on the vertical board only";
     return {};
+}
+
+std::string unplayableReason(const GameIdentity& g) {
+    if (std::string problem = gameIdProblem(g); !problem.empty()) return problem;
+    if (g.minLength > g.maxLength) return "its shortest length is above its longest";
+    const bool vertical = g.board == BoardKind::Vertical;
+    const BoardGeometry board = vertical
+                                    ? BoardGeometry::verticalFor(g.columns == 0 ? 26 : g.columns)
+                                    : BoardGeometry::horizontal();
+    // A UFO line keeps room for its counts beside the letters.
+    const int room = board.ownLimit(26, g.ufo);
+    const auto size = static_cast<int>(g.answer.size());
+    if (size > room)
+        return "an answer of " + std::to_string(size) + " characters does not fit its board (" +
+               std::to_string(room) + " at most)";
+    // The characters the board types in this kind: anything else could never be matched.
+    const bool letters = g.kind != AnswerKind::Numbers;
+    const bool digits =
+        g.kind == AnswerKind::Numbers || g.kind == AnswerKind::Extreme || g.kind == AnswerKind::Own;
+    const bool typeable = std::all_of(g.answer.begin(), g.answer.end(), [&](char c) {
+        return (letters && c >= 'A' && c <= 'Z') || (digits && c >= '0' && c <= '9');
+    });
+    if (!typeable)
+        return kindName(g.kind) + " answers hold " +
+               (letters && digits ? "capital letters and digits"
+                : letters         ? "capital letters"
+                                  : "digits") +
+               " only";
+    return {};
+}
+
+int linesOffered(const GameIdentity& g) {
+    return linesOnOffer(g.board == BoardKind::Vertical, g.columns == 0 ? 26 : g.columns);
+}
+
+std::string_view gameIdIn(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t at = 0;
+    while (at < text.size() && blank(text[at]))
+        ++at;
+    constexpr std::string_view Title = "Lexora ";
+    if (text.size() - at < Title.size()) return text;
+    for (std::size_t i = 0; i < Title.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) !=
+            std::tolower(static_cast<unsigned char>(Title[i])))
+            return text;
+    // The first line only; its words after the title: "daily", the date, the id, the lines...
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    for (std::size_t w = at + Title.size(); w < end;) {
+        while (w < end && blank(text[w]))
+            ++w;
+        std::size_t e = w;
+        while (e < end && !blank(text[e]))
+            ++e;
+        const std::string_view word = text.substr(w, e - w);
+        if (word.size() > 2 && word[0] >= '0' && word[0] <= '9' && word[1] == '-') return word;
+        w = e;
+    }
+    return text;
 }
 
 std::string encodeGameId(const GameIdentity& g) {
@@ -212,28 +281,31 @@ std::string encodeGameId(const GameIdentity& g) {
     n.push(static_cast<unsigned>(g.board), 2);
     n.push(static_cast<unsigned>(g.kind), 6);
     n.push(static_cast<unsigned>(g.family), 3);
+    const char version = g.columns == 0 ? Version : ColumnsVersion;
+    if (version == ColumnsVersion) n.push(g.columns == 20 ? 1 : 0, 2);
     // A top byte of 1 marks the end, so a reader can tell a good key from a bad one.
     std::vector<std::uint8_t> payload = n.bytes();
     payload.push_back(1);
-    const std::uint16_t check = checksum(payload);
+    const std::uint16_t check = checksum(payload, version);
     scramble(payload, check);
     std::vector<std::uint8_t> all{static_cast<std::uint8_t>(check >> 8),
                                   static_cast<std::uint8_t>(check & 0xFF)};
     all.insert(all.end(), payload.begin(), payload.end());
-    return grouped(toBase32(all));
+    return grouped(toBase32(all), version);
 }
 
 DecodedGameId decodeGameId(std::string_view text) {
     const auto fail = [](std::string why) { return DecodedGameId{std::nullopt, std::move(why)}; };
     std::string body;
-    for (const char c : text)
-        if (c != '-' && c != ' ' && c != '\t') body += c;
+    for (const char c : gameIdIn(text))
+        if (c != '-' && c != ' ' && c != '\t' && c != '\n' && c != '\r') body += c;
     if (body.empty()) return fail("No game id was given.");
     const int version = base32Value(body[0]);
-    if (version >= 2 && version <= 9)
+    if (version >= ColumnsVersion - '0' + 1 && version <= 9)
         return fail("This game id comes from a newer version of Lexora.");
-    if (version != Version - '0')
-        return fail("This is not a Lexora game id: it should begin with 1.");
+    if (version != Version - '0' && version != ColumnsVersion - '0')
+        return fail("This is not a Lexora game id: it should begin with 1 or 2.");
+    const char versionDigit = static_cast<char>('0' + version);
     body.erase(0, 1);
     std::vector<std::uint8_t> bytes;
     unsigned buffer = 0;
@@ -252,17 +324,19 @@ DecodedGameId decodeGameId(std::string_view text) {
     }
     const std::string mistyped =
         "This game id is mistyped or incomplete: check it against the one you were given.";
-    if (bytes.size() < CheckBytes + 2 || bits >= 5 || buffer != 0) return fail(mistyped);
+    // The smallest game (all fields 0, answer "A") is its end marker alone: one byte.
+    if (bytes.size() < CheckBytes + 1 || bits >= 5 || buffer != 0) return fail(mistyped);
     const auto check = static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]);
     std::vector<std::uint8_t> payload(bytes.begin() + CheckBytes, bytes.end());
     scramble(payload, check);
-    if (checksum(payload) != check || payload.back() != 1) return fail(mistyped);
+    if (checksum(payload, versionDigit) != check || payload.back() != 1) return fail(mistyped);
     payload.pop_back();
 
     BigNumber n;
     n.bytes() = payload;
     n.trim();
     GameIdentity g;
+    if (versionDigit == ColumnsVersion) g.columns = n.pop(2) == 1 ? 20 : 26;
     g.family = static_cast<Family>(n.pop(3));
     g.kind = static_cast<AnswerKind>(n.pop(6));
     g.board = static_cast<BoardKind>(n.pop(2));
@@ -286,9 +360,13 @@ DecodedGameId decodeGameId(std::string_view text) {
     }
     // Only the id this game encodes to is its id: anything left over, or a field that the
     // encoder would have written otherwise, means the id was not made by this program.
-    if (n.zero() && gameIdProblem(g).empty() && charsetOf(g.answer) == charset)
-        return {std::move(g), {}};
-    return fail(mistyped);
+    if (!n.zero() || !gameIdProblem(g).empty() || charsetOf(g.answer) != charset ||
+        (versionDigit == ColumnsVersion) != (g.columns != 0))
+        return fail(mistyped);
+    // Well made, but not a game the rules can play to a win: refused before any board sees it.
+    if (const std::string why = unplayableReason(g); !why.empty())
+        return fail("This game id holds a game Lexora cannot play: " + why + ".");
+    return {std::move(g), {}};
 }
 
 } // namespace lexora

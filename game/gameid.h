@@ -31,12 +31,31 @@ struct GameIdentity {
     bool autoIncrement = false;
     int clueDraw = 0;   // the clue pattern drawn for line 1 (1..5); 0 for All Blank
     std::string answer; // as drawn, before any move or step (1..40 characters)
+    // The vertical board's column limit (26 or 20), which decides how many lines it offers
+    // (21 or 16): one id is one game on every screen. 0 on the horizontal board, whose lines
+    // do not depend on it, and for an id written before the limit was carried (it plays on
+    // the layout of the screen in front of the player).
+    int columns = 0;
 
     bool operator==(const GameIdentity&) const = default;
 };
 
 // Why an identity has no id, or empty when it has one.
 std::string gameIdProblem(const GameIdentity& identity);
+
+// Why the rules could never play or win this game, as a player reads it ("a Numbers answer
+// holds digits only"), or empty when they can: its answer fits the board and can be typed
+// with the keys its kind types, and its lengths are in order. Checked on every id read, so a
+// forged id is refused before any board is touched.
+std::string unplayableReason(const GameIdentity& identity);
+
+// The lines the board of this game offers before any is bought.
+int linesOffered(const GameIdentity& identity);
+
+// The id inside a text a player pasted: the id itself, or a shared result's first line
+// ("Lexora daily 2026-12-13 1-K7QM-2XD9 3/11"), of which the id is the word that begins
+// with its version digit and a dash. Anything else is given back as it is.
+std::string_view gameIdIn(std::string_view text);
 
 // The id of a game: a version digit, then groups of four characters of Crockford's base 32
 // ("1-K7QM-2XD9-FH"). The answer is scrambled with a key drawn from a checksum of the whole,
@@ -50,7 +69,8 @@ struct DecodedGameId {
 };
 
 // Reads an id as a player may type it: any case, with or without the dashes and blanks, O for
-// 0 and I or L for 1. A mistyped, truncated or foreign id gets a reason, never a game.
+// 0 and I or L for 1, or a shared result's first line that holds it. A mistyped, truncated
+// or foreign id, or one whose game cannot be played, gets a reason, never a game.
 DecodedGameId decodeGameId(std::string_view text);
 
 } // namespace lexora

@@ -2,6 +2,7 @@
 
 #include "game/kindname.h"
 #include "game/recordid.h"
+#include "rules/geometry.h"
 
 #include <exception>
 #include <variant>
@@ -32,8 +33,7 @@ std::optional<GameRecord> readRecord(const std::string& text) {
 }
 
 int linesOffered(const GameRecord& record) {
-    if (record.board == LineGame::Kind::Horizontal) return 11;
-    return record.maxLimit == 20 ? 16 : 21;
+    return linesOnOffer(record.board == LineGame::Kind::Vertical, record.maxLimit);
 }
 
 std::string unfinishedText(const GameRecord& record, int linesChecked, const std::string& dailyDate,
@@ -88,8 +88,7 @@ bool GameRecorder::setAside() {
             keptOf(*decoded.identity, *saved, KeptResult::Abandoned, saved->linesChecked);
         game.gameId = saved->gameId;
         game.record = saved->record;
-        game.linesAvailable =
-            (decoded.identity->board == BoardKind::Vertical ? 21 : 11) + saved->linesBought;
+        game.linesAvailable = linesOffered(*decoded.identity) + saved->linesBought;
         return history_.keepGame(game);
     } catch (const std::exception&) {
         return false;
@@ -130,7 +129,7 @@ void GameRecorder::tokenBought(const GameRecord& record) {
     if (!playing_ || record.moves.empty()) return;
     ++current_.tokensBought;
     // The first five tokens buy a line each, the other five five lines each.
-    current_.linesBought += record.moves.back().value < 5 ? 1 : 5;
+    current_.linesBought += linesBoughtBy(record.moves.back().value);
 }
 
 void GameRecorder::gameEnded(const GameRecord& record, const GameOutcome& outcome) {

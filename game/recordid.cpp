@@ -2,6 +2,8 @@
 
 #include "rules/answers.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace lexora {
@@ -41,6 +43,8 @@ GameIdentity identityOf(const GameRecord& r) {
     else
         g.kind = AnswerKind::Words;
     g.board = r.board == LineGame::Kind::Vertical ? BoardKind::Vertical : BoardKind::Horizontal;
+    // The vertical board's lines follow the column limit it was played with.
+    if (g.board == BoardKind::Vertical) g.columns = r.maxLimit;
     g.minLength = o.minLength;
     g.maxLength = o.maxLength;
     g.move = o.moveLeft ? AnswerMove::Left : o.moveRight ? AnswerMove::Right : AnswerMove::None;
@@ -101,34 +105,51 @@ std::vector<float> drawsOf(const GameIdentity& g) {
     return draws;
 }
 
-std::vector<SharedLine> sharedLinesOf(const LineGame& game, bool ufo) {
-    std::vector<SharedLine> lines;
+CheckedLine checkedLineOf(const LineGame& game, int line) {
+    CheckedLine checked;
     const BoardGeometry g = game.geometry();
-    const int n = static_cast<int>(game.state().answer.size());
+    const int n = std::min(static_cast<int>(game.state().answer.size()), g.stride);
     const Board& board = game.board();
-    // A win leaves the count of checked lines where the line before it put it.
-    const int checked = game.gameEnd().ending == Ending::Won ? game.lastCheckedLine() + 1
-                                                             : game.state().checkedLine;
-    for (int line = 0; line < checked && line < g.trialLines; ++line) {
-        SharedLine shared;
-        const int start = g.lineStart(line);
-        if (ufo) {
-            const int e = start + n;
-            if (e + 4 > g.lastCell) break;
-            shared.absent = countIn(board.at(e + 2));
-            shared.elsewhere = countIn(board.at(e + 3));
-            shared.correct = countIn(board.at(e + 4));
-        } else {
-            for (int i = 0; i < n; ++i) {
-                const Mark m = board.at(start + i).mark;
-                shared.marks.push_back(m == Mark::Correct     ? CheckMark::Correct
-                                       : m == Mark::Elsewhere ? CheckMark::Elsewhere
-                                                              : CheckMark::Absent);
-            }
+    const int start = g.lineStart(line);
+    if (line < 0 || start + n - 1 > g.lastCell) return checked;
+    for (int i = 0; i < n; ++i)
+        checked.cells.push_back(board.at(start + i));
+    if (n > 0 && checked.cells.front().mark == Mark::UfoLetter) {
+        // Beside the letters: two free places, then the grey, red and green counts.
+        const int e = start + n;
+        if (e + 4 <= g.lastCell) {
+            checked.absent = countIn(board.at(e + 2));
+            checked.elsewhere = countIn(board.at(e + 3));
+            checked.correct = countIn(board.at(e + 4));
         }
-        lines.push_back(std::move(shared));
+        return checked;
     }
-    return lines;
+    for (const Cell& cell : checked.cells) {
+        if (cell.mark == Mark::Correct) ++checked.correct;
+        if (cell.mark == Mark::Elsewhere) ++checked.elsewhere;
+        if (cell.mark == Mark::Absent) ++checked.absent;
+    }
+    return checked;
+}
+
+std::vector<SharedLine> sharedLinesOf(const std::vector<CheckedLine>& lines, bool ufo) {
+    std::vector<SharedLine> out;
+    for (const CheckedLine& line : lines) {
+        SharedLine shared;
+        shared.bought = line.bought;
+        if (line.bought == 0 && ufo) {
+            shared.correct = line.correct;
+            shared.elsewhere = line.elsewhere;
+            shared.absent = line.absent;
+        } else if (line.bought == 0) {
+            for (const Cell& cell : line.cells)
+                shared.marks.push_back(cell.mark == Mark::Correct     ? CheckMark::Correct
+                                       : cell.mark == Mark::Elsewhere ? CheckMark::Elsewhere
+                                                                      : CheckMark::Absent);
+        }
+        out.push_back(std::move(shared));
+    }
+    return out;
 }
 
 } // namespace lexora

@@ -317,11 +317,9 @@ std::string endedGameShare(const GameSession& session, const std::string& dailyM
     shared.won = end.ending == Ending::Won;
     shared.linesUsed = end.lines;
     shared.linesAvailable = game.lineCount().total;
-    shared.lines = sharedLinesOf(game, shared.identity.ufo);
-    // Only this game's checked lines: the board's count of them carries over from the game
-    // before, which a game given up before its first check would otherwise show.
-    const auto checked = static_cast<std::size_t>(std::max(0, session.linesCheckedInGame()));
-    if (shared.lines.size() > checked) shared.lines.resize(checked);
+    // Every line this game checked, lines pushed off the board by bought lines included, and
+    // none of the game before's (a game given up before its first check has none).
+    shared.lines = sharedLinesOf(session.checkedLines(), shared.identity.ufo);
     return shareText(shared, glyphs);
 }
 

@@ -17,6 +17,7 @@ GameSession::GameSession(MessageSink& messages, int maxLimit, std::uint64_t seed
     : GameSession(messages, maxLimit, std::make_unique<SeededRandom>(seed)) {}
 
 void GameSession::startUp() {
+    screenLimit_ = panel_.maxLimit();
     horizontal_.resetForStartUp();
     panel_.showIntroSample();
 }
@@ -122,6 +123,8 @@ Screen GameSession::homeFromVertical() {
     vertical_.home();
     panel_.writeKindSampleWithMarks();
     clearOneGameOptions();
+    // A game id's own column limit held for its game only: home is the screen's again.
+    if (screenLimit_ > 0) panel_.setMaxLimit(screenLimit_);
     return Screen::Home;
 }
 
@@ -227,6 +230,7 @@ LineGame::StartResult GameSession::startOn(LineGame& game) {
     if (wasOpen) leaveOpenGame(LeftBy::New);
     record_.reset();
     tokensBought_ = 0;
+    checked_.clear();
     if (result == LineGame::StartResult::Started) {
         next.answer = game.state().answer;
         next.answerGiven = answerGiven_;
@@ -256,6 +260,7 @@ bool GameSession::swallowHomeClick(LineGame::Kind board) {
 void GameSession::apply(LineGame& game, Move move) {
     const int checks = game.checksMade();
     const Ending before = game.gameEnd().ending;
+    bool bought = false; // a token took effect: told once the record names it
     switch (move.kind) {
     case Move::Kind::Type:
         // A key that types nothing is no move at all.
@@ -283,7 +288,7 @@ void GameSession::apply(LineGame& game, Move move) {
         game.clickToken(move.value);
         if (had && !game.tokenVisible(move.value)) {
             ++tokensBought_;
-            if (observer_ && !replaying_) observer_->tokenBought(*record_);
+            bought = true;
         }
         break;
     }
@@ -303,7 +308,12 @@ void GameSession::apply(LineGame& game, Move move) {
         record_ && (record_->board == LineGame::Kind::Vertical) == game.isVertical();
     if (!recorded) return;
     record_->moves.push_back(move);
+    if (game.checksMade() != checks)
+        checked_.push_back(checkedLineOf(game, game.lastCheckedLine()));
+    if (bought) checked_.push_back(CheckedLine{{}, 0, 0, 0, linesBoughtBy(move.value)});
     if (!observer_ || replaying_) return;
+    // After the move is in the record: the observer reads which token it was from there.
+    if (bought) observer_->tokenBought(*record_);
     observer_->moveApplied(*record_, game.checksMade() != checks);
     const GameEnd& end = game.gameEnd();
     if (before == Ending::None && end.ending != Ending::None)
@@ -374,6 +384,13 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
 std::optional<std::string> GameSession::startIdentity(const GameIdentity& identity) {
     if (const std::string problem = gameIdProblem(identity); !problem.empty()) return problem;
     const bool vertical = identity.board == BoardKind::Vertical;
+    // A vertical game's lines follow its column limit: played on a screen that holds that
+    // many columns, in the layout it was played in, or not at all.
+    const int screen = screenLimit_ > 0 ? screenLimit_ : panel_.maxLimit();
+    if (vertical && identity.columns > screen)
+        return "This game is played on the vertical board of " + std::to_string(identity.columns) +
+               " columns, which needs a screen of at least 1280x1024.";
+    panel_.setMaxLimit(vertical && identity.columns != 0 ? identity.columns : screen);
     const int limit = panel_.maxLimit();
     if (identity.kind != AnswerKind::Words && identity.kind != AnswerKind::Reverse &&
         identity.kind != AnswerKind::Own && static_cast<int>(identity.answer.size()) > limit)

@@ -65,7 +65,11 @@ std::string shareText(const SharedGame& game, ShareGlyphs glyphs) {
     }
     out += '\n';
     for (const SharedLine& line : game.lines) {
-        if (game.identity.ufo) {
+        if (line.bought > 0) {
+            out += '+';
+            out += std::to_string(line.bought);
+            out += line.bought == 1 ? " line" : " lines";
+        } else if (game.identity.ufo) {
             const int counts[3] = {line.correct, line.elsewhere, line.absent};
             for (std::size_t i = 0; i < 3; ++i) {
                 if (i > 0) out += ' ';

@@ -10,12 +10,14 @@ namespace lexora {
 // What a checked character said, and nothing of which character it was.
 enum class CheckMark { Correct, Elsewhere, Absent };
 
-// One checked line as it may be shared: its marks, or on a UFO board its three counts.
+// One row of a shared game: a checked line's marks, or on a UFO board its three counts; or,
+// where a life token was bought, the lines it bought (no marks then).
 struct SharedLine {
     std::vector<CheckMark> marks;
     int correct = 0; // UFO counts
     int elsewhere = 0;
     int absent = 0;
+    int bought = 0; // lines a token bought at this point of the game; 0 for a checked line
 };
 
 // The glyphs a shared result is drawn with, following the board's palette.
@@ -35,7 +37,8 @@ struct SharedGame {
     std::vector<SharedLine> lines;
 };
 
-// "Lexora 1-ABCD-EFGH 4/11 Plus", then one row per checked line. Spoiler-free by
+// "Lexora 1-ABCD-EFGH 4/11 Plus", then one row per checked line, lines pushed off the board by
+// bought lines included, and a "+1 line" / "+5 lines" row where a token was bought. Spoiler-free by
 // construction: nothing in a SharedGame holds a guessed character, and the answer appears
 // only inside the obfuscated id.
 std::string shareText(const SharedGame& game, ShareGlyphs glyphs);

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -25,6 +25,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#include <map>
+
+#include <sqlite3.h>
 
 namespace lexora {
 
@@ -251,6 +254,124 @@ QString localText(const QDateTime& time) {
 QString localDate(const QDateTime& time, const QTimeZone& zone) {
     return time.toTimeZone(zone).date().toString(Qt::ISODate);
 }
+
+namespace {
+
+QDateTime timeOf(const QVariant& v) {
+    return QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+}
+QString key(const std::string& k) {
+    return QString::fromStdString(k);
+}
+
+} // namespace
+
+const std::vector<GameColumn>& gameColumns() {
+    using G = StoredGame;
+    using V = QVariant;
+    static const std::vector<GameColumn> columns{
+        {"id", "id", nullptr, [](G& g, const V& v) { g.rowId = v.toLongLong(); },
+         [](const G& g) { return V(g.rowId); }},
+        {"game_id", "game_id", [](const G& g) { return V(g.gameId); },
+         [](G& g, const V& v) { g.gameId = v.toString(); }, nullptr},
+        {"family", "family", [](const G& g) { return V(key(familyKey(g.summary.family))); },
+         [](G& g, const V& v) {
+             g.summary.family =
+                 familyFromKey(v.toString().toStdString()).value_or(Family::Unchosen);
+         },
+         nullptr},
+        {"kind", "kind", [](const G& g) { return V(key(kindKey(g.summary.kind))); },
+         [](G& g, const V& v) {
+             g.summary.kind = kindFromKey(v.toString().toStdString()).value_or(AnswerKind::Words);
+         },
+         nullptr},
+        {"board", "board", [](const G& g) { return V(key(boardKey(g.summary.board))); },
+         [](G& g, const V& v) {
+             g.summary.board =
+                 boardFromKey(v.toString().toStdString()).value_or(BoardKind::Horizontal);
+         },
+         nullptr},
+        {"length", "length", [](const G& g) { return V(g.summary.length); },
+         [](G& g, const V& v) { g.summary.length = v.toInt(); }, nullptr},
+        {"result", "result", [](const G& g) { return V(key(resultKey(g.summary.result))); },
+         [](G& g, const V& v) {
+             g.summary.result =
+                 resultFromKey(v.toString().toStdString()).value_or(GameResult::Abandoned);
+         },
+         nullptr},
+        {"lines_used", "lines_used", [](const G& g) { return V(g.summary.linesUsed); },
+         [](G& g, const V& v) { g.summary.linesUsed = v.toInt(); }, nullptr},
+        {"lines_available", "lines_available", [](const G& g) { return V(g.linesAvailable); },
+         [](G& g, const V& v) { g.linesAvailable = v.toInt(); }, nullptr},
+        {"tokens_bought", "tokens_bought", [](const G& g) { return V(g.tokensBought); },
+         [](G& g, const V& v) { g.tokensBought = v.toInt(); }, nullptr},
+        {"score", "score", [](const G& g) { return V(g.score); },
+         [](G& g, const V& v) { g.score = v.toInt(); }, nullptr},
+        // The times are kept twice: in UTC, to order and compare, and as the player's clock
+        // had them, which is what is read back and exported.
+        {"started_utc", nullptr, [](const G& g) { return V(utcText(g.started)); },
+         [](G&, const V&) {}, nullptr},
+        {"started_local", "started", [](const G& g) { return V(localText(g.started)); },
+         [](G& g, const V& v) { g.started = timeOf(v); }, nullptr},
+        {"ended_utc", nullptr, [](const G& g) { return V(utcText(g.ended)); }, [](G&, const V&) {},
+         nullptr},
+        {"ended_local", "ended", [](const G& g) { return V(localText(g.ended)); },
+         [](G& g, const V& v) { g.ended = timeOf(v); }, nullptr},
+        {"daily_date", "daily_date",
+         [](const G& g) { return textOrNull(QString::fromStdString(g.summary.dailyDate)); },
+         [](G& g, const V& v) { g.summary.dailyDate = v.toString().toStdString(); },
+         [](const G& g) { return V(QString::fromStdString(g.summary.dailyDate)); }},
+        {"practice", "practice", [](const G& g) { return V(g.summary.practice ? 1 : 0); },
+         [](G& g, const V& v) { g.summary.practice = v.toInt() != 0; },
+         [](const G& g) { return V(g.summary.practice); }},
+        // Last, so that reading the other columns never walks a long record.
+        {"record", "record", [](const G& g) { return V(g.record); },
+         [](G& g, const V& v) { g.record = v.toString(); }, nullptr},
+    };
+    return columns;
+}
+
+QStringList exportColumnNames() {
+    QStringList names;
+    for (const GameColumn& c : gameColumns())
+        if (c.exportName) names << QLatin1String(c.exportName);
+    return names;
+}
+
+QVariantList exportValuesOf(const StoredGame& game) {
+    QVariantList values;
+    for (const GameColumn& c : gameColumns())
+        if (c.exportName) values << (c.exported ? c.exported(game) : c.stored(game));
+    return values;
+}
+
+namespace {
+
+// The columns listed for a statement: those inserted (every one but the key), or those read
+// (all, or all but the record).
+enum class Columns { Inserted, All, WithoutRecord };
+QString columnList(Columns which) {
+    QStringList names;
+    for (const GameColumn& c : gameColumns()) {
+        if (which == Columns::Inserted && !c.stored) continue;
+        if (which == Columns::WithoutRecord && qstrcmp(c.name, "record") == 0) continue;
+        names << QLatin1String(c.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// A row read by a statement of columnList(which).
+StoredGame gameOfRow(const QSqlQuery& q, Columns which) {
+    StoredGame g;
+    int i = 0;
+    for (const GameColumn& c : gameColumns()) {
+        if (which == Columns::WithoutRecord && qstrcmp(c.name, "record") == 0) continue;
+        c.read(g, q.value(i++));
+    }
+    return g;
+}
+
+} // namespace
 
 struct History::Connection {
     QString name;
@@ -492,11 +613,12 @@ History::State History::openFile(bool secondTry) {
 
     db_->insertGame = QSqlQuery(db_->db);
     db_->saveProgress = QSqlQuery(db_->db);
-    if (!db_->insertGame.prepare(sqlText(
-            "INSERT INTO games (game_id, record, family, kind, board, length, result, "
-            "lines_used, lines_available, tokens_bought, score, started_utc, started_local, "
-            "ended_utc, ended_local, daily_date, practice) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) ||
+    QStringList places;
+    for (const GameColumn& c : gameColumns())
+        if (c.stored) places << QStringLiteral("?");
+    if (!db_->insertGame.prepare(
+            QStringLiteral("INSERT INTO games (%1) VALUES (%2)")
+                .arg(columnList(Columns::Inserted), places.join(QStringLiteral(", ")))) ||
         !db_->saveProgress.prepare(
             sqlText("INSERT OR REPLACE INTO game_in_progress (id, game_id, record, started_utc, "
                     "started_local, daily_date, practice, saved_utc, lines_checked, "
@@ -558,26 +680,9 @@ bool History::recordGame(const StoredGame& game, bool clearProgress) {
         return false;
     }
     QSqlQuery& q = db_->insertGame;
-    const GameSummary& s = game.summary;
-    const QList<QVariant> values{
-        game.gameId,
-        game.record,
-        QString::fromStdString(familyKey(s.family)),
-        QString::fromStdString(kindKey(s.kind)),
-        QString::fromStdString(boardKey(s.board)),
-        s.length,
-        QString::fromStdString(resultKey(s.result)),
-        s.linesUsed,
-        game.linesAvailable,
-        game.tokensBought,
-        game.score,
-        utcText(game.started),
-        localText(game.started),
-        utcText(game.ended),
-        localText(game.ended),
-        textOrNull(QString::fromStdString(s.dailyDate)),
-        s.practice ? 1 : 0,
-    };
+    QList<QVariant> values;
+    for (const GameColumn& c : gameColumns())
+        if (c.stored) values << c.stored(game);
     QSqlError error;
     db_->exec(sqlText("PRAGMA synchronous=FULL"));
     const struct Relax {
@@ -655,27 +760,7 @@ std::optional<GameInProgress> History::progress() const {
     return g;
 }
 
-namespace {
-
-GameSummary summaryOf(const QSqlQuery& q, int first) {
-    GameSummary s;
-    s.family = familyFromKey(q.value(first).toString().toStdString()).value_or(Family::Unchosen);
-    s.kind = kindFromKey(q.value(first + 1).toString().toStdString()).value_or(AnswerKind::Words);
-    s.board =
-        boardFromKey(q.value(first + 2).toString().toStdString()).value_or(BoardKind::Horizontal);
-    s.length = q.value(first + 3).toInt();
-    s.result =
-        resultFromKey(q.value(first + 4).toString().toStdString()).value_or(GameResult::Abandoned);
-    s.linesUsed = q.value(first + 5).toInt();
-    s.dailyDate = q.value(first + 6).toString().toStdString();
-    s.practice = q.value(first + 7).toInt() != 0;
-    return s;
-}
-
-constexpr const char* SummaryColumns =
-    "family, kind, board, length, result, lines_used, daily_date, practice";
-
-} // namespace
+namespace {} // namespace
 
 // The statistics read every stored game. Through Qt a row costs microseconds, however few its
 // columns, so SQLite itself turns the fields a figure needs into numbers and hands every game
@@ -769,43 +854,15 @@ std::vector<StoredGame> History::games() const {
     if (!db_) return out;
     QSqlQuery q(db_->db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1, id, game_id, record, lines_available, tokens_bought, "
-                               "score, started_local, ended_local FROM games ORDER BY id")
-                    .arg(sqlText(SummaryColumns))))
+    if (!q.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id").arg(columnList(Columns::All))))
         return out;
-    while (q.next()) {
-        StoredGame g;
-        g.summary = summaryOf(q, 0);
-        g.rowId = q.value(8).toLongLong();
-        g.gameId = q.value(9).toString();
-        g.record = q.value(10).toString();
-        g.linesAvailable = q.value(11).toInt();
-        g.tokensBought = q.value(12).toInt();
-        g.score = q.value(13).toInt();
-        g.started = QDateTime::fromString(q.value(14).toString(), Qt::ISODateWithMs);
-        g.ended = QDateTime::fromString(q.value(15).toString(), Qt::ISODateWithMs);
-        out.push_back(std::move(g));
-    }
+    while (q.next())
+        out.push_back(gameOfRow(q, Columns::All));
     return out;
 }
 
 const QStringList& History::exportColumns() {
-    static const QStringList columns{QStringLiteral("id"),
-                                     QStringLiteral("game_id"),
-                                     QStringLiteral("family"),
-                                     QStringLiteral("kind"),
-                                     QStringLiteral("board"),
-                                     QStringLiteral("length"),
-                                     QStringLiteral("result"),
-                                     QStringLiteral("lines_used"),
-                                     QStringLiteral("lines_available"),
-                                     QStringLiteral("tokens_bought"),
-                                     QStringLiteral("score"),
-                                     QStringLiteral("started"),
-                                     QStringLiteral("ended"),
-                                     QStringLiteral("daily_date"),
-                                     QStringLiteral("practice"),
-                                     QStringLiteral("record")};
+    static const QStringList columns = exportColumnNames();
     return columns;
 }
 
@@ -813,10 +870,10 @@ bool History::forEachExportRow(const std::function<bool(const QVariantList& row)
     if (!db_) return false;
     QSqlQuery q(db_->db);
     q.setForwardOnly(true);
-    // The times as the player's clock had them.
-    QStringList select = exportColumns();
-    select.replaceInStrings(QRegularExpression(QStringLiteral("^(started|ended)$")),
-                            QStringLiteral("\\1_local"));
+    // The columns the export names, as stored (the times as the player's clock had them).
+    QStringList select;
+    for (const GameColumn& c : gameColumns())
+        if (c.exportName) select << QString::fromLatin1(c.name);
     if (!q.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id")
                     .arg(select.join(QStringLiteral(", ")))))
         return false;
@@ -837,21 +894,134 @@ std::vector<StoredGame> History::recentGames(int count) const {
     QSqlQuery q(db_->db);
     q.setForwardOnly(true);
     // The primary key walked backwards: as quick with a long history as with a short one.
-    q.prepare(QStringLiteral("SELECT %1, id, game_id, lines_available, started_local, "
-                             "ended_local FROM games ORDER BY id DESC LIMIT ?")
-                  .arg(sqlText(SummaryColumns)));
+    q.prepare(QStringLiteral("SELECT %1 FROM games ORDER BY id DESC LIMIT ?")
+                  .arg(columnList(Columns::WithoutRecord)));
     q.addBindValue(count);
     if (!q.exec()) return out;
-    while (q.next()) {
-        StoredGame g;
-        g.summary = summaryOf(q, 0);
-        g.rowId = q.value(8).toLongLong();
-        g.gameId = q.value(9).toString();
-        g.linesAvailable = q.value(10).toInt();
-        g.started = QDateTime::fromString(q.value(11).toString(), Qt::ISODateWithMs);
-        g.ended = QDateTime::fromString(q.value(12).toString(), Qt::ISODateWithMs);
-        out.push_back(std::move(g));
+    while (q.next())
+        out.push_back(gameOfRow(q, Columns::WithoutRecord));
+    return out;
+}
+
+namespace {
+
+// One pass over the index the statistics read, through SQLite itself: a million games take a
+// fraction of a second and no more memory than the figures, where Qt's rows cost microseconds
+// each.
+StatisticsSheet scanSheet(sqlite3* db, const QString& today) {
+    const std::string day = today.toStdString();
+    SheetBuilder builder(day);
+    sqlite3_stmt* statement = nullptr;
+    constexpr const char* Sql =
+        "SELECT id, family, kind, board, result, practice, length, lines_used, daily_date"
+        " FROM games INDEXED BY games_for_statistics ORDER BY id";
+    if (sqlite3_prepare_v2(db, Sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return builder.finish();
     }
+    const auto text = [statement](int column) {
+        const auto* bytes = sqlite3_column_text(statement, column);
+        const int size = sqlite3_column_bytes(statement, column);
+        return bytes ? std::string_view(reinterpret_cast<const char*>(bytes),
+                                        static_cast<std::size_t>(size))
+                     : std::string_view();
+    };
+    GameSummary g;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        g.family = familyFromKey(text(1)).value_or(Family::Unchosen);
+        g.kind = kindFromKey(text(2)).value_or(AnswerKind::Words);
+        g.board = boardFromKey(text(3)).value_or(BoardKind::Horizontal);
+        g.result = resultFromKey(text(4)).value_or(GameResult::Abandoned);
+        g.practice = sqlite3_column_int(statement, 5) != 0;
+        g.length = sqlite3_column_int(statement, 6);
+        g.linesUsed = sqlite3_column_int(statement, 7);
+        g.dailyDate.assign(text(8));
+        builder.add(g, sqlite3_column_int64(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    return builder.finish();
+}
+
+// The last games of each selection, looked up by their row ids (a few dozen rows).
+Statistics withRecentGames(sqlite3* db, StatisticsSheet sheet) {
+    Statistics out;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM games WHERE id = ?")
+                               .arg(columnList(Columns::WithoutRecord))
+                               .toUtf8();
+    const bool ready =
+        sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK;
+    std::map<qint64, StoredGame> found;
+    for (const SelectionFigures& e : sheet.entries) {
+        std::vector<StoredGame> games;
+        for (const std::int64_t row : e.recent) {
+            if (!ready) break;
+            auto at = found.find(row);
+            if (at == found.end()) {
+                sqlite3_reset(statement);
+                sqlite3_bind_int64(statement, 1, row);
+                if (sqlite3_step(statement) != SQLITE_ROW) continue;
+                StoredGame g;
+                int i = 0;
+                for (const GameColumn& c : gameColumns()) {
+                    if (qstrcmp(c.name, "record") == 0) continue;
+                    QVariant value;
+                    switch (sqlite3_column_type(statement, i)) {
+                    case SQLITE_INTEGER:
+                        value = QVariant(static_cast<qint64>(sqlite3_column_int64(statement, i)));
+                        break;
+                    case SQLITE_NULL:
+                        break;
+                    default:
+                        value = QVariant(QString::fromUtf8(
+                            reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                            sqlite3_column_bytes(statement, i)));
+                    }
+                    c.read(g, value);
+                    ++i;
+                }
+                at = found.emplace(row, std::move(g)).first;
+            }
+            games.push_back(at->second);
+        }
+        out.recent.push_back(std::move(games));
+    }
+    sqlite3_finalize(statement);
+    out.sheet = std::move(sheet);
+    return out;
+}
+
+Statistics readStatistics(sqlite3* db, const QString& today) {
+    return withRecentGames(db, scanSheet(db, today));
+}
+
+} // namespace
+
+Statistics History::statistics(const QString& today) const {
+    if (db_) {
+        const QVariant handle = db_->db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            if (sqlite3* db = *static_cast<sqlite3* const*>(handle.constData()))
+                return readStatistics(db, today);
+    }
+    Statistics none;
+    none.sheet = SheetBuilder(today.toStdString()).finish();
+    none.recent.resize(none.sheet.entries.size());
+    return none;
+}
+
+Statistics History::statisticsOf(const QString& path, const QString& today) {
+    sqlite3* db = nullptr;
+    Statistics out;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        out = readStatistics(db, today);
+    } else {
+        out.sheet = SheetBuilder(today.toStdString()).finish();
+        out.recent.resize(out.sheet.entries.size());
+    }
+    sqlite3_close(db);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <QVariantList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,29 @@ struct StoredGame {
     int linesAvailable = 0; // the lines there were, bought ones included
     int tokensBought = 0;
     int score = 0; // the score line's count after the game
+};
+
+// One column of the stored games, once for every use: the statements that insert and read
+// the games, and the export, all go down this table in its order.
+struct GameColumn {
+    const char* name;       // in the table
+    const char* exportName; // in an export; null for a column the export leaves out
+    QVariant (*stored)(const StoredGame& game);            // as inserted; null for the key
+    void (*read)(StoredGame& game, const QVariant& value); // from the table
+    QVariant (*exported)(const StoredGame& game);          // null: as stored
+};
+const std::vector<GameColumn>& gameColumns();
+// The names an export gives its columns, in order.
+QStringList exportColumnNames();
+// One game's values as exported, in the order of exportColumnNames().
+QVariantList exportValuesOf(const StoredGame& game);
+
+// What the statistics show: the figures of every selection, and for each (in the same order)
+// its last games, the latest first, without their records.
+struct Statistics {
+    StatisticsSheet sheet;
+    std::vector<std::vector<StoredGame>> recent;
+    bool empty() const { return sheet.entries.empty() || sheet.entries.front().recent.empty(); }
 };
 
 // The game being played, saved after each checked line so that it can be resumed.
@@ -123,6 +147,14 @@ class History {
     bool dailyPlayed(const QString& date) const;
     // The record of that counted game (the first one kept), or none.
     std::optional<QString> dailyRecord(const QString& date) const;
+
+    // The figures of every selection and each one's last games, read in one pass over the
+    // stored games inside SQLite (never the records). `today`: "YYYY-MM-DD".
+    Statistics statistics(const QString& today) const;
+    // The same read from the file at `path` through a connection of its own, read-only: it
+    // may run on any thread while the history is in use on another. Without figures when the
+    // file cannot be read.
+    static Statistics statisticsOf(const QString& path, const QString& today);
 
   private:
     struct Connection;

@@ -25,22 +25,22 @@ QString figuresLine(const QString& title, const Figures& f) {
 
 } // namespace
 
-QString statisticsText(const std::vector<GameSummary>& games, const QString& today) {
-    const std::string day = today.toStdString();
-    QString out = figuresLine(QStringLiteral("Overall"), computeFigures(games, {}, day));
-    Selection daily;
-    daily.dailyOnly = true;
-    const Figures d = computeFigures(games, daily, day);
-    if (d.played > 0) {
-        out += figuresLine(QStringLiteral("Daily"), d);
-        out += QStringLiteral("  days in a row: %1, best %2\n")
-                   .arg(d.currentDailyStreak)
-                   .arg(d.bestDailyStreak);
+QString statisticsText(const StatisticsSheet& sheet) {
+    QString out;
+    for (std::size_t i = 0; i < sheet.entries.size(); ++i) {
+        const SelectionFigures& e = sheet.entries[i];
+        // The daily games' line, only once one is played; its streak is the days in a row.
+        if (e.selection.dailyOnly && e.figures.played == 0) continue;
+        const QString title = i == 0                  ? QStringLiteral("Overall")
+                              : e.selection.dailyOnly ? QStringLiteral("Daily")
+                                                      : QString::fromStdString(e.title);
+        out += figuresLine(title, e.figures);
     }
-    for (const TitledSelection& t : selectionsOf(games))
-        out +=
-            figuresLine(QString::fromStdString(t.title), computeFigures(games, t.selection, day));
     return out;
+}
+
+QString statisticsText(const std::vector<GameSummary>& games, const QString& today) {
+    return statisticsText(sheetOf(games, today.toStdString()));
 }
 
 } // namespace lexora

@@ -3,6 +3,8 @@
 #include "game/family.h"
 #include "game/gameid.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +48,9 @@ struct Figures {
     int played = 0;
     int won = 0;
     double winPercent = 0; // 0 when nothing was played
-    int currentStreak = 0; // wins in a row up to the latest game
+    // Wins in a row up to the latest game. Of the daily games, the daily streak itself: one
+    // streak of days, never a second count of games beside it.
+    int currentStreak = 0;
     int bestStreak = 0;
     // Daily games: calendar dates in a row whose daily game was won. The current streak
     // still stands on a date whose game is not played yet, if the date before was won.
@@ -54,6 +58,39 @@ struct Figures {
     int bestDailyStreak = 0;
     std::vector<int> winsByLines; // [n - 1]: games won on line n; as long as the longest win
     double averageLines = 0;      // lines used per win; 0 without a win
+    int todayLines = 0; // lines today's daily game was won in (its bar is today's); 0 for none
+
+    bool operator==(const Figures&) const = default;
+};
+
+// The figures of one selection, taken in game by game in the order the games ended.
+class FiguresTally {
+  public:
+    // dailyOnly: the daily games' tally, whose streaks are the daily streak.
+    explicit FiguresTally(bool dailyOnly = false) : dailyOnly_(dailyOnly) {}
+    // A game of the selection. Only a counted game (countsInStatistics) makes figures; every
+    // one is among the last games. dailyDay: its daily date's day number, or -1; today: that
+    // date is the player's today.
+    void add(GameResult result, int linesUsed, long dailyDay, bool counts, bool today,
+             std::int64_t key);
+    // `today` the player's day number; nullopt: the last daily game's day.
+    Figures finish(std::optional<long> today) const;
+    // The keys of the last games added, the latest last (at most RecentKept).
+    std::vector<std::int64_t> recentKeys() const;
+    static constexpr std::size_t RecentKept = 8;
+
+  private:
+    struct Day {
+        std::int32_t day;
+        bool won;
+    };
+    Figures f_;
+    long lineSum_ = 0;
+    int run_ = 0;
+    std::vector<Day> days_;
+    std::array<std::int64_t, RecentKept> recent_{};
+    std::size_t added_ = 0;
+    bool dailyOnly_ = false;
 };
 
 // The figures of the selected games. `games` in the order they ended; `today` the player's
@@ -61,6 +98,45 @@ struct Figures {
 // daily game's date).
 Figures computeFigures(const std::vector<GameSummary>& games, const Selection& selection,
                        std::string_view today);
+
+// The figures of every selection a player can choose, in the order they are listed: all
+// games, the daily games, then each family, kind, length and board that has a counted game.
+// `recent` holds the keys of each selection's last games, the latest first.
+struct SelectionFigures {
+    std::string title;
+    Selection selection;
+    Figures figures;
+    std::vector<std::int64_t> recent;
+};
+struct StatisticsSheet {
+    std::vector<SelectionFigures> entries;
+};
+
+// Builds a sheet in one pass over the games in the order they ended: each game is added to
+// the few selections it belongs to, so a long history is read once, whatever is shown.
+class SheetBuilder {
+  public:
+    explicit SheetBuilder(std::string_view today);
+    // A game; `key` names it (the stored row) for the lists of last games.
+    void add(const GameSummary& game, std::int64_t key);
+    StatisticsSheet finish() const;
+
+  private:
+    std::optional<long> today_;
+    FiguresTally all_, daily_;
+    std::array<std::optional<FiguresTally>, 3> families_;
+    std::array<std::optional<FiguresTally>, 6> kinds_;
+    std::array<std::optional<FiguresTally>, 128> lengths_;
+    std::array<std::optional<FiguresTally>, 2> boards_;
+    // A family, kind, length or board is listed once one of its games counts.
+    std::array<bool, 3> familyCounted_{};
+    std::array<bool, 6> kindCounted_{};
+    std::array<bool, 128> lengthCounted_{};
+    std::array<bool, 2> boardCounted_{};
+};
+
+// The sheet of games held in memory, keyed by their place in `games`.
+StatisticsSheet sheetOf(const std::vector<GameSummary>& games, std::string_view today);
 
 // One selection of the stored games with the title a player reads ("Words", "Length 5").
 struct TitledSelection {

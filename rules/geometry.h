@@ -57,4 +57,17 @@ struct BoardGeometry {
     }
 };
 
+// The lines a board offers a game before any is bought: 11 on the horizontal board, and on the
+// vertical one what its layout for the column limit holds (21 wide, 16 narrow). Every count of
+// lines available starts from here, so the board, the share and the history agree.
+constexpr int linesOnOffer(bool vertical, int maxLimit) {
+    return vertical ? BoardGeometry::verticalFor(maxLimit).trialLines
+                    : BoardGeometry::horizontal().trialLines;
+}
+
+// The lines a life token buys: one for each of the first five, five for each of the others.
+constexpr int linesBoughtBy(int token) {
+    return token < 5 ? 1 : 5;
+}
+
 } // namespace lexora

@@ -48,13 +48,15 @@ KeyMark markOf(const Cell& cell, bool ufo) {
 
 void KeyMarks::take(const Board& board, int trialEnd, bool ufo) {
     const int last = std::min(trialEnd, board.lastIndex());
-    for (int i = 1; i <= last; ++i) {
-        const Cell& cell = board.at(i);
-        if (!cell.visible || cell.letter.size() != 1) continue;
-        const auto c = static_cast<unsigned char>(cell.letter[0]);
-        if (c >= marks_.size()) continue;
-        marks_[c] = std::max(marks_[c], markOf(cell, ufo));
-    }
+    for (int i = 1; i <= last; ++i)
+        take(board.at(i), ufo);
+}
+
+void KeyMarks::take(const Cell& cell, bool ufo) {
+    if (!cell.visible || cell.letter.size() != 1) return;
+    const auto c = static_cast<unsigned char>(cell.letter[0]);
+    if (c >= marks_.size()) return;
+    marks_[c] = std::max(marks_[c], markOf(cell, ufo));
 }
 
 } // namespace lexora

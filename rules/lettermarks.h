@@ -25,6 +25,8 @@ class KeyMarks {
     // kept after them). In a UFO game only the line's letters count, as tried; the counts
     // beside them are no characters the player typed.
     void take(const Board& board, int trialEnd, bool ufo);
+    // One checked cell, wherever it is kept.
+    void take(const Cell& cell, bool ufo);
     void clear() { marks_.fill(KeyMark::Untried); }
 
   private:

@@ -305,7 +305,7 @@ void LineGame::clickToken(int token) {
     // A used token is gone; a token does nothing once the answer shows (won, lost, given up).
     if (!tokens_[static_cast<std::size_t>(token)] || !tokensActive()) return;
     tokens_[static_cast<std::size_t>(token)] = false;
-    const int shifts = token < 5 ? 1 : 5;
+    const int shifts = linesBoughtBy(token);
     linesBought_ = add16(linesBought_, shifts);
     for (int i = 0; i < shifts; ++i)
         shiftLinesUp();

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -18,9 +19,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 
 namespace lexora {
 
@@ -32,6 +35,7 @@ constexpr int RowMinimum = 14; // a row of the chart keeps its 9-pixel text read
 constexpr int RowPreferred = 26;
 constexpr int PreferredWidth = 640;
 const QColor WinBar(0x2E, 0x7D, 0x32);
+const QColor TodayBar(0xE6, 0x8A, 0x00); // today's daily win stands apart from the others
 const QColor ChartText(0x20, 0x20, 0x20);
 
 QFont textFont(int pixels, bool bold = false) {
@@ -53,15 +57,19 @@ DistributionChart::DistributionChart(QWidget* parent) : QWidget(parent) {
     setWins({});
 }
 
-void DistributionChart::setWins(const std::vector<int>& winsByLines) {
+void DistributionChart::setWins(const std::vector<int>& winsByLines, int todayLines) {
     wins_ = winsByLines;
+    today_ =
+        todayLines >= 1 && static_cast<std::size_t>(todayLines) <= wins_.size() ? todayLines : 0;
     QStringList parts;
     for (std::size_t i = 0; i < wins_.size(); ++i)
-        parts << QStringLiteral("%1 %2: %3 %4")
+        parts << QStringLiteral("%1 %2: %3 %4%5")
                      .arg(i + 1)
                      .arg(i == 0 ? QStringLiteral("line") : QStringLiteral("lines"))
                      .arg(wins_[i])
-                     .arg(wins_[i] == 1 ? QStringLiteral("win") : QStringLiteral("wins"));
+                     .arg(wins_[i] == 1 ? QStringLiteral("win") : QStringLiteral("wins"))
+                     .arg(static_cast<int>(i) + 1 == today_ ? QStringLiteral(", today's among them")
+                                                            : QString());
     setAccessibleDescription(parts.isEmpty() ? QStringLiteral("No wins yet.")
                                              : parts.join(QStringLiteral("; ")) + QLatin1Char('.'));
     updateGeometry();
@@ -108,7 +116,8 @@ void DistributionChart::paintEvent(QPaintEvent*) {
             p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
             const int length = wins_[i] == 0 ? 2 : std::max(4, barSpace * wins_[i] / most);
             const QRect bar(labelWidth, top + 2, length, row - 4);
-            p.fillRect(bar, wins_[i] == 0 ? QColor(0xB0, 0xB0, 0xB0) : WinBar);
+            const bool today = static_cast<int>(i) + 1 == today_;
+            p.fillRect(bar, wins_[i] == 0 ? QColor(0xB0, 0xB0, 0xB0) : today ? TodayBar : WinBar);
             p.drawText(QRect(bar.right() + 5, top, countWidth, row),
                        Qt::AlignLeft | Qt::AlignVCenter, QString::number(wins_[i]));
         }
@@ -146,6 +155,9 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows) {
     if (rows_.empty()) {
         auto* none = new QLabel(QStringLiteral("No games yet."), this);
         grid_->addWidget(none, 0, 0);
+        // Shown now, not when the layout's posted show arrives: the window is sized from
+        // these cells at once, and a hidden cell would count for nothing.
+        none->show();
         cells_.push_back(none);
         spoken << none->text();
     }
@@ -167,6 +179,7 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows) {
                 cell->setWordWrap(true);
             }
             grid_->addWidget(cell, static_cast<int>(r), c, Qt::AlignLeft | Qt::AlignTop);
+            cell->show();
             cells_.push_back(cell);
         }
         spoken << QStringLiteral("%1, %2, %3, id %4").arg(row[0], row[1], row[2], row[3]);
@@ -254,7 +267,9 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     heading_ = new QLabel(page);
     heading_->setFont(textFont(TextPixels + 5, true));
     chart_ = new DistributionChart(page);
-    close_ = new QPushButton(QStringLiteral("Close"), page);
+    // Close stays below the scrolled page, never scrolled away or cut by a short screen.
+    closeRow_ = new QWidget(this);
+    close_ = new QPushButton(QStringLiteral("Close"), closeRow_);
     notice_ = new QLabel(page);
     notice_->setObjectName(QStringLiteral("statsNotice"));
     notice_->setWordWrap(true);
@@ -265,6 +280,9 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     recent_ = new LastGames(page);
     setRecentGames({});
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    poll_ = new QTimer(this);
+    poll_->setInterval(15);
+    connect(poll_, &QTimer::timeout, this, [this] { takeBackgroundFigures(); });
 
     static const char* const names[7] = {"Played",         "Won",         "Win %",
                                          "Current streak", "Best streak", "Average lines to a win",
@@ -296,11 +314,16 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The last games across the whole width: an id is long.
     all->addWidget(recentTitle_);
     all->addWidget(recent_);
-    all->addWidget(close_, 0, Qt::AlignRight);
     scroll->setWidget(page);
+    auto* closeLayout = new QHBoxLayout(closeRow_);
+    closeLayout->setContentsMargins(9, 0, 9, 9);
+    closeLayout->addStretch(1);
+    closeLayout->addWidget(close_);
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    window->addWidget(scroll);
+    window->setSpacing(0);
+    window->addWidget(scroll, 1);
+    window->addWidget(closeRow_);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) select(row);
@@ -332,9 +355,11 @@ void StatsWindow::fitInto(const QRect& available) {
     const auto heightAt = [this](int w) {
         return page_->hasHeightForWidth() ? page_->heightForWidth(w) : page_->sizeHint().height();
     };
-    // Tall enough for the page even beside a scroll bar, so that none is needed once shown.
+    // Tall enough for the page even beside a scroll bar, so that none is needed once shown,
+    // and for the Close row under it.
     QSize want(width, std::max({heightAt(width), heightAt(width - scrollBar),
-                                page_->minimumSizeHint().height()}));
+                                page_->minimumSizeHint().height()}) +
+                          closeRow_->sizeHint().height());
     // Short of height, the page scrolls, and its scroll bar takes some of the width.
     if (want.height() > room.height()) want.rwidth() += scrollBar;
     const QSize size = want.boundedTo(room);
@@ -343,22 +368,58 @@ void StatsWindow::fitInto(const QRect& available) {
          available.y() + (available.height() - size.height() - frame.height()) / 2);
 }
 
-void StatsWindow::setGames(std::vector<GameSummary> games, const QString& today) {
-    games_ = std::move(games);
-    today_ = today.toStdString();
+void StatsWindow::setGames(const std::vector<GameSummary>& games, const QString& today) {
+    entryRecent_.clear();
+    showSheet(sheetOf(games, today.toStdString()));
+}
+
+void StatsWindow::setStatistics(Statistics statistics) {
+    entryRecent_ = std::move(statistics.recent);
+    showSheet(std::move(statistics.sheet));
+}
+
+void StatsWindow::showSheet(StatisticsSheet sheet) {
     entries_.clear();
-    entries_.push_back({QStringLiteral("All games"), {}});
-    Selection daily;
-    daily.dailyOnly = true;
-    entries_.push_back({QStringLiteral("Daily games"), daily});
-    for (const TitledSelection& t : selectionsOf(games_))
-        entries_.push_back({QString::fromStdString(t.title), t.selection});
+    entryFigures_.clear();
+    for (SelectionFigures& e : sheet.entries) {
+        entries_.push_back({QString::fromStdString(e.title), e.selection});
+        entryFigures_.push_back(std::move(e.figures));
+    }
     const QSignalBlocker quiet(list_);
     list_->clear();
     for (const Entry& e : entries_)
         list_->addItem(e.title);
     list_->setCurrentRow(0);
     select(0);
+}
+
+void StatsWindow::readInBackground(const QString& path, const QString& today) {
+    // Until the figures come, the window says so instead of showing old or empty ones.
+    entries_.clear();
+    entryFigures_.clear();
+    {
+        const QSignalBlocker quiet(list_);
+        list_->clear();
+    }
+    heading_->setText(QStringLiteral("Counting your games…"));
+    figures_ = Figures{};
+    for (QLabel* value : values_)
+        value->clear();
+    pending_ = std::async(std::launch::async,
+                          [path, today] { return History::statisticsOf(path, today); });
+    poll_->start();
+}
+
+void StatsWindow::takeBackgroundFigures() {
+    if (!pending_.valid()) {
+        poll_->stop();
+        return;
+    }
+    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    poll_->stop();
+    setStatistics(pending_.get());
+    // Sized again for the figures now in it, on the screen it is on.
+    if (isVisible() && screen()) fitInto(screen()->availableGeometry());
 }
 
 int StatsWindow::selectionCount() const {
@@ -375,10 +436,13 @@ void StatsWindow::select(int index) {
         const QSignalBlocker quiet(list_);
         list_->setCurrentRow(index);
     }
-    const Entry& e = entries_[static_cast<std::size_t>(index)];
-    figures_ = computeFigures(games_, e.selection, today_);
+    const auto at = static_cast<std::size_t>(index);
+    const Entry& e = entries_[at];
+    figures_ = entryFigures_[at];
     heading_->setText(e.title);
     showFigures();
+    // Each selection lists its own last games.
+    if (at < entryRecent_.size()) setRecentGames(entryRecent_[at]);
 }
 
 void StatsWindow::showFigures() {
@@ -396,7 +460,13 @@ void StatsWindow::showFigures() {
         values_[i]->setText(texts[i]);
         values_[i]->setAccessibleName(names_[i]->text() + QStringLiteral(": ") + texts[i]);
     }
-    chart_->setWins(f.winsByLines);
+    // The daily games' streaks are the daily streak: a second line would say it again.
+    const int shown = list_->currentRow();
+    const bool daily = shown >= 0 && static_cast<std::size_t>(shown) < entries_.size() &&
+                       entries_[static_cast<std::size_t>(shown)].selection.dailyOnly;
+    names_[6]->setVisible(!daily);
+    values_[6]->setVisible(!daily);
+    chart_->setWins(f.winsByLines, f.todayLines);
 }
 
 void StatsWindow::closeEvent(QCloseEvent* event) {
@@ -463,8 +533,18 @@ void StatsWindow::setNotice(const QString& text) {
 }
 
 void fillStatistics(StatsWindow& window, const History& history, const QString& today) {
-    window.setGames(history.summaries(), today);
-    window.setRecentGames(history.recentGames(StatsWindow::RecentCount));
+    window.setStatistics(history.statistics(today));
+}
+
+void fillStatisticsInBackground(StatsWindow& window, const History& history, const QString& today) {
+    // Only a history in a file can be read by a second connection; one that never opened
+    // (or has no file yet) shows what it has at once.
+    const bool readable =
+        history.state() == History::State::Writable || history.state() == History::State::ReadOnly;
+    if (readable && QFileInfo::exists(history.path()))
+        window.readInBackground(history.path(), today);
+    else
+        fillStatistics(window, history, today);
 }
 
 StatsWindow* openStatistics(const History& history, QWidget* parent) {

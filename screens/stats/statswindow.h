@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/history.h"
 #include "history/statistics.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <vector>
 
 class QGridLayout;
@@ -14,19 +16,19 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 namespace lexora {
-
-class History;
-struct StoredGame;
 
 // The distribution of lines to a win as horizontal bars, one row per number of lines, each
 // with its count. Painted; a screen reader gets the same figures as its description.
 class DistributionChart : public QWidget {
   public:
     explicit DistributionChart(QWidget* parent = nullptr);
-    void setWins(const std::vector<int>& winsByLines);
+    // todayLines: the bar of today's daily win, drawn apart (0: none).
+    void setWins(const std::vector<int>& winsByLines, int todayLines = 0);
     const std::vector<int>& wins() const { return wins_; }
+    int todayLines() const { return today_; }
     // The smallest text the chart draws, in pixels (never under 9).
     int textPixels() const;
 
@@ -39,6 +41,7 @@ class DistributionChart : public QWidget {
   private:
     int rowHeight() const;
     std::vector<int> wins_;
+    int today_ = 0;
 };
 
 // The last games, one row each (date, result, kind, id) in columns of plain labels, the ids
@@ -74,8 +77,16 @@ class StatsWindow : public QWidget {
     explicit StatsWindow(QWidget* parent = nullptr);
 
     // The games in the order they ended, and the player's date ("YYYY-MM-DD") for the daily
-    // streak.
-    void setGames(std::vector<GameSummary> games, const QString& today);
+    // streak. The last games are left as they are.
+    void setGames(const std::vector<GameSummary>& games, const QString& today);
+    // The figures of every selection with each one's last games, as the history reads them:
+    // choosing a selection shows its own last games.
+    void setStatistics(Statistics statistics);
+    // Reads the history's figures on a thread of its own, the window showing that it counts
+    // until they come: a long history never holds the window still.
+    void readInBackground(const QString& path, const QString& today);
+    // The figures asked for in the background have not come yet.
+    bool counting() const { return pending_.valid(); }
 
     int selectionCount() const;
     QString selectionTitle(int index) const;
@@ -100,7 +111,7 @@ class StatsWindow : public QWidget {
     void setClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
     // How many of the last games the list shows.
-    static constexpr int RecentCount = 8;
+    static constexpr int RecentCount = static_cast<int>(FiguresTally::RecentKept);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -112,10 +123,14 @@ class StatsWindow : public QWidget {
         Selection selection;
     };
     void showFigures();
+    void showSheet(StatisticsSheet sheet);
+    void takeBackgroundFigures();
 
-    std::vector<GameSummary> games_;
-    std::string today_;
     std::vector<Entry> entries_;
+    std::vector<Figures> entryFigures_;
+    std::vector<std::vector<StoredGame>> entryRecent_; // empty: the last games are given apart
+    std::future<Statistics> pending_;
+    QTimer* poll_;
     Figures figures_;
     QListWidget* list_;
     QLabel* heading_;
@@ -123,6 +138,7 @@ class StatsWindow : public QWidget {
     QLabel* names_[7];
     DistributionChart* chart_;
     QPushButton* close_;
+    QWidget* closeRow_;
     QLabel* notice_;
     QLabel* recentTitle_;
     LastGames* recent_;
@@ -134,6 +150,9 @@ class StatsWindow : public QWidget {
 // Everything the window shows, read from `history`: the figures of every stored game and the
 // last games with their ids. `today` is the player's date ("YYYY-MM-DD").
 void fillStatistics(StatsWindow& window, const History& history, const QString& today);
+// The same, read on a thread of its own from the history's file (once it has one), so that the
+// window shows at once however long the history is.
+void fillStatisticsInBackground(StatsWindow& window, const History& history, const QString& today);
 
 // Reads the stored games from `history` (opened) into a statistics window and shows it. The
 // caller owns the window.

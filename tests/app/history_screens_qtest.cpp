@@ -151,7 +151,8 @@ class HistoryScreensTest : public QObject {
         QCOMPARE(board.game().gameEnd().ending, Ending::Won);
         QCOMPARE(board.game().checksMade(), checks + 1); // F3 typed nothing
         QVERIFY(f3OpensStatistics(board));
-        QCOMPARE(a.statistics()->figures().played, 1);
+        // The figures are read on a thread of their own and come a moment later.
+        QTRY_COMPARE(a.statistics()->figures().played, 1);
         QCOMPARE(a.statistics()->figures().won, 1);
         // Esc closes them, and the board has the keyboard again: F6 copies its result.
         a.statistics()->activateWindow();
@@ -163,7 +164,7 @@ class HistoryScreensTest : public QObject {
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Lexora ")));
         QVERIFY(f3OpensStatistics(board));
         // The last games name the game by its id.
-        QVERIFY(a.statistics()->recentGames()->text().contains(
+        QTRY_VERIFY(a.statistics()->recentGames()->text().contains(
             QString::fromStdString(encodeGameId(house()))));
         a.statistics()->close();
         QVERIFY(board.statisticsButton()->isVisible());

@@ -61,12 +61,17 @@ TEST(GameId, EveryFieldComesBack) {
     g.increment = 1;
     g.autoIncrement = true;
     cases.push_back(g);
-    g = words("DON'T"); // a word list may hold any character
-    cases.push_back(g);
     g = words("X");
     cases.push_back(g);
-    g = words(std::string(40, 'Z'));
+    g = words(std::string(26, 'Z'));
     g.kind = AnswerKind::Own;
+    cases.push_back(g);
+    g = words("R2D2");
+    g.kind = AnswerKind::Own;
+    g.board = BoardKind::Vertical;
+    g.columns = 20;
+    cases.push_back(g);
+    g.columns = 26;
     cases.push_back(g);
     for (const GameIdentity& c : cases) {
         const std::string id = encodeGameId(c);
@@ -87,15 +92,20 @@ TEST(GameId, RandomGamesComeBack) {
         g.kind = static_cast<AnswerKind>(pick(6));
         g.board = static_cast<BoardKind>(pick(2));
         g.minLength = 3 + pick(24);
-        g.maxLength = 3 + pick(24);
+        g.maxLength = g.minLength + pick(27 - g.minLength);
+        if (g.board == BoardKind::Vertical) g.columns = pick(3) == 0 ? 0 : pick(2) == 0 ? 20 : 26;
         g.move = static_cast<AnswerMove>(pick(3));
         g.step = static_cast<AnswerStep>(pick(3));
         g.increment = g.step == AnswerStep::None ? 0 : g.step == AnswerStep::Plus ? 1 : 2 + pick(3);
         g.ufo = pick(2) == 1;
         g.autoIncrement = pick(2) == 1;
         g.clueDraw = pick(6);
-        const int length = 1 + pick(40);
-        const int set = pick(3); // letters, digits, both
+        // Any answer the board holds and the kind's keys type.
+        const int room = (g.board == BoardKind::Vertical ? 16 : 26) - (g.ufo ? 5 : 0);
+        const int length = 1 + pick(room);
+        const int set = g.kind == AnswerKind::Numbers                                ? 1
+                        : g.kind == AnswerKind::Extreme || g.kind == AnswerKind::Own ? pick(3)
+                                                                                     : 0;
         for (int c = 0; c < length; ++c)
             g.answer += set == 0   ? chars[static_cast<std::size_t>(pick(26))]
                         : set == 1 ? chars[static_cast<std::size_t>(26 + pick(10))]
@@ -128,7 +138,7 @@ TEST(GameId, RefusesWhatIsNotAnId) {
     };
     const std::vector<Case> cases{
         {"", "No game id"},
-        {"2-ABCD-EFGH-JKMN", "newer version"},
+        {"3-ABCD-EFGH-JKMN", "newer version"},
         {join({"A", body.substr(1)}), "not a Lexora game id"},
         {join({body.substr(0, 5), "!", body.substr(6)}), "cannot hold '!'"},
         {body.substr(0, body.size() - 1), "mistyped or incomplete"},
@@ -165,6 +175,88 @@ TEST(GameId, OneLetterChangesTheWholeId) {
     for (std::size_t i = 1; i < a.size(); ++i)
         same += a[i] == b[i] ? 1 : 0;
     EXPECT_LT(same, static_cast<int>(a.size()) / 3) << a << " " << b;
+}
+
+// Ids are easy to make by hand: every one whose game no key can win is refused with its reason,
+// while the smallest real game still comes back.
+TEST(GameId, AnIdOfAGameTheRulesCannotWinIsRefusedWithItsReason) {
+    struct Case {
+        GameIdentity game;
+        std::string reasonHas;
+    };
+    std::vector<Case> cases;
+    GameIdentity g = words(std::string(40, 'W'));
+    cases.push_back({g, "an answer of 40 characters does not fit its board (26 at most)"});
+    g = words("HOUSE");
+    g.kind = AnswerKind::Own;
+    g.answer = "house";
+    cases.push_back({g, "Own word answers hold capital letters and digits only"});
+    g.answer = "=1+1";
+    cases.push_back({g, "Own word answers hold capital letters and digits only"});
+    g.answer = std::string("HO\0SE", 5);
+    cases.push_back({g, "Own word answers hold capital letters and digits only"});
+    g = words("HOUSE");
+    g.kind = AnswerKind::Numbers;
+    cases.push_back({g, "Numbers answers hold digits only"});
+    g = words("HOUSE");
+    g.minLength = 9;
+    g.maxLength = 5;
+    cases.push_back({g, "shortest length is above its longest"});
+    g = words("ABCDEFGHIJKL"); // a UFO line keeps five places for its counts
+    g.ufo = true;
+    g.board = BoardKind::Vertical;
+    g.columns = 20;
+    cases.push_back({g, "does not fit its board (11 at most)"});
+    for (const Case& c : cases) {
+        const std::string id = encodeGameId(c.game);
+        ASSERT_FALSE(id.empty()) << c.reasonHas;
+        const DecodedGameId d = decodeGameId(id);
+        EXPECT_FALSE(d.identity) << id;
+        EXPECT_NE(d.problem.find("cannot play"), std::string::npos) << d.problem;
+        EXPECT_NE(d.problem.find(c.reasonHas), std::string::npos) << d.problem;
+    }
+
+    GameIdentity smallest;
+    smallest.answer = "A";
+    EXPECT_EQ(encodeGameId(smallest), "1-MA2Q-G");
+    EXPECT_EQ(decodeGameId("1-MA2Q-G").identity, smallest) << decodeGameId("1-MA2Q-G").problem;
+}
+
+// The vertical board offers 21 lines with 26 columns and 16 with 20: its id says which, so it
+// is the same game on every screen. An id that did not say so still reads.
+TEST(GameId, AVerticalIdCarriesItsColumnLimit) {
+    GameIdentity wide = words("CRANE");
+    wide.board = BoardKind::Vertical;
+    wide.columns = 26;
+    GameIdentity narrow = wide;
+    narrow.columns = 20;
+    EXPECT_NE(encodeGameId(wide), encodeGameId(narrow));
+    EXPECT_EQ(linesOffered(*decodeGameId(encodeGameId(wide)).identity), 21);
+    EXPECT_EQ(linesOffered(*decodeGameId(encodeGameId(narrow)).identity), 16);
+    // The horizontal board's ids, and the old vertical ones, are what they always were.
+    EXPECT_EQ(encodeGameId(words("CRANE"))[0], '1');
+    GameIdentity old = wide;
+    old.columns = 0;
+    ASSERT_EQ(encodeGameId(old)[0], '1');
+    EXPECT_EQ(decodeGameId(encodeGameId(old)).identity, old);
+    GameIdentity horizontal = words("CRANE");
+    horizontal.columns = 26;
+    EXPECT_EQ(encodeGameId(horizontal), ""); // the horizontal board's lines need no limit
+}
+
+// A shared result's first line pasted whole gives its game.
+TEST(GameId, FindsTheIdInAPastedShare) {
+    const GameIdentity g = words("CRANE");
+    const std::string id = encodeGameId(g);
+    for (const std::string& pasted :
+         {join({"Lexora daily 2026-12-13 ", id, " 3/11"}),
+          join({"  Lexora ", id, " X/12 (Plus)\n\U0001F7E9\U0001F7E5\n"}), join({"lexora ", id})}) {
+        const DecodedGameId d = decodeGameId(pasted);
+        EXPECT_EQ(d.identity, g) << pasted << ": " << d.problem;
+    }
+    // Text that is no share is read as an id, and refused as one.
+    EXPECT_FALSE(decodeGameId(join({"Play ", id})).identity);
+    EXPECT_FALSE(decodeGameId("Lexora daily 2026-12-13").identity);
 }
 
 TEST(GameId, AGameOutsideTheOptionsHasNoId) {

@@ -3,6 +3,8 @@
 // as a drawn game does.
 #include "game/recordid.h"
 #include "game/session.h"
+#include "game/share.h"
+#include "rules/lettermarks.h"
 #include "tests/support/gamedump.h"
 #include "tests/support/recordingsink.h"
 
@@ -91,6 +93,12 @@ TEST(IdentityStart, EveryKindOfGameStartsAgainFromItsIdWithoutTheWordList) {
         const std::string id = encodeGameId(identity);
         ASSERT_FALSE(id.empty()) << gameIdProblem(identity) << '\n' << toText(record);
         const DecodedGameId decoded = decodeGameId(id);
+        if (const std::string why = unplayableReason(identity); !why.empty()) {
+            // The panel takes an own word no key can type ("Blue Sky"): its id starts nothing.
+            EXPECT_FALSE(decoded.identity) << id;
+            EXPECT_NE(decoded.problem.find(why), std::string::npos) << decoded.problem;
+            continue;
+        }
         ASSERT_TRUE(decoded.identity) << decoded.problem;
 
         // The board the record's own start gives on a fresh session...
@@ -165,7 +173,7 @@ TEST(IdentityStart, SharedLinesFollowTheCheckedLines) {
     for (const char c : std::string("SHOUTHOUSE"))
         s.play(Move::type(c));
     ASSERT_EQ(s.activeGame().gameEnd().ending, Ending::Won);
-    const auto lines = sharedLinesOf(s.activeGame(), false);
+    const auto lines = sharedLinesOf(s.checkedLines(), false);
     ASSERT_EQ(lines.size(), 2u);
     using M = CheckMark;
     EXPECT_EQ(lines[0].marks,
@@ -177,11 +185,113 @@ TEST(IdentityStart, SharedLinesFollowTheCheckedLines) {
     ASSERT_FALSE(s.startIdentity(g));
     for (const char c : std::string("SHOUT"))
         s.play(Move::type(c));
-    const auto ufo = sharedLinesOf(s.activeGame(), true);
+    const auto ufo = sharedLinesOf(s.checkedLines(), true);
     ASSERT_EQ(ufo.size(), 1u);
     EXPECT_EQ(ufo[0].correct, 0);
     EXPECT_EQ(ufo[0].elsewhere, 4);
     EXPECT_EQ(ufo[0].absent, 1);
+}
+
+// The share has one row per checked line, lines that bought lines pushed off the board
+// included, with a row where the lines were bought; a UFO win shares its winning line's
+// counts.
+TEST(IdentityStart, TheShareHoldsEveryCheckedLine) {
+    RecordingSink sink;
+    GameSession s(sink, 26, std::make_unique<ScriptedRandom>());
+    s.startUp();
+    GameIdentity g;
+    g.family = Family::Normal;
+    g.minLength = g.maxLength = 5;
+    g.answer = "HOUSE";
+    g.clueDraw = 0;
+    ASSERT_FALSE(s.startIdentity(g));
+    for (const char c : std::string("SHOUTABOUT"))
+        s.play(Move::type(c));
+    s.play(Move::token(5)); // five lines: both checked lines leave the board
+    for (const char c : std::string("HOUSE"))
+        s.play(Move::type(c));
+    ASSERT_EQ(s.activeGame().gameEnd().ending, Ending::Won);
+    SharedGame shared;
+    shared.identity = g;
+    shared.won = true;
+    shared.linesUsed = s.activeGame().gameEnd().lines;
+    shared.linesAvailable = s.activeGame().lineCount().total;
+    shared.lines = sharedLinesOf(s.checkedLines(), false);
+    const std::string id = encodeGameId(g);
+    std::string expected = "Lexora ";
+    expected += id;
+    expected += " 3/16\noooo.\n..oo.\n+5 lines\n#####\n";
+    EXPECT_EQ(shareText(shared, ShareGlyphs::Plain), expected);
+
+    g.ufo = true;
+    g.family = Family::Ufo;
+    ASSERT_FALSE(s.startIdentity(g));
+    for (const char c : std::string("SHOUTHOUSE"))
+        s.play(Move::type(c));
+    ASSERT_EQ(s.activeGame().gameEnd().ending, Ending::Won);
+    const auto ufo = sharedLinesOf(s.checkedLines(), true);
+    ASSERT_EQ(ufo.size(), 2u);
+    EXPECT_EQ(std::vector<int>({ufo[1].correct, ufo[1].elsewhere, ufo[1].absent}),
+              std::vector<int>({5, 0, 0}));
+}
+
+// A resumed game has every line it checked, the ones pushed off the board too: the letter row
+// keeps the O a pushed-off line found in place.
+TEST(IdentityStart, AResumedGameKeepsTheLinesPushedOff) {
+    RecordingSink sink;
+    GameSession s(sink, 26, std::make_unique<ScriptedRandom>());
+    s.startUp();
+    GameIdentity g;
+    g.minLength = g.maxLength = 5;
+    g.answer = "HOUSE";
+    ASSERT_FALSE(s.startIdentity(g));
+    for (const char c : std::string("COLDS"))
+        s.play(Move::type(c));
+    s.play(Move::token(6));
+    for (const char c : std::string("OCEAN"))
+        s.play(Move::type(c));
+    RecordingSink sinkB;
+    GameSession resumed(sinkB, 26, std::make_unique<ScriptedRandom>());
+    resumed.startUp();
+    ASSERT_FALSE(resumed.resume(*s.record()));
+    EXPECT_EQ(resumed.checkedLines(), s.checkedLines());
+    ASSERT_EQ(resumed.checkedLines().size(), 3u); // COLDS, the five lines bought, OCEAN
+
+    KeyMarks marks;
+    marks.take(resumed.activeGame().board(), resumed.activeGame().geometry().trialEnd, false);
+    EXPECT_EQ(marks.of('O'), KeyMark::Elsewhere); // what the board alone still shows
+    for (const CheckedLine& line : resumed.checkedLines())
+        for (const Cell& cell : line.cells)
+            marks.take(cell, false);
+    EXPECT_EQ(marks.of('O'), KeyMark::Correct);
+    EXPECT_EQ(marks.of('C'), KeyMark::Absent);
+}
+
+// A vertical id plays its own layout: 16 lines with 20 columns on any screen that holds them,
+// and a 26-column game on a smaller screen says which screen it needs.
+TEST(IdentityStart, AVerticalIdPlaysTheLayoutItNames) {
+    GameIdentity g;
+    g.board = BoardKind::Vertical;
+    g.minLength = g.maxLength = 5;
+    g.answer = "HOUSE";
+    g.columns = 20;
+    RecordingSink sink;
+    GameSession wide(sink, 26, std::make_unique<ScriptedRandom>());
+    wide.startUp();
+    ASSERT_FALSE(wide.startIdentity(g));
+    EXPECT_EQ(wide.activeGame().lineCount().total, 16);
+    EXPECT_EQ(identityOf(*wide.record()), g);
+
+    g.columns = 26;
+    RecordingSink sinkB;
+    GameSession narrow(sinkB, 20, std::make_unique<ScriptedRandom>());
+    narrow.startUp();
+    const auto refused = narrow.startIdentity(g);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find("1280x1024"), std::string::npos) << *refused;
+    EXPECT_FALSE(narrow.record());
+    ASSERT_FALSE(wide.startIdentity(g));
+    EXPECT_EQ(wide.activeGame().lineCount().total, 21);
 }
 
 } // namespace

@@ -431,6 +431,45 @@ TEST_F(HistoryFile, ALockHeldByAnotherProgram) {
     other.run(QStringLiteral("ROLLBACK"));
 }
 
+// The figures read inside SQLite, on the history's connection or on one of its own, are the
+// figures of the stored games, and each selection's last games are its own.
+TEST_F(HistoryFile, TheFiguresReadInOnePassAreThoseOfTheStoredGames) {
+    History h(path);
+    ASSERT_EQ(h.open(), History::State::Writable);
+    std::mt19937 rng(3);
+    for (int i = 0; i < 400; ++i) {
+        StoredGame g = storedGame(i, static_cast<GameResult>(rng() % 4));
+        g.summary.kind = static_cast<AnswerKind>(rng() % 6);
+        g.summary.length = 3 + static_cast<int>(rng() % 5);
+        if (rng() % 3 == 0) g.summary.dailyDate = "2026-12-1" + std::to_string(rng() % 4);
+        ASSERT_TRUE(h.recordGame(g));
+    }
+    const std::vector<GameSummary> summaries = h.summaries();
+    const StatisticsSheet expected = sheetOf(summaries, "2026-12-13");
+    const std::vector<StoredGame> all = h.games();
+    for (const Statistics& read : {h.statistics(QStringLiteral("2026-12-13")),
+                                   History::statisticsOf(path, QStringLiteral("2026-12-13"))}) {
+        ASSERT_EQ(read.sheet.entries.size(), expected.entries.size());
+        ASSERT_EQ(read.recent.size(), expected.entries.size());
+        for (std::size_t i = 0; i < expected.entries.size(); ++i) {
+            const SelectionFigures& e = expected.entries[i];
+            EXPECT_EQ(read.sheet.entries[i].title, e.title);
+            EXPECT_EQ(read.sheet.entries[i].figures, e.figures) << e.title;
+            ASSERT_EQ(read.recent[i].size(), e.recent.size()) << e.title;
+            for (std::size_t k = 0; k < e.recent.size(); ++k) {
+                const StoredGame& want = all[static_cast<std::size_t>(e.recent[k])];
+                EXPECT_EQ(read.recent[i][k].rowId, want.rowId);
+                EXPECT_EQ(read.recent[i][k].summary, want.summary);
+                EXPECT_EQ(read.recent[i][k].gameId, want.gameId);
+                EXPECT_EQ(read.recent[i][k].ended, want.ended);
+            }
+        }
+    }
+    EXPECT_TRUE(History::statisticsOf(dir.filePath(QStringLiteral("none.sqlite")),
+                                      QStringLiteral("2026-12-13"))
+                    .empty());
+}
+
 TEST(LocalDate, TheCalendarDateWhereThePlayerIs) {
     struct Case {
         const char* utc;

@@ -265,6 +265,50 @@ TEST_F(Recorder, TokensBoughtInALeftGameAreStoredWithIt) {
     }
 }
 
+// Lines available are the lines the board offered plus the lines bought: the board's count,
+// the share's and the stored one are the same number, on either board and either layout.
+TEST_F(Recorder, LinesAvailableAreTheBoardsOwnAfterTokens) {
+    struct Case {
+        BoardKind board;
+        int limit;
+        std::vector<int> tokens;
+        int available;
+    };
+    const std::vector<Case> cases{
+        {BoardKind::Horizontal, 26, {3}, 12},
+        {BoardKind::Horizontal, 26, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 41},
+        {BoardKind::Vertical, 20, {6}, 21},
+        {BoardKind::Vertical, 26, {2}, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.available);
+        QTemporaryDir own;
+        History history(own.filePath(QStringLiteral("history.sqlite")));
+        ASSERT_EQ(history.open(), History::State::Writable);
+        HistoryRecorder recorder(history);
+        RecordingSink sink;
+        GameSession session(sink, c.limit, 7);
+        session.startUp();
+        session.setObserver(&recorder);
+        GameIdentity g = house();
+        g.board = c.board;
+        if (c.board == BoardKind::Vertical) g.columns = c.limit;
+        ASSERT_FALSE(session.startIdentity(g));
+        for (const char ch : std::string("SHOUT"))
+            session.play(Move::type(ch));
+        for (const int t : c.tokens)
+            session.play(Move::token(t));
+        for (const char ch : std::string("HOUSE"))
+            session.play(Move::type(ch));
+        ASSERT_EQ(session.activeGame().gameEnd().ending, Ending::Won);
+        EXPECT_EQ(session.activeGame().lineCount().total, c.available);
+        const auto games = history.games();
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(games[0].linesAvailable, c.available);
+        EXPECT_EQ(games[0].tokensBought, static_cast<int>(c.tokens.size()));
+    }
+}
+
 // A saved game whose record no longer reads is set aside under its id, record text and all;
 // with an unreadable id as well it is dropped, and neither stops the next game.
 TEST_F(Recorder, AnUnreadableGameInProgressIsSetAside) {

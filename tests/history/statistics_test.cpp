@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <vector>
 
@@ -142,6 +144,59 @@ TEST(Statistics, DailyStreaksCountDates) {
         computeFigures({daily("2026-03-28", W), daily("2026-03-29", W), replay}, {}, "2026-03-29");
     EXPECT_EQ(f.currentDailyStreak, 2);
     EXPECT_EQ(f.played, 2);
+}
+
+// The daily games have one streak, of calendar days: a date missed ends it even though the
+// games played follow each other.
+TEST(Statistics, TheDailyGamesHaveOneStreakOfDays) {
+    const std::vector<GameSummary> games{daily("2026-12-10", W), daily("2026-12-12", W),
+                                         daily("2026-12-13", W)};
+    Selection dailyGames;
+    dailyGames.dailyOnly = true;
+    const Figures f = computeFigures(games, dailyGames, "2026-12-13");
+    EXPECT_EQ(f.currentStreak, 2);
+    EXPECT_EQ(f.bestStreak, 2);
+    EXPECT_EQ(f.currentStreak, f.currentDailyStreak);
+    // Over all games the streak still counts games won in a row.
+    EXPECT_EQ(computeFigures(games, {}, "2026-12-13").currentStreak, 3);
+}
+
+// The sheet read in one pass gives every selection exactly the figures computed for it alone,
+// lists the selections as selectionsOf() does, and keeps each one's last games.
+TEST(Statistics, TheSheetOfOnePassAgreesWithEachSelection) {
+    std::mt19937 rng(11);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<GameSummary> games;
+    for (int i = 0; i < 3000; ++i) {
+        GameSummary g;
+        g.family = static_cast<Family>(pick(3));
+        g.kind = static_cast<AnswerKind>(pick(6));
+        g.board = static_cast<BoardKind>(pick(2));
+        g.length = 3 + pick(8);
+        g.result = static_cast<GameResult>(pick(4));
+        g.linesUsed = pick(12);
+        if (pick(3) == 0) g.dailyDate = "2026-12-" + std::to_string(10 + pick(4));
+        g.practice = !g.dailyDate.empty() && pick(5) == 0;
+        games.push_back(g);
+    }
+    games.push_back(daily("2026-12-13", W)); // today's daily, won on line 4
+    const StatisticsSheet sheet = sheetOf(games, "2026-12-13");
+    const std::vector<TitledSelection> listed = selectionsOf(games);
+    ASSERT_EQ(sheet.entries.size(), listed.size() + 2);
+    EXPECT_EQ(sheet.entries[0].title, "All games");
+    EXPECT_EQ(sheet.entries[1].title, "Daily games");
+    for (std::size_t i = 0; i < sheet.entries.size(); ++i) {
+        const SelectionFigures& e = sheet.entries[i];
+        if (i >= 2) {
+            EXPECT_EQ(e.title, listed[i - 2].title);
+        }
+        EXPECT_EQ(e.figures, computeFigures(games, e.selection, "2026-12-13")) << e.title;
+        std::vector<std::int64_t> last;
+        for (std::size_t k = games.size(); k-- > 0 && last.size() < 8;)
+            if (e.selection.matches(games[k])) last.push_back(static_cast<std::int64_t>(k));
+        EXPECT_EQ(e.recent, last) << e.title;
+    }
+    EXPECT_EQ(sheet.entries[0].figures.todayLines, 4);
 }
 
 } // namespace

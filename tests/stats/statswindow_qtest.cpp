@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lexora;
@@ -92,7 +93,8 @@ class StatsWindowTest : public QObject {
         QCOMPARE(valueOf(w, QStringLiteral("Win %")), QStringLiteral("75 %"));
         QCOMPARE(
             w.chart()->accessibleDescription(),
-            QStringLiteral("1 line: 0 wins; 2 lines: 0 wins; 3 lines: 2 wins; 4 lines: 1 win."));
+            QStringLiteral("1 line: 0 wins; 2 lines: 0 wins; 3 lines: 2 wins, today's among them; "
+                           "4 lines: 1 win."));
 
         // The arrows choose from the first moment, without a click.
         w.activateWindow();
@@ -175,6 +177,7 @@ class StatsWindowTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* f = QApplication::focusWidget();
             reached << f;
+            if (!w.scrollArea()->isAncestorOf(f)) continue; // Close: checked below
             const QRect seen = w.scrollArea()->viewport()->rect();
             const QRect at(f->mapTo(w.scrollArea()->viewport(), QPoint(0, 0)),
                            f->size().boundedTo(seen.size()));
@@ -182,6 +185,9 @@ class StatsWindowTest : public QObject {
         }
         auto* close = w.findChild<QPushButton*>();
         QCOMPARE(reached, (QList<QWidget*>{w.chart(), w.recentGames(), close, list}));
+        // Close is whole in the window, however short the screen, never scrolled to.
+        QVERIFY(close->isVisible());
+        QVERIFY(w.rect().contains(QRect(close->mapTo(&w, QPoint(0, 0)), close->size())));
         // Reached by Tab, the last games copy as text, a line per game.
         w.recentGames()->setFocus();
         QGuiApplication::clipboard()->clear();
@@ -192,6 +198,49 @@ class StatsWindowTest : public QObject {
                  qPrintable(copied[0]));
         QTest::keyClick(close, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
+    }
+
+    // Read from a history, each selection lists its own last games; read in the background,
+    // the same figures come once the window has shown. Today's daily win has its own bar.
+    void theLastGamesFollowTheSelection() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        History history(path);
+        QCOMPARE(history.open(), History::State::Writable);
+        for (int i = 0; i < 12; ++i) {
+            StoredGame g;
+            g.record = QStringLiteral("r");
+            g.gameId = QStringLiteral("1-GAME-%1").arg(i);
+            g.summary = game(i % 3 ? Family::Normal : Family::Ufo, 5, GameResult::Won, 1 + i % 4);
+            if (i % 4 == 0)
+                g.summary.dailyDate = QStringLiteral("2026-12-%1").arg(10 + i / 4).toStdString();
+            g.started = g.ended = QDateTime(QDate(2026, 12, 13), QTime(10, i));
+            g.linesAvailable = 11;
+            QVERIFY(history.recordGame(g));
+        }
+        StatsWindow w;
+        fillStatistics(w, history, QStringLiteral("2026-12-12"));
+        QCOMPARE(w.selectionTitle(1), QStringLiteral("Daily games"));
+        w.select(1);
+        QCOMPARE(w.recentGames()->text().split(QLatin1Char('\n')).size(), 3);
+        for (const QString& row : w.recentGames()->text().split(QLatin1Char('\n')))
+            QVERIFY2(row.contains(QStringLiteral(", daily")), qPrintable(row));
+        QCOMPARE(valueOf(w, QStringLiteral("Current streak")), QStringLiteral("3"));
+        // Game 8 is the daily of 2026-12-12, won on line 1: today's bar.
+        QCOMPARE(w.chart()->todayLines(), 1);
+        QVERIFY(w.chart()->accessibleDescription().contains(QStringLiteral("today's")));
+        w.select(0);
+        QCOMPARE(w.recentGames()->text().split(QLatin1Char('\n')).size(),
+                 static_cast<int>(StatsWindow::RecentCount));
+
+        StatsWindow later;
+        later.readInBackground(path, QStringLiteral("2026-12-12"));
+        QTRY_VERIFY(!later.counting());
+        QCOMPARE(later.selectionCount(), w.selectionCount());
+        later.select(1);
+        w.select(1);
+        QCOMPARE(later.figures(), w.figures());
+        QCOMPARE(later.recentGames()->text(), w.recentGames()->text());
     }
 
     void everyTextIsReadableAndFits() {
