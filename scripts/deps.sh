@@ -9,6 +9,8 @@ packages=(
     # Building and playing: the compiler, Qt (and its SQLite driver, for the history of games),
     # the fonts the boards use, the word list the answers come from.
     cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite
+    # The statistics read the stored games through SQLite's own interface (one pass, in C).
+    libsqlite3-dev
     # The font configuration is read on a thread of its own at start-up (app/main.cpp).
     libfontconfig-dev
     fonts-liberation wamerican-small
