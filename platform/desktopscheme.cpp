@@ -44,6 +44,8 @@ DesktopScheme::~DesktopScheme() {
 void DesktopScheme::start() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return; // no bus: the platform's palette stands
+    // The slot's argument type is looked up by name: known only once registered.
+    qRegisterMetaType<QDBusVariant>();
     listening_ = bus.connect(Service, Path, Interface, QStringLiteral("SettingChanged"), this,
                              SLOT(settingChanged(QString, QString, QDBusVariant)));
     ask("ReadOne");
