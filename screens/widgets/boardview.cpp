@@ -190,7 +190,7 @@ const BoardView::Glyph& BoardView::glyph(const QString& text, int points, const 
 void BoardView::paintCell(QPainter& painter, int index, const Cell& cell, const QRect& r) {
     const PaletteChoice palette = currentPalette();
     const Shade back = shadeAt(index);
-    const Scheme scheme = currentScheme();
+    const Scheme scheme = kept_.value_or(currentScheme());
     painter.fillRect(r, backPaint(palette, back, scheme));
     if (cell.letter.empty()) return;
     const QString text = qs(cell.letter);
