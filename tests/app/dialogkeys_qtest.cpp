@@ -9,6 +9,7 @@
 #include "screens/home/gameiddialog.h"
 #include "screens/settings/viewsettings.h"
 #include "screens/shell/keytable.h"
+#include "screens/widgets/picturebutton.h"
 #include "tests/platform/recordingdisplay.h"
 #include "tests/support/recordingsink.h"
 
@@ -113,6 +114,21 @@ class DialogKeysTest : public QObject {
         // A plain question mark is the board's to type, not a shortcut.
         QCOMPARE(whatOpens([&] { QTest::keyClick(&board, Qt::Key_Question, Qt::ShiftModifier); }),
                  QString());
+    }
+
+    // In Custom, Start holds the focus for typing at the bottom of the screen; the first Tab
+    // goes to the top (Exit), Shift+Tab to the bottom, and the walk goes on from there.
+    void customTabWalkStartsAtTheTop() {
+        HorizontalWindow& custom = app->horizontalWindow();
+        custom.show();
+        custom.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&custom));
+        QVERIFY(custom.exitButton()->isVisible());
+        custom.startButton()->setFocus();
+        QTest::keyClick(custom.startButton(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), custom.exitButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), custom.control(Control::Reverse));
     }
 
     // The help pages reach the shortcuts and About; About says the version and the licence.
