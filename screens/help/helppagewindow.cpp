@@ -182,6 +182,10 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
             else
                 homeClick();
         });
+    // The shortcuts and About are reached by Tab only, after the page's own buttons: the
+    // arrows keep to those.
+    keyboard_->setTabOnly(shortcuts_);
+    keyboard_->setTabOnly(about_);
     resize(canvas_->sizeHint());
 }
 
