@@ -4,6 +4,7 @@
 #include "game/gameid.h"
 #include "platform/displayscreen.h"
 #include "rules/wordlist.h"
+#include "screens/help/shortcutswindow.h"
 #include "screens/home/gameiddialog.h"
 #include "screens/home/resumeoffer.h"
 
@@ -137,6 +138,13 @@ Application::Application(const Options& options, MessageSink* messages)
     // How to Play from every screen.
     connect(&helpKey_, &ProgramKey::triggered, this, &Application::openHelpFromKey);
     qApp->installEventFilter(&helpKey_);
+    // The keyboard shortcuts from every screen.
+    connect(&shortcutsKey_, &ProgramKey::triggered, this, [this] {
+        ShortcutsWindow window(QApplication::activeWindow() ? QApplication::activeWindow()
+                                                            : front_);
+        window.exec();
+    });
+    qApp->installEventFilter(&shortcutsKey_);
     // Our own small reader: cheap enough to stay before the first frame, which then paints
     // nothing twice.
     const SettingsLoad kept = loadViewSettings(ViewSettings::filePath());

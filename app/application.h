@@ -165,9 +165,10 @@ class Application : public QObject {
     std::unique_ptr<HelpNavigator> help_;
     bool quitting_ = false;
     QString cellFace_; // the face the home screen chose, for board windows built later
-    ProgramKey settingsKey_{Qt::Key_F2};
-    ProgramKey helpKey_{Qt::Key_F1};
-    ProgramKey statisticsKey_{Qt::Key_F3};
+    ProgramKey settingsKey_{ProgramAction::Settings};
+    ProgramKey helpKey_{ProgramAction::Help};
+    ProgramKey statisticsKey_{ProgramAction::Statistics};
+    ProgramKey shortcutsKey_{ProgramAction::Shortcuts};
     std::unique_ptr<StatsWindow> stats_;
     // The window the statistics were opened from, which has the keyboard again when they close.
     QPointer<QWidget> statsFrom_;

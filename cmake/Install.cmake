@@ -36,7 +36,7 @@ install(TARGETS lexora lexora-script RUNTIME DESTINATION ${LEXORA_INSTALL_GAMESD
 install(FILES ${LEXORA_DATA_DIR}/Words.dic DESTINATION ${LEXORA_INSTALL_GAMEDATADIR})
 install(FILES data/io.github.lexora.Lexora.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/io.github.lexora.Lexora.metainfo.xml
+install(FILES ${LEXORA_GENERATED_DIR}/${LEXORA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${LEXORA_GENERATED_DOCS}/lexora.6.gz ${LEXORA_GENERATED_DOCS}/lexora-script.6.gz

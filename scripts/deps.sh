@@ -16,8 +16,10 @@ packages=(
     fonts-liberation wamerican-small
     # The tests and the benchmarks built beside them (bench_wordlist reads wamerican-insane).
     libgtest-dev libbenchmark-dev wamerican-insane
-    # The whole-program tests under a real X server and a real accessibility bus.
-    xvfb xdotool dbus-bin dbus-x11 at-spi2-core python3-pyatspi
+    # The whole-program tests under a real X server and a real accessibility bus; dbus-daemon
+    # also runs the private session bus of the colour-scheme test (Qt D-Bus comes with
+    # qt6-base-dev, its library libqt6dbus6 with the package's computed dependencies).
+    xvfb xdotool dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
     # The checks of the test command: formatting, static analysis, the fuzzer (libFuzzer comes
     # with clang), the installed files and the Debian package (cpack's dependency scan runs file).
     clang-format clang-tidy clang-14 libclang-rt-14-dev

@@ -34,11 +34,17 @@ void KeyRouter::walk(int step) {
     for (QWidget* w : window_.tabOrder())
         if (w && w->isVisibleTo(&window_) && w->isEnabled()) shown.push_back(w);
     if (shown.empty()) return;
+    // Start holds the focus as the typing target, not because the player walked there: where
+    // it is not first in the order (the options panel, Exit at the top), the walk begins at
+    // the top of the screen rather than after Start's place at the bottom.
+    const bool fromTypingTarget = !walking_ && window_.focusWidget() == window_.startButton_ &&
+                                  shown.front() != window_.startButton_;
     walking_ = true;
     const auto at = std::find(shown.begin(), shown.end(), window_.focusWidget());
     const int count = static_cast<int>(shown.size());
     int next = step > 0 ? 0 : count - 1;
-    if (at != shown.end()) next = (static_cast<int>(at - shown.begin()) + step + count) % count;
+    if (at != shown.end() && !fromTypingTarget)
+        next = (static_cast<int>(at - shown.begin()) + step + count) % count;
     shown[static_cast<std::size_t>(next)]->setFocus(step > 0 ? Qt::TabFocusReason
                                                              : Qt::BacktabFocusReason);
     updateRing();

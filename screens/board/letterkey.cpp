@@ -12,34 +12,11 @@ namespace lexora {
 
 namespace {
 
-// The key's face and letter for a mark, in the palette in force: a checked mark fills the
-// face with the colour the board gives that mark's letters (a wrong-place key keeps its
-// palette's underline); an absent one goes dark, an untried one stays light.
-struct KeyLook {
-    QColor face;
-    QColor letter;
-    bool underline = false;
-};
+// The key's face and letter for a mark, in the palette and scheme in force (palette.h).
+using KeyLook = KeyPaint;
 
 KeyLook keyLook(KeyMark mark) {
-    const PaletteChoice palette = currentPalette();
-    const auto filled = [&](Mark board) {
-        const LetterPaint paint = letterPaint(palette, board, Shade::Light);
-        return KeyLook{paint.colour, Qt::white, paint.underline};
-    };
-    switch (mark) {
-    case KeyMark::Correct:
-        return filled(Mark::Correct);
-    case KeyMark::Elsewhere:
-        return filled(Mark::Elsewhere);
-    case KeyMark::Tried:
-        return filled(Mark::UfoLetter);
-    case KeyMark::Absent:
-        return {QColor(0x2A, 0x2A, 0x2A), QColor(0x9A, 0x9A, 0x9A), false};
-    case KeyMark::Untried:
-        break;
-    }
-    return {backPaint(palette, Shade::Light), Qt::black, false};
+    return keyPaint(currentPalette(), mark, currentScheme());
 }
 
 } // namespace

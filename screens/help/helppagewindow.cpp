@@ -2,6 +2,7 @@
 
 #include "helpartwork.h"
 #include "pagebutton.h"
+#include "shortcutswindow.h"
 
 #include "rules/board.h"
 #include "screens/widgets/boardview.h"
@@ -30,6 +31,10 @@ constexpr int NextLeft = 12000;
 constexpr int BackLeft = 13680;
 // Between the left board's caption (page 5) and Home.
 constexpr int ReturnLeft = 3960;
+// The keyboard shortcuts and About, in the top right corner, above every page's notes.
+constexpr int CornerTop = 60;
+const QRect ShortcutsPlace(11040, CornerTop, 2280, 495);
+const QRect AboutPlace(13560, CornerTop, 1455, 495);
 // The example letters are Times New Roman 26.25 pt; a board cell's size is whole points, and
 // at the design scale 26 and 26.25 points come to the same 35 pixels.
 constexpr int CellPoints = 26;
@@ -84,6 +89,7 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
         auto* view = new BoardView(layout, canvas_);
         // Every example letter stands on the light grey, whatever its place.
         view->setShading(BoardView::Shading::Light);
+        view->keepScheme(Scheme::Light);
         view->setLetterPoints(CellPoints);
         view->setBoard(board.get());
         views_.push_back(view);
@@ -143,6 +149,22 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
     canvas_->place(return_, QRect(QPoint(ReturnLeft, ButtonTop), QSize(1455, 495)));
     return_->hide();
     connect(return_, &QAbstractButton::clicked, this, &HelpPageWindow::returnClick);
+    shortcuts_ =
+        new PageButton(PageButton::Direction::None, QStringLiteral("Keyboard shortcuts"), canvas_);
+    shortcuts_->setObjectName(QStringLiteral("shortcutsButton"));
+    canvas_->place(shortcuts_, ShortcutsPlace);
+    connect(shortcuts_, &QAbstractButton::clicked, this, [this] {
+        ShortcutsWindow window(this);
+        window.exec();
+    });
+    about_ = new PageButton(PageButton::Direction::None, QStringLiteral("About"), canvas_);
+    about_->setObjectName(QStringLiteral("aboutButton"));
+    about_->setAccessibleName(QStringLiteral("About Lexora"));
+    canvas_->place(about_, AboutPlace);
+    connect(about_, &QAbstractButton::clicked, this, [this] {
+        AboutBox box(this);
+        box.exec();
+    });
     // The buttons in the order they stand, left to right; Esc is Home, or Return when shown.
     keyboard_ = new KeyboardNavigator(
         this,
@@ -150,6 +172,8 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
             std::vector<QAbstractButton*> order{return_, home_};
             if (next_) order.push_back(next_);
             if (back_) order.push_back(back_);
+            order.push_back(shortcuts_);
+            order.push_back(about_);
             return order;
         },
         [this] {
@@ -158,6 +182,10 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
             else
                 homeClick();
         });
+    // The shortcuts and About are reached by Tab only, after the page's own buttons: the
+    // arrows keep to those.
+    keyboard_->setTabOnly(shortcuts_);
+    keyboard_->setTabOnly(about_);
     resize(canvas_->sizeHint());
 }
 

@@ -47,6 +47,8 @@ class HelpPageWindow : public QWidget {
     QAbstractButton* backButton() const { return back_; }
     PictureButton* homeButton() const { return home_; }
     QAbstractButton* returnButton() const { return return_; }
+    QAbstractButton* shortcutsButton() const { return shortcuts_; }
+    QAbstractButton* aboutButton() const { return about_; }
     TwipCanvas* canvas() const { return canvas_; }
     // Tab, the arrows, Enter, Space and Esc (Home) on this page.
     KeyboardNavigator* keyboard() const { return keyboard_; }
@@ -77,6 +79,8 @@ class HelpPageWindow : public QWidget {
     std::vector<BoardView*> views_;
     std::vector<QLabel*> notes_; // in the order of the page's notes
     QAbstractButton* next_ = nullptr;
+    QAbstractButton* shortcuts_ = nullptr;
+    QAbstractButton* about_ = nullptr;
     QAbstractButton* back_ = nullptr;
     PictureButton* home_ = nullptr;
     QAbstractButton* return_ = nullptr;

@@ -46,7 +46,7 @@ void PageButton::paintEvent(QPaintEvent*) {
     // on Next, left on Back.
     p.setRenderHint(QPainter::Antialiasing);
     const qreal shift = down ? t : 0;
-    const qreal side = std::round(height() * 0.5);
+    const qreal side = direction_ == Direction::None ? 0 : std::round(height() * 0.5);
     const qreal gap = std::round(side * 0.35);
     const QFontMetricsF fm(font());
     const qreal textWidth = fm.horizontalAdvance(text());
@@ -55,6 +55,12 @@ void PageButton::paintEvent(QPaintEvent*) {
     const qreal middle = height() / 2.0 + shift;
     const QRectF box(left, middle - side / 2, side, side);
 
+    if (direction_ == Direction::None) {
+        p.setFont(font());
+        p.setPen(Qt::black);
+        p.drawText(QRectF(r).translated(shift, shift), Qt::AlignCenter, text());
+        return;
+    }
     QPainterPath arrow;
     const bool forward = direction_ == Direction::Forward;
     const auto x = [&box, forward](qreal u) {

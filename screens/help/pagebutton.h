@@ -9,7 +9,8 @@ namespace lexora {
 class PageButton : public HoverButton {
     Q_OBJECT
   public:
-    enum class Direction { Forward, Backward };
+    // None: a caption alone (the shortcuts and About buttons).
+    enum class Direction { Forward, Backward, None };
 
     PageButton(Direction direction, const QString& caption, QWidget* parent = nullptr);
     Direction direction() const { return direction_; }

@@ -1,6 +1,10 @@
 #include "gameiddialog.h"
 
+#include "screens/settings/viewsettings.h"
+#include "screens/shell/dialoghelp.h"
+
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,9 +29,13 @@ GameIdDialog::GameIdDialog(Starter starter, QWidget* parent)
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("gameIdProblem"));
     problem_->setWordWrap(true);
-    problem_->setStyleSheet(QStringLiteral("QLabel { color: #A00000; }"));
+    // Dark red on the light dialog, light red on the dark one: both read at 4.5 : 1 or more.
+    problem_->setStyleSheet(windowsAreDark() ? QStringLiteral("QLabel { color: #FF8A8A; }")
+                                             : QStringLiteral("QLabel { color: #A00000; }"));
     problem_->hide();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { showDialogHelp(this, helpText()); });
     play_ = buttons->addButton(QStringLiteral("Play"), QDialogButtonBox::AcceptRole);
     play_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &GameIdDialog::tryToPlay);
@@ -39,6 +47,25 @@ GameIdDialog::GameIdDialog(Starter starter, QWidget* parent)
     layout->addWidget(problem_);
     layout->addWidget(buttons);
     setMinimumWidth(480);
+}
+
+QString GameIdDialog::helpText() {
+    return QStringLiteral(
+        "<p>A game id holds a whole game: its options and its answer. Two players who play the "
+        "same id play the same game.</p>"
+        "<p>Each board shows its game's id under it, and the statistics list the ids of the "
+        "last games; copy one and give it to a friend, or paste one a friend gave you here, "
+        "then press Play.</p>"
+        "<p>An id that cannot be read is said under the box, and nothing else happens.</p>"
+        "<p>From the command line: <tt>lexora --game ID</tt>.</p>");
+}
+
+void GameIdDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showDialogHelp(this, helpText());
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void GameIdDialog::tryToPlay() {

@@ -26,6 +26,12 @@ class GameIdDialog : public QDialog {
     // What the dialog says about the last id tried; hidden while there is nothing to say.
     QLabel* problem() const { return problem_; }
 
+    // What the dialog is for: shown by F1 and the Help button.
+    static QString helpText();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void tryToPlay();
 

@@ -29,6 +29,10 @@ namespace lexora {
 
 namespace {
 
+// The corner's buttons (Settings, Statistics, ...) and the unfinished-game offer (twips).
+constexpr QSize CornerButton{1980, 420};
+constexpr int OfferHeight = 1380;
+
 // Where the Length row's pieces sit, relative to the column's left edge (twips).
 constexpr QRect Shape1Place{0, 2160, 3015, 5055};
 constexpr QRect CmdLeftPlace{-720, 8760, 615, 495};
@@ -273,10 +277,12 @@ void HomeWindow::layOutHome() {
     canvas_->place(maximumCaption_, MaximumCaptionPlace.translated(x, 0));
     canvas_->place(lblLength_, LblLengthPlace.translated(x, 0));
     canvas_->place(controls_.at(HomeItem::LengthUp), CmdRightPlace.translated(x, 0));
-    canvas_->place(settings_, {canvas_->designSize().width() - 2100, 120, 1980, 420});
+    canvas_->place(settings_, {canvas_->designSize().width() - 2100, 120, CornerButton.width(),
+                               CornerButton.height()});
     for (std::size_t i = 0; i < cornerButtons_.size(); ++i)
-        canvas_->place(cornerButtons_[i], {canvas_->designSize().width() - 2100,
-                                           660 + 480 * static_cast<int>(i), 1980, 420});
+        canvas_->place(cornerButtons_[i],
+                       {canvas_->designSize().width() - 2100, 660 + 480 * static_cast<int>(i),
+                        CornerButton.width(), CornerButton.height()});
     if (resumeOffer_) canvas_->place(resumeOffer_, resumeOfferPlace());
     // The overlays are drawn over the Length picture, the frame under the pictures.
     controls_.at(HomeItem::OrientationFrame)->lower();
@@ -286,7 +292,7 @@ void HomeWindow::layOutHome() {
 
 QRect HomeWindow::resumeOfferPlace() const {
     // Between the notice's corner and the settings' one, above the pictures (from 2160).
-    return {7440, 660, canvas_->designSize().width() - 9660, 1380};
+    return {7440, 660, canvas_->designSize().width() - 9660, OfferHeight};
 }
 
 ResumeOffer* HomeWindow::resumeOffer() {
@@ -298,6 +304,9 @@ ResumeOffer* HomeWindow::resumeOffer() {
         keyboard_->watch(resumeOffer_->continueButton());
         keyboard_->watch(resumeOffer_->setAsideButton());
         canvas_->place(resumeOffer_, resumeOfferPlace());
+        // Its buttons at least as large as the corner's, at every size of the screen.
+        resumeOffer_->setLeastButtonSize(
+            [this] { return canvas_->toPixels(canvas_->placement(settings_)).size(); });
         connect(resumeOffer_, &ResumeOffer::continueRequested, this,
                 &HomeWindow::continueGameRequested);
         connect(resumeOffer_, &ResumeOffer::setAsideRequested, this,

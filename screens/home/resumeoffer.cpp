@@ -51,6 +51,11 @@ void ResumeOffer::withdraw() {
     hide();
 }
 
+void ResumeOffer::setLeastButtonSize(std::function<QSize()> least) {
+    leastButton_ = std::move(least);
+    arrange();
+}
+
 QString ResumeOffer::description() const {
     return isVisibleTo(parentWidget()) ? text_->text() : QString();
 }
@@ -70,19 +75,26 @@ void ResumeOffer::arrange() {
     // takes it or, when the sentence would not fit above them, the largest size that fits.
     const QFont base = font();
     const QFontMetrics fm(base);
+    // The buttons are at least the size the screen gives its corner buttons
+    // (setLeastButtonSize), so that they are as easy to hit and read at every screen size.
     const int pad = std::max(2, fm.height() / 3);
-    const int buttonHeight = std::min(fm.height() + pad, std::max(1, height() / 2));
+    const QSize corner = leastButton_ ? leastButton_() : QSize();
+    const int buttonHeight =
+        std::min(std::max(fm.height() + pad, corner.height()), std::max(1, height() / 2));
+    const int least = std::min(corner.width(), (width() - 3 * pad) / 2);
     int x = pad;
     for (QPushButton* b : {continue_, setAside_}) {
         b->setFont(base);
-        const int w = fm.horizontalAdvance(b->text().remove(u'&')) + 2 * fm.height();
+        const int w =
+            std::max(fm.horizontalAdvance(b->text().remove(u'&')) + 2 * fm.height(), least);
         b->setGeometry(x, height() - pad - buttonHeight, w, buttonHeight);
         x += w + pad;
     }
     const QRect room(pad, pad, std::max(1, width() - 2 * pad),
                      std::max(1, height() - 3 * pad - buttonHeight));
     QFont f = base;
-    for (int px = QFontInfo(base).pixelSize(); px > 6; --px) {
+    // Never below 9 px: a sentence that would need less is cut rather than made unreadable.
+    for (int px = QFontInfo(base).pixelSize(); px > MinimumTextPixels; --px) {
         f.setPixelSize(px);
         const QRect need = QFontMetrics(f).boundingRect(room.adjusted(0, 0, 0, 10000),
                                                         Qt::TextWordWrap, text_->text());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFrame>
+
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -26,6 +28,10 @@ class ResumeOffer : public QFrame {
     QLabel* text() const { return text_; }
     QPushButton* continueButton() const { return continue_; }
     QPushButton* setAsideButton() const { return setAside_; }
+    // The buttons' least size, asked at every arrangement: the screen's own corner buttons.
+    void setLeastButtonSize(std::function<QSize()> least);
+
+    static constexpr int MinimumTextPixels = 9;
 
   signals:
     void continueRequested();
@@ -41,6 +47,7 @@ class ResumeOffer : public QFrame {
     QLabel* text_ = nullptr;
     QPushButton* continue_ = nullptr;
     QPushButton* setAside_ = nullptr;
+    std::function<QSize()> leastButton_;
 };
 
 } // namespace lexora

@@ -2,6 +2,7 @@
 
 #include "rules/linegame.h"
 #include "screens/board/panelwidgets.h"
+#include "screens/widgets/accessible.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
 #include "screens/widgets/fonts.h"
@@ -254,6 +255,9 @@ void HorizontalWindow::buildPanel() {
     // Said by a screen reader for what they set (their object names stay the controls' names).
     minLengthBar_->setAccessibleName(QStringLiteral("Min word length"));
     maxLengthBar_->setAccessibleName(QStringLiteral("Max word length"));
+    // Read by a screen reader as the lengths shown, not the mirrored positions.
+    setMirroredValue(minLengthBar_);
+    setMirroredValue(maxLengthBar_);
 
     ownBox_ = new QLineEdit(canvas_);
     ownBox_->setAccessibleName(QStringLiteral("Own word or number"));

@@ -72,6 +72,13 @@ LevelsWindow::LevelsWindow(GameSession& session, QWidget* parent)
 
     normalList_ = makeList(normalLevelListText(), true, canvas_);
     ufoList_ = makeList(ufoLevelListText(), false, canvas_);
+    // Named for a screen reader, with the scroll bars that move them.
+    for (const auto& [list, name] : {std::pair{normalList_, QStringLiteral("Normal Nuvo levels")},
+                                     std::pair{ufoList_, QStringLiteral("UFO Nuvo levels")}}) {
+        list->setAccessibleName(name);
+        list->verticalScrollBar()->setAccessibleName(name + QStringLiteral(", up and down"));
+        list->horizontalScrollBar()->setAccessibleName(name + QStringLiteral(", left and right"));
+    }
     canvas_->place(normalList_, ListTwips);
     canvas_->place(ufoList_, ListTwips);
     // Every entry is read whole: a list whose longest line would not fit is set smaller.

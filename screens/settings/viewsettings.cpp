@@ -1,5 +1,9 @@
 #include "viewsettings.h"
 
+#include "platform/desktopscheme.h"
+#include "screens/shell/dialoghelp.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -7,7 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -15,19 +23,65 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace lexora {
 
 namespace {
 
-const QString ViewSection = QStringLiteral("view");
-const QString PaletteKey = QStringLiteral("palette");
-const QString BannerKey = QStringLiteral("endBanner");
-const QString LetterRowKey = QStringLiteral("letterRow");
-const QString PlainShareKey = QStringLiteral("plainShare");
-const QString HistorySection = QStringLiteral("history");
-const QString KeepKey = QStringLiteral("keep");
+// The palettes' keys and names are the palette's own (palette.h).
+const std::vector<SettingChoice> PaletteChoices = [] {
+    std::vector<SettingChoice> all;
+    for (PaletteChoice p : AllPalettes)
+        all.push_back({paletteKey(p), paletteTitle(p), int(p)});
+    return all;
+}();
+const std::vector<SettingChoice> SchemeChoices = {
+    {QStringLiteral("own"), QStringLiteral("The game's own"), int(WindowScheme::AsSpecified)},
+    {QStringLiteral("dark"), QStringLiteral("Dark"), int(WindowScheme::Dark)},
+    {QStringLiteral("desktop"), QStringLiteral("Follow the desktop"),
+     int(WindowScheme::FollowDesktop)},
+};
+
+// In the order the dialog shows them.
+const SettingRow Rows[] = {
+    {"view", "palette", "&Colours:", "palette", nullptr, nullptr, PaletteChoices,
+     [](const ViewSettings& s) { return int(s.palette); },
+     [](ViewSettings& s, int v) { s.palette = PaletteChoice(v); }},
+    {"view", "windowColours", "Colours of the &windows:", "windowColours",
+     "Dark draws the boards, the letter row, the statistics and the dialogs on dark colours",
+     nullptr, SchemeChoices, [](const ViewSettings& s) { return int(s.scheme); },
+     [](ViewSettings& s, int v) { s.scheme = WindowScheme(v); }},
+    {"view", "endBanner", "&Show how each game ended over the board", "endBanner", nullptr,
+     &ViewSettings::endBanner},
+    {"view", "letterRow", "Show the &letter row under each board", "letterRow", nullptr,
+     &ViewSettings::letterRow},
+    {"view", "plainShare", "Share results with &plain characters (#, o, .)", "plainShare",
+     "For places where the coloured squares do not show", &ViewSettings::plainShare},
+    {"history", "keep", "Keep a &history of my games", "keepHistory", nullptr,
+     &ViewSettings::keepHistory},
+};
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// A yes-or-no value as kept: true/1 and false/0; anything else is no value.
+std::optional<bool> boolFromText(const QString& text) {
+    const QString t = text.toLower();
+    if (t == u"true" || t == u"1") return true;
+    if (t == u"false" || t == u"0") return false;
+    return std::nullopt;
+}
 
 ViewSettings inForce;
 
@@ -39,6 +93,7 @@ struct IniText {
         QStringList entries;
     };
     QList<Section> sections;
+    QHash<QString, qsizetype> index; // a section's place in `sections`, by name
 
     // Null when the bytes are not text; lines that are not entries are passed over.
     static std::optional<IniText> parse(const QByteArray& bytes) {
@@ -63,9 +118,11 @@ struct IniText {
         return entry.left(entry.indexOf(u'=')).trimmed();
     }
 
+    // Found by name through the index: a file of many sections is read in linear time.
     Section& section(const QString& name) {
-        for (Section& s : sections)
-            if (s.name == name) return s;
+        const auto at = index.constFind(name);
+        if (at != index.cend()) return sections[*at];
+        index.insert(name, sections.size());
         sections.append({name, {}});
         return sections.last();
     }
@@ -73,11 +130,10 @@ struct IniText {
     // The last value given to the key, unquoted; empty when there is none.
     QString value(const QString& sectionName, const QString& key) const {
         QString found;
-        for (const Section& s : sections)
-            if (s.name == sectionName)
-                for (const QString& entry : s.entries)
-                    if (keyOf(entry) == key)
-                        found = entry.sliced(entry.indexOf(u'=') + 1).trimmed();
+        const auto at = index.constFind(sectionName);
+        if (at == index.cend()) return found;
+        for (const QString& entry : sections[*at].entries)
+            if (keyOf(entry) == key) found = entry.sliced(entry.indexOf(u'=') + 1).trimmed();
         if (found.size() >= 2 && found.startsWith(u'"') && found.endsWith(u'"'))
             found = found.sliced(1, found.size() - 2);
         return found;
@@ -109,6 +165,63 @@ struct FileRead {
     bool damaged = false;
 };
 
+// What a file that is not a regular one is, for the notice.
+QString kindOf(const QFileInfo& info) {
+    if (info.isDir()) return QStringLiteral("a folder");
+#if defined(Q_OS_UNIX)
+    struct stat st {};
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0) {
+        if (S_ISFIFO(st.st_mode)) return QStringLiteral("a FIFO");
+        if (S_ISSOCK(st.st_mode)) return QStringLiteral("a socket");
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("a device");
+    }
+#endif
+    return QStringLiteral("not a regular file");
+}
+
+QString notRegular(const QString& file, const QFileInfo& info) {
+    const QString kind = kindOf(info);
+    return kind.startsWith(u'a')
+               ? QStringLiteral("the settings file %1 is %2, not a regular file").arg(file, kind)
+               : QStringLiteral("the settings file %1 is %2").arg(file, kind);
+}
+
+// Opens the file for reading only if it is a regular file. The check is made on the opened
+// file itself: opening is non-blocking, so a FIFO put in its place never holds the start up.
+bool openRegular(QFile& f, const QString& file, QString* problem) {
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = QStringLiteral("the settings file %1 cannot be read: %2")
+                       .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *problem = notRegular(file, QFileInfo(file));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *problem =
+            QStringLiteral("the settings file %1 cannot be read: %2").arg(file, f.errorString());
+        return false;
+    }
+    return true;
+#else
+    if (!QFileInfo(file).isFile()) {
+        *problem = notRegular(file, QFileInfo(file));
+        return false;
+    }
+    f.setFileName(file);
+    if (f.open(QIODevice::ReadOnly)) return true;
+    *problem = QStringLiteral("the settings file %1 cannot be read: %2").arg(file, f.errorString());
+    return false;
+#endif
+}
+
 FileRead readSettingsFile(const QString& file) {
     FileRead read;
     const QFileInfo info(file);
@@ -116,16 +229,8 @@ FileRead readSettingsFile(const QString& file) {
         read.ini = IniText{};
         return read;
     }
-    if (info.isDir()) {
-        read.problem = QStringLiteral("the settings file %1 is a folder").arg(file);
-        return read;
-    }
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        read.problem =
-            QStringLiteral("the settings file %1 cannot be read: %2").arg(file, f.errorString());
-        return read;
-    }
+    QFile f;
+    if (!openRegular(f, file, &read.problem)) return read;
     // The size is judged before anything is read: a huge file costs nothing.
     if (f.size() > SettingsLoad::MaxBytes) {
         read.damaged = true;
@@ -170,35 +275,38 @@ SettingsLoad loadViewSettings(const QString& file) {
         load.notice += QStringLiteral("; the default settings are in use");
         return load;
     }
-    ViewSettings& s = load.settings;
-    if (const auto p = paletteFromKey(read.ini->value(ViewSection, PaletteKey))) s.palette = *p;
-    const QString banner = read.ini->value(ViewSection, BannerKey).toLower();
-    if (banner == u"false" || banner == u"0") s.endBanner = false;
-    const QString row = read.ini->value(ViewSection, LetterRowKey).toLower();
-    if (row == u"false" || row == u"0") s.letterRow = false;
-    const QString plain = read.ini->value(ViewSection, PlainShareKey).toLower();
-    if (plain == u"true" || plain == u"1") s.plainShare = true;
-    const QString keep = read.ini->value(HistorySection, KeepKey).toLower();
-    if (keep == u"false" || keep == u"0") s.keepHistory = false;
+    for (const SettingRow& row : Rows) {
+        const QString text = read.ini->value(latin(row.section), latin(row.key));
+        if (row.flag) {
+            if (const auto value = boolFromText(text)) load.settings.*row.flag = *value;
+            continue;
+        }
+        for (const SettingChoice& choice : row.choices)
+            if (text == choice.key) row.set(load.settings, choice.value);
+    }
     return load;
 }
 
 QString saveViewSettings(const ViewSettings& settings, const QString& file) {
     // The other entries of a readable file stay; a damaged or unreadable one is replaced.
     IniText ini = readSettingsFile(file).ini.value_or(IniText{});
-    ini.set(ViewSection, BannerKey,
-            settings.endBanner ? QStringLiteral("true") : QStringLiteral("false"));
-    ini.set(ViewSection, LetterRowKey,
-            settings.letterRow ? QStringLiteral("true") : QStringLiteral("false"));
-    ini.set(ViewSection, PaletteKey, paletteKey(settings.palette));
-    ini.set(ViewSection, PlainShareKey,
-            settings.plainShare ? QStringLiteral("true") : QStringLiteral("false"));
-    ini.set(HistorySection, KeepKey,
-            settings.keepHistory ? QStringLiteral("true") : QStringLiteral("false"));
+    for (const SettingRow& row : Rows) {
+        QString text;
+        if (row.flag) {
+            text = settings.*row.flag ? QStringLiteral("true") : QStringLiteral("false");
+        } else {
+            for (const SettingChoice& choice : row.choices)
+                if (choice.value == row.get(settings)) text = choice.key;
+        }
+        ini.set(latin(row.section), latin(row.key), text);
+    }
 
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder)) return QStringLiteral("the folder %1 cannot be made").arg(folder);
     if (QFileInfo(file).isDir()) return QStringLiteral("%1 is a folder").arg(file);
+    // Something else in the file's place (a FIFO, a device) is not ours to replace.
+    if (const QFileInfo there(file); (there.exists() || there.isSymLink()) && !there.isFile())
+        return QStringLiteral("%1 is %2").arg(file, kindOf(there));
     // Written beside it and renamed over it when whole: a full disk leaves the old file.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
@@ -226,6 +334,85 @@ bool ViewSettings::save(QString* problem) const {
     return false;
 }
 
+namespace {
+
+// The windows' colours. The platform's palette is kept as it was before the first change, so
+// that going back to the game's own colours restores it exactly, and so that following the
+// desktop without a portal can read its lightness.
+struct WindowColours {
+    bool saved = false;
+    QPalette own;
+    bool dark = false;               // what is applied now
+    QPointer<DesktopScheme> desktop; // a child of the application, gone with it
+};
+WindowColours windowColours;
+
+QPalette darkWindowPalette() {
+    QPalette p;
+    const QColor text(0xE8, 0xE8, 0xE8), dim(0x80, 0x80, 0x80);
+    p.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    p.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+    p.setColor(QPalette::ToolTipBase, QColor(0x33, 0x33, 0x33));
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0x9A, 0x9A, 0x9A));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, QColor(0xFF, 0x80, 0x80));
+    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    p.setColor(QPalette::Midlight, QColor(0x44, 0x44, 0x44));
+    p.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    p.setColor(QPalette::Dark, QColor(0x1A, 0x1A, 0x1A));
+    p.setColor(QPalette::Shadow, QColor(0x0A, 0x0A, 0x0A));
+    p.setColor(QPalette::Highlight, QColor(0x3D, 0x7A, 0xD6));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x80, 0xB4, 0xFF));
+    p.setColor(QPalette::LinkVisited, QColor(0xC0, 0x9A, 0xFF));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, dim);
+    return p;
+}
+
+bool isQApplication() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+void setWindowsDark(bool dark) {
+    setCurrentScheme(dark ? Scheme::Dark : Scheme::Light);
+    if (dark == windowColours.dark || !isQApplication()) return;
+    if (!windowColours.saved) {
+        windowColours.own = QApplication::palette();
+        windowColours.saved = true;
+    }
+    windowColours.dark = dark;
+    QApplication::setPalette(dark ? darkWindowPalette() : windowColours.own);
+}
+
+void applyWindowScheme(WindowScheme scheme) {
+    if (scheme != WindowScheme::FollowDesktop || !isQApplication()) {
+        // Nothing stays on the bus unless the desktop is followed.
+        delete windowColours.desktop.data();
+        setWindowsDark(scheme == WindowScheme::Dark);
+        return;
+    }
+    if (windowColours.desktop) return;
+    const QPalette platform = windowColours.saved ? windowColours.own : QApplication::palette();
+    const bool platformDark = platform.color(QPalette::Window).lightness() < 128;
+    windowColours.desktop = new DesktopScheme(platformDark, QCoreApplication::instance());
+    QObject::connect(windowColours.desktop.data(), &DesktopScheme::changed, &setWindowsDark);
+    setWindowsDark(platformDark);
+    // The portal answers through the event loop: the first frame does not wait for it.
+    windowColours.desktop->start();
+}
+
+} // namespace
+
+std::span<const SettingRow> settingRows() {
+    return Rows;
+}
+
 const ViewSettings& viewSettings() {
     return inForce;
 }
@@ -233,35 +420,36 @@ const ViewSettings& viewSettings() {
 void applyViewSettings(const ViewSettings& settings) {
     inForce = settings;
     setCurrentPalette(settings.palette);
+    applyWindowScheme(settings.scheme);
+}
+
+bool windowsAreDark() {
+    return currentScheme() == Scheme::Dark;
 }
 
 SettingsDialog::SettingsDialog(const ViewSettings& current, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Lexora settings"));
     auto* form = new QFormLayout;
-    palette_ = new QComboBox(this);
-    for (PaletteChoice p : AllPalettes)
-        palette_->addItem(paletteTitle(p), paletteKey(p));
-    palette_->setCurrentIndex(palette_->findData(paletteKey(current.palette)));
-    auto* paletteLabel = new QLabel(QStringLiteral("&Colours:"), this);
-    paletteLabel->setBuddy(palette_);
-    form->addRow(paletteLabel, palette_);
-    banner_ = new QCheckBox(QStringLiteral("&Show how each game ended over the board"), this);
-    banner_->setChecked(current.endBanner);
-    form->addRow(banner_);
-    letterRow_ = new QCheckBox(QStringLiteral("Show the &letter row under each board"), this);
-    letterRow_->setChecked(current.letterRow);
-    form->addRow(letterRow_);
-    plainShare_ =
-        new QCheckBox(QStringLiteral("Share results with &plain characters (#, o, .)"), this);
-    plainShare_->setObjectName(QStringLiteral("plainShare"));
-    plainShare_->setToolTip(QStringLiteral("For places where the coloured squares do not show"));
-    plainShare_->setChecked(current.plainShare);
-    form->addRow(plainShare_);
-    history_ = new QCheckBox(QStringLiteral("Keep a &history of my games"), this);
-    history_->setObjectName(QStringLiteral("keepHistory"));
-    history_->setChecked(current.keepHistory);
-    form->addRow(history_);
+    for (const SettingRow& row : Rows) {
+        if (row.flag) {
+            auto* box = new QCheckBox(latin(row.caption), this);
+            box->setChecked(current.*row.flag);
+            form->addRow(box);
+            rows_.push_back(box);
+        } else {
+            auto* box = new QComboBox(this);
+            for (const SettingChoice& choice : row.choices)
+                box->addItem(choice.title, choice.value);
+            box->setCurrentIndex(box->findData(row.get(current)));
+            auto* label = new QLabel(latin(row.caption), this);
+            label->setBuddy(box);
+            form->addRow(label, box);
+            rows_.push_back(box);
+        }
+        rows_.back()->setObjectName(latin(row.objectName));
+        if (row.toolTip) rows_.back()->setToolTip(latin(row.toolTip));
+    }
 
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("settingsProblem"));
@@ -269,13 +457,67 @@ SettingsDialog::SettingsDialog(const ViewSettings& current, QWidget* parent) : Q
     problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     problem_->hide();
 
-    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_ = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(buttons_, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons_, &QDialogButtonBox::helpRequested, this,
+            [this] { showDialogHelp(this, helpText()); });
     auto* box = new QVBoxLayout(this);
     box->addLayout(form);
     box->addWidget(problem_);
     box->addWidget(buttons_);
+}
+
+QWidget* SettingsDialog::rowWidget(const char* key) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (std::strcmp(Rows[i].key, key) == 0) return rows_[i];
+    return nullptr;
+}
+
+QComboBox* SettingsDialog::paletteBox() const {
+    return static_cast<QComboBox*>(rowWidget("palette"));
+}
+QComboBox* SettingsDialog::schemeBox() const {
+    return static_cast<QComboBox*>(rowWidget("windowColours"));
+}
+QCheckBox* SettingsDialog::bannerBox() const {
+    return static_cast<QCheckBox*>(rowWidget("endBanner"));
+}
+QCheckBox* SettingsDialog::letterRowBox() const {
+    return static_cast<QCheckBox*>(rowWidget("letterRow"));
+}
+QCheckBox* SettingsDialog::historyBox() const {
+    return static_cast<QCheckBox*>(rowWidget("keep"));
+}
+QCheckBox* SettingsDialog::plainShareBox() const {
+    return static_cast<QCheckBox*>(rowWidget("plainShare"));
+}
+
+QString SettingsDialog::helpText() {
+    return QStringLiteral(
+        "<p><b>Colours</b>: the palette the boards and the letter row are drawn in. High "
+        "contrast and Colour-blind safe draw right-place letters blue and wrong-place letters "
+        "orange; Colour-blind safe also underlines them.</p>"
+        "<p><b>Colours of the windows</b>: the game's own colours, dark ones, or whichever the "
+        "desktop prefers, followed while the game runs.</p>"
+        "<p><b>Show how each game ended</b>: a banner with the result, Share and Statistics when "
+        "a game ends.</p>"
+        "<p><b>Letter row</b>: the row of keys under each board, with the best mark each "
+        "character has earned.</p>"
+        "<p><b>Plain characters</b>: a shared result drawn with #, o and . in place of coloured "
+        "squares.</p>"
+        "<p><b>History</b>: keeps every game you play, for the statistics and to continue a game "
+        "left unfinished. Off, nothing is kept.</p>"
+        "<p>F2 opens these settings on every screen; F1 opens How to Play.</p>");
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showDialogHelp(this, helpText());
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SettingsDialog::accept() {
@@ -294,11 +536,8 @@ void SettingsDialog::accept() {
         QStringLiteral("Your choice applies until Lexora ends, but it could not be kept: %1.")
             .arg(problem));
     problem_->show();
-    palette_->setEnabled(false);
-    banner_->setEnabled(false);
-    letterRow_->setEnabled(false);
-    plainShare_->setEnabled(false);
-    history_->setEnabled(false);
+    for (QWidget* row : rows_)
+        row->setEnabled(false);
     buttons_->clear();
     // Accepting, not rejecting: the choice is in force; closing now only ends the dialog.
     buttons_->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole)->setFocus();
@@ -306,11 +545,13 @@ void SettingsDialog::accept() {
 
 ViewSettings SettingsDialog::chosen() const {
     ViewSettings s;
-    s.palette = paletteFromKey(palette_->currentData().toString()).value_or(PaletteChoice::Classic);
-    s.endBanner = banner_->isChecked();
-    s.letterRow = letterRow_->isChecked();
-    s.plainShare = plainShare_->isChecked();
-    s.keepHistory = history_->isChecked();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const SettingRow& row = Rows[i];
+        if (row.flag)
+            s.*row.flag = static_cast<QCheckBox*>(rows_[i])->isChecked();
+        else
+            row.set(s, static_cast<QComboBox*>(rows_[i])->currentData().toInt());
+    }
     return s;
 }
 

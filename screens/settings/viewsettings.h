@@ -8,13 +8,20 @@
 #include <QString>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
+class QWidget;
 
 namespace lexora {
+
+// The colours of the windows: the game's own (the default, so that nothing changes unless the
+// player asks), dark, or whichever of the two the desktop prefers, followed as it changes.
+enum class WindowScheme { AsSpecified, Dark, FollowDesktop };
 
 // The player's view aids: how boards are coloured and whether the end of a game is announced
 // over the board, which change only how the game looks, never what it does; and whether the
@@ -27,6 +34,7 @@ struct ViewSettings {
     // A shared result drawn with '#', 'o' and '.' in place of the palette's coloured squares,
     // for places where emoji do not show.
     bool plainShare = false;
+    WindowScheme scheme = WindowScheme::AsSpecified;
     bool operator==(const ViewSettings&) const = default;
 
     // The program's own file: $XDG_CONFIG_HOME/Lexora/Lexora.ini (~/.config by default), where
@@ -38,6 +46,29 @@ struct ViewSettings {
     // standard error and in *problem, and the file as it was stays untouched.
     bool save(QString* problem = nullptr) const;
 };
+
+// Every setting once: where it is kept (section and key), its type, and its row in the
+// dialog. The default is the one ViewSettings{} holds. The reader, the writer and the dialog
+// all walk this table, so a new setting is one field and one row.
+struct SettingChoice {
+    QString key;   // as kept in the file
+    QString title; // as shown in the dialog
+    int value;
+};
+struct SettingRow {
+    const char* section;
+    const char* key;
+    const char* caption;    // the dialog's text for the row, with its mnemonic
+    const char* objectName; // the dialog's control, for tests and the screen reader
+    const char* toolTip;    // or nullptr
+    // A yes-or-no setting: its field. A setting of several choices: its choices and how the
+    // field is read and set as an int.
+    bool ViewSettings::*flag = nullptr;
+    std::span<const SettingChoice> choices = {};
+    int (*get)(const ViewSettings&) = nullptr;
+    void (*set)(ViewSettings&, int) = nullptr;
+};
+std::span<const SettingRow> settingRows();
 
 // Reading a settings file. The file is read by our own code and never by a reader that a
 // crafted file could send into deep recursion: a file over MaxBytes, or one that is not text,
@@ -57,11 +88,14 @@ QString saveViewSettings(const ViewSettings& settings, const QString& file);
 
 // The settings in force for the whole program; the board windows read them when they redraw.
 const ViewSettings& viewSettings();
-// Puts settings in force: the palette (every board repaints) and the banner choice.
+// Puts settings in force: the palette and the windows' colours (every board repaints, the
+// dialogs and the statistics take the scheme's colours) and the banner choice.
 void applyViewSettings(const ViewSettings& settings);
+// Whether the windows are drawn dark now: the setting, or the desktop's preference when the
+// setting follows it.
+bool windowsAreDark();
 
-// The settings dialog: the palette, the end-of-game banner, the letter row, how a shared
-// result is drawn and the history, with OK and Cancel. OK hands
+// The settings dialog: one row for each row of settingRows(), with OK and Cancel. OK hands
 // the choice to the keeper, which puts it in force and keeps it; when it could not be kept the
 // dialog stays open and says why, the choice in force for this run, and its one button closes.
 class SettingsDialog : public QDialog {
@@ -74,22 +108,27 @@ class SettingsDialog : public QDialog {
     ViewSettings chosen() const;
     void setKeeper(Keeper keeper) { keeper_ = std::move(keeper); }
 
-    QComboBox* paletteBox() const { return palette_; }
-    QCheckBox* bannerBox() const { return banner_; }
-    QCheckBox* letterRowBox() const { return letterRow_; }
-    QCheckBox* historyBox() const { return history_; }
-    QCheckBox* plainShareBox() const { return plainShare_; }
+    QComboBox* paletteBox() const;
+    QComboBox* schemeBox() const;
+    QCheckBox* bannerBox() const;
+    QCheckBox* letterRowBox() const;
+    QCheckBox* historyBox() const;
+    QCheckBox* plainShareBox() const;
     // What the dialog says when a choice could not be kept; hidden otherwise.
     QLabel* problemLabel() const { return problem_; }
 
     void accept() override;
 
+    // What each row does: shown by F1 and the Help button.
+    static QString helpText();
+
+  protected:
+    // F1: what each row does, in a box over the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
-    QComboBox* palette_ = nullptr;
-    QCheckBox* banner_ = nullptr;
-    QCheckBox* letterRow_ = nullptr;
-    QCheckBox* history_ = nullptr;
-    QCheckBox* plainShare_ = nullptr;
+    QWidget* rowWidget(const char* key) const;
+    std::vector<QWidget*> rows_; // one control per row of settingRows(), in order
     QLabel* problem_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     Keeper keeper_;

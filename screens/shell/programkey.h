@@ -1,6 +1,10 @@
 #pragma once
 
+#include "keytable.h"
+
 #include <QObject>
+
+class QKeyEvent;
 
 namespace lexora {
 
@@ -12,6 +16,8 @@ class ProgramKey : public QObject {
     Q_OBJECT
   public:
     explicit ProgramKey(Qt::Key key, QObject* parent = nullptr) : QObject(parent), key_(key) {}
+    // The key the key table gives the action (keytable.h).
+    explicit ProgramKey(ProgramAction action, QObject* parent = nullptr);
     Qt::Key key() const { return key_; }
 
   signals:
@@ -21,7 +27,11 @@ class ProgramKey : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool matches(const QKeyEvent& event) const;
+
     Qt::Key key_;
+    Qt::Key alsoKey_ = Qt::Key_unknown;
+    bool control_ = false;
 };
 
 } // namespace lexora

@@ -97,11 +97,14 @@ QSize DistributionChart::minimumSizeHint() const {
 void DistributionChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
+    // On a dark base (the dark scheme) the palette's own text colour, which reads on it.
+    const QColor chartText =
+        palette().base().color().lightness() < 128 ? palette().color(QPalette::Text) : ChartText;
     const QFont font = textFont(textPixels());
     p.setFont(font);
     const QFontMetrics fm(font);
     if (wins_.empty()) {
-        p.setPen(ChartText);
+        p.setPen(chartText);
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No wins yet"));
     } else {
         const int row = rowHeight();
@@ -112,7 +115,7 @@ void DistributionChart::paintEvent(QPaintEvent*) {
         for (std::size_t i = 0; i < wins_.size(); ++i) {
             const int top = static_cast<int>(i) * row;
             const QRect label(0, top, labelWidth - 6, row);
-            p.setPen(ChartText);
+            p.setPen(chartText);
             p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
             const int length = wins_[i] == 0 ? 2 : std::max(4, barSpace * wins_[i] / most);
             const QRect bar(labelWidth, top + 2, length, row - 4);

@@ -4,9 +4,11 @@
 #include "qtext.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <map>
 #include <mutex>
@@ -17,6 +19,7 @@ namespace lexora {
 namespace {
 
 constexpr const char* RoleProperty = "lexoraAccessibleRole";
+constexpr const char* MirroredProperty = "lexoraMirroredValue";
 
 // A widget with a role set by setAccessibleRole().
 class RoleAccessible : public QAccessibleWidget {
@@ -37,6 +40,32 @@ class RoleAccessible : public QAccessibleWidget {
         if (role() == QAccessible::StatusBar) s.readOnly = true;
         return s;
     }
+};
+
+// A slider drawn the other way up from its values (setMirroredValue): the value a screen reader
+// reads and sets is the one the player sees, min + max - position.
+class MirroredSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit MirroredSliderAccessible(QAbstractSlider* slider)
+        : QAccessibleWidget(slider, qobject_cast<QScrollBar*>(slider) ? QAccessible::ScrollBar
+                                                                      : QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override {
+        return slider()->minimum() + slider()->maximum() - slider()->value();
+    }
+    void setCurrentValue(const QVariant& value) override {
+        slider()->setValue(slider()->minimum() + slider()->maximum() - value.toInt());
+    }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+  private:
+    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
 };
 
 class BoardAccessible;
@@ -310,6 +339,9 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (auto* view = qobject_cast<BoardView*>(widget)) return new BoardAccessible(view);
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget);
+        slider && slider->property(MirroredProperty).toBool())
+        return new MirroredSliderAccessible(slider);
     const QVariant role = widget->property(RoleProperty);
     if (role.isValid())
         return new RoleAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
@@ -332,6 +364,19 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
             made && !dynamic_cast<RoleAccessible*>(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void setMirroredValue(QAbstractSlider* slider) {
+    installAccessibleFactory();
+    slider->setProperty(MirroredProperty, true);
+    // Qt's own factory answers for its scroll bars and sliders before any other is asked, so
+    // the interface is put in the cache in its place, where every later query finds it.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(slider);
+        made && dynamic_cast<MirroredSliderAccessible*>(made))
+        return;
+    else if (made)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::registerAccessibleInterface(new MirroredSliderAccessible(slider));
 }
 
 void announce(QWidget* item, const QString& text) {

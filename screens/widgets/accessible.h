@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QString>
 
+class QAbstractSlider;
 class QWidget;
 
 namespace lexora {
@@ -14,6 +15,10 @@ namespace lexora {
 // control that is really a button). Its name is its accessible name if set, else its text
 // (a label's or a button's), with surrounding blanks dropped.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// For a slider drawn the other way up from its values (the top end standing for the
+// minimum's mirror, min + max - position): a screen reader reads and sets the value shown.
+void setMirroredValue(QAbstractSlider* slider);
 
 // Says `text` once to a screen reader through `item`: an accessible status item whose name
 // becomes the text, with the name-changed event a screen reader listens for. Saying the same

@@ -190,10 +190,11 @@ const BoardView::Glyph& BoardView::glyph(const QString& text, int points, const 
 void BoardView::paintCell(QPainter& painter, int index, const Cell& cell, const QRect& r) {
     const PaletteChoice palette = currentPalette();
     const Shade back = shadeAt(index);
-    painter.fillRect(r, backPaint(palette, back));
+    const Scheme scheme = kept_.value_or(currentScheme());
+    painter.fillRect(r, backPaint(palette, back, scheme));
     if (cell.letter.empty()) return;
     const QString text = qs(cell.letter);
-    const LetterPaint paint = letterPaint(palette, cell.mark, back);
+    const LetterPaint paint = letterPaint(palette, cell.mark, back, scheme);
 
     if (index == 0) {
         // The extra label (the legend) is a sentence, not a letter: wrap it inside its box.

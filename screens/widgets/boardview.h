@@ -3,6 +3,7 @@
 #include "cellface.h"
 #include "celllayout.h"
 #include "colours.h"
+#include "palette.h"
 #include "twips.h"
 
 #include "rules/board.h"
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ class BoardView : public QWidget {
     Shading shading() const { return shading_; }
     // The shade of cell `index`'s back.
     Shade shadeAt(int index) const;
+    // Drawn always in this scheme rather than the one in force (the help pages' examples,
+    // which stand on the pages' own light artwork).
+    void keepScheme(Scheme scheme) { kept_ = scheme; }
 
     // The size of the letters in points, before any scaling of the window (36 at first).
     void setLetterPoints(int points);
@@ -140,6 +145,7 @@ class BoardView : public QWidget {
     QString family_ = QStringLiteral("Times New Roman");
     CellFace face_ = CellFace::Plain;
     Shading shading_ = Shading::Alternating;
+    std::optional<Scheme> kept_;
     int letterPoints_ = 36;
     TwipTransform transform_;
     unsigned seenRevision_ = 0;

@@ -2,6 +2,8 @@
 
 #include "colours.h"
 
+#include "rules/lettermarks.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -23,6 +25,10 @@ enum class PaletteChoice {
 inline constexpr std::array<PaletteChoice, 3> AllPalettes = {
     PaletteChoice::Classic, PaletteChoice::HighContrast, PaletteChoice::ColourBlind};
 
+// Light is the game's own look; Dark draws the same palette on dark cells, for a player who
+// asks for it or whose desktop is dark. Marks keep their meaning and their hue family.
+enum class Scheme { Light, Dark };
+
 // How a letter of a given mark is drawn.
 struct LetterPaint {
     QColor colour;
@@ -30,13 +36,27 @@ struct LetterPaint {
 };
 
 // The drawn colour of a cell's back and of a letter on it, under a palette.
-QColor backPaint(PaletteChoice palette, Shade back);
-LetterPaint letterPaint(PaletteChoice palette, Mark mark, Shade back);
+QColor backPaint(PaletteChoice palette, Shade back, Scheme scheme = Scheme::Light);
+LetterPaint letterPaint(PaletteChoice palette, Mark mark, Shade back,
+                        Scheme scheme = Scheme::Light);
+
+// A key of the letter row: its face, its letter and whether the letter is underlined. A
+// checked mark fills the face with the colour the board gives that mark's letters; an absent
+// key is always darker than an untried one, so that it recedes in both schemes.
+struct KeyPaint {
+    QColor face;
+    QColor letter;
+    bool underline = false;
+};
+KeyPaint keyPaint(PaletteChoice palette, KeyMark mark, Scheme scheme = Scheme::Light);
 
 // The palette every board of the program is drawn in (Classic until changed).
 PaletteChoice currentPalette();
 // Changes it and tells every view (PaletteNotifier::changed) so they repaint.
 void setCurrentPalette(PaletteChoice palette);
+// The scheme every board is drawn in (Light until changed); a change is announced the same way.
+Scheme currentScheme();
+void setCurrentScheme(Scheme scheme);
 
 // The key kept in the settings file, the name shown to the player, and back.
 QString paletteKey(PaletteChoice palette);

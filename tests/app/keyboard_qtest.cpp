@@ -233,7 +233,8 @@ class KeyboardTest : public QObject {
         QCOMPARE(focused(), w.startButton());
         QVERIFY(!w.focusRing()->isVisible()); // no walk yet
 
-        std::vector<QWidget*> order{w.homeButton(), w.exitButton()};
+        // From Start, where the focus waits for typing, the walk begins at the top: Exit.
+        std::vector<QWidget*> order{w.exitButton()};
         for (Control c :
              {Control::Reverse, Control::Words, Control::Numbers, Control::Alphabet, Control::Own,
               Control::Extreme, Control::Ufo, Control::Vertical, Control::AutoIncrement,
@@ -241,6 +242,7 @@ class KeyboardTest : public QObject {
               Control::MoveRight, Control::Plus, Control::SuperPlus})
             order.push_back(w.control(c));
         order.push_back(w.startButton());
+        order.push_back(w.homeButton());
         for (QWidget* expected : order) {
             key(Qt::Key_Tab);
             QCOMPARE(focused(), expected);
@@ -254,7 +256,7 @@ class KeyboardTest : public QObject {
 
         // Space on Numbers ticks it; Reverse goes, the walk goes on from Numbers.
         const OptionsPanel& panel = app->session().panel();
-        keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}); // Exit .. Numbers
+        keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}); // Reverse .. Numbers
         QCOMPARE(focused(), w.control(Control::Numbers));
         key(Qt::Key_Space);
         QCOMPARE(panel.value(Control::Numbers), 1);

@@ -25,9 +25,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lexora;
@@ -128,14 +132,60 @@ class SettingsTest : public QObject {
             for (bool banner : {false, true}) {
                 for (bool row : {false, true}) {
                     for (bool plain : {false, true}) {
-                        const QString file = path("roundtrip.ini");
-                        const ViewSettings s{p, banner, row, true, plain};
-                        QCOMPARE(saveViewSettings(s, file), QString());
-                        QCOMPARE(loadFile(file), s);
+                        for (WindowScheme scheme : {WindowScheme::AsSpecified, WindowScheme::Dark,
+                                                    WindowScheme::FollowDesktop}) {
+                            const QString file = path("roundtrip.ini");
+                            const ViewSettings s{p, banner, row, true, plain, scheme};
+                            QCOMPARE(saveViewSettings(s, file), QString());
+                            QCOMPARE(loadFile(file), s);
+                        }
                     }
                 }
             }
         }
+    }
+
+    // Something other than a regular file in the file's place (a FIFO nobody writes to, a
+    // device) is not read at all: the defaults, a notice naming what it is, and it stays as it
+    // was; saving does not replace it either. The read runs beside the test so that a reader
+    // that blocks fails the test instead of hanging it.
+    void onlyARegularFileIsRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a device") << "device";
+    }
+    void onlyARegularFileIsRead() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString file = dir.filePath(QStringLiteral("Lexora.ini"));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file)); // endless bytes
+        SettingsLoad load;
+        std::atomic<bool> done = false;
+        std::thread reader([&] {
+            load = loadViewSettings(file);
+            done = true;
+        });
+        const bool finished = QTest::qWaitFor([&] { return done.load(); }, 5000);
+        if (!finished && kind == "fifo") {
+            // A reader stuck on the FIFO: a writer that comes and goes lets it finish.
+            const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        reader.join();
+        QVERIFY2(done, "the read blocked");
+        QCOMPARE(load.settings, ViewSettings{});
+        QVERIFY2(load.notice.contains(kind == "fifo" ? QStringLiteral("a FIFO")
+                                                     : QStringLiteral("a device")),
+                 qPrintable(load.notice));
+        QVERIFY(!load.notice.contains(QStringLiteral("kept as")));
+        QVERIFY(!saveViewSettings(ViewSettings{PaletteChoice::HighContrast}, file).isEmpty());
+        if (kind == "fifo")
+            QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+        else
+            QCOMPARE(QFileInfo(file).symLinkTarget(), QStringLiteral("/dev/zero"));
     }
 
     // A file too large or not text is damaged: the defaults, the file renamed aside whole, and

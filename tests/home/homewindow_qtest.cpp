@@ -2,6 +2,7 @@
 // reached on both boards, and Home on each board coming back to the first menu.
 #include "app/application.h"
 #include "screens/home/homepicturebutton.h"
+#include "screens/home/resumeoffer.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/picturebutton.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -66,6 +68,7 @@ class HomeWindowTest : public QObject {
     void columnLeft();
     void columnIsCentredAtEverySize();
     void lengthArrowsRepeatAndTheWheelSteps();
+    void theOfferIsReadableAndItsButtonsAsLargeAsTheCorners();
 };
 
 // Held down, an arrow steps on; a wheel notch over the Length row is one click of an arrow.
@@ -269,6 +272,39 @@ void HomeWindowTest::columnIsCentredAtEverySize() {
         QVERIFY(home.control(HomeItem::LengthValue)->geometry().center().x() > plate.center().x());
         // The pictures keep their 200 x 45 proportions.
         QVERIFY(std::abs(plate.width() * 45 - plate.height() * 200) <= 200);
+    }
+}
+
+// The unfinished-game offer at the smallest and a large screen: its buttons at least the size
+// of the corner's Settings button, its sentence at 9 px or more.
+void HomeWindowTest::theOfferIsReadableAndItsButtonsAsLargeAsTheCorners() {
+    Program p;
+    HomeWindow& home = p.home();
+    ResumeOffer* offer = home.resumeOffer();
+    offer->offer(QStringLiteral("Unfinished game: Words Reverse, 7 letters, on the vertical "
+                                "board, line 6 of 11, today's puzzle of 2026-12-14"));
+    auto* corner = home.findChild<QPushButton*>(QStringLiteral("settingsButton"));
+    QVERIFY(corner);
+    for (const QSize asked : {QSize(800, 600), QSize(1920, 1080)}) {
+        home.showNormal();
+        home.resize(asked);
+        QTest::qWait(1);
+        for (QPushButton* b : {offer->continueButton(), offer->setAsideButton()}) {
+            const QString where = QStringLiteral("%1 at %2x%3: %4x%5 against %6x%7")
+                                      .arg(b->objectName())
+                                      .arg(asked.width())
+                                      .arg(asked.height())
+                                      .arg(b->width())
+                                      .arg(b->height())
+                                      .arg(corner->width())
+                                      .arg(corner->height());
+            QVERIFY2(b->height() >= corner->height() - 1 && b->width() >= corner->width() - 1,
+                     qPrintable(where));
+            QVERIFY(offer->rect().contains(b->geometry()));
+        }
+        QVERIFY(!offer->text()->geometry().intersects(offer->continueButton()->geometry()));
+        QVERIFY2(QFontInfo(offer->text()->font()).pixelSize() >= 9,
+                 qPrintable(QString::number(QFontInfo(offer->text()->font()).pixelSize())));
     }
 }
 

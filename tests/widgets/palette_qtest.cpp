@@ -14,6 +14,7 @@
 using namespace lexora;
 
 Q_DECLARE_METATYPE(lexora::PaletteChoice)
+Q_DECLARE_METATYPE(lexora::Scheme)
 
 namespace {
 
@@ -85,21 +86,38 @@ constexpr Mark AllMarks[] = {Mark::Unchecked, Mark::Correct, Mark::Elsewhere, Ma
 class PaletteTest : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { setCurrentPalette(PaletteChoice::Classic); }
+    void cleanup() {
+        setCurrentPalette(PaletteChoice::Classic);
+        setCurrentScheme(Scheme::Light);
+    }
 
-    // Every palette x state x cell shade, measured here; the figures are printed as a table.
+    // Every palette x scheme x state x cell shade, measured here; the figures are printed as
+    // a table.
     void contrastOfEveryLetterState_data() {
         QTest::addColumn<PaletteChoice>("palette");
+        QTest::addColumn<Scheme>("scheme");
         QTest::addColumn<double>("least"); // the ratio every state must reach; 0 for none
-        QTest::newRow("classic") << PaletteChoice::Classic << 0.0;
-        QTest::newRow("high contrast") << PaletteChoice::HighContrast << 4.5;
-        // Board letters are large type, for which 3 : 1 is the usual floor; only the absent
-        // grey, which stays in the background by design, goes below it on the darker shade.
-        QTest::newRow("colour-blind safe") << PaletteChoice::ColourBlind << 2.7;
+        for (Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+            const char* dark = scheme == Scheme::Dark ? ", dark" : "";
+            QTest::addRow("classic%s", dark) << PaletteChoice::Classic << scheme << 0.0;
+            QTest::addRow("high contrast%s", dark) << PaletteChoice::HighContrast << scheme << 4.5;
+            // Board letters are large type, for which 3 : 1 is the usual floor; only the
+            // absent grey, which stays in the background by design, goes below it on the
+            // darker shade.
+            QTest::addRow("colour-blind safe%s", dark)
+                << PaletteChoice::ColourBlind << scheme << 2.7;
+        }
     }
     void contrastOfEveryLetterState() {
         QFETCH(PaletteChoice, palette);
+        QFETCH(Scheme, scheme);
         QFETCH(double, least);
+        const auto backPaint = [&](PaletteChoice p, Shade back) {
+            return lexora::backPaint(p, back, scheme);
+        };
+        const auto letterPaint = [&](PaletteChoice p, Mark mark, Shade back) {
+            return lexora::letterPaint(p, mark, back, scheme);
+        };
         QString table;
         for (const State& s : States) {
             table += QStringLiteral("\n  %1").arg(QString::fromLatin1(s.name), -12);
@@ -118,6 +136,29 @@ class PaletteTest : public QObject {
         qInfo().noquote() << paletteTitle(palette) << table;
         // The two cell shades still differ, so the cells stay apart.
         QVERIFY(contrast(backPaint(palette, Shade::Dark), backPaint(palette, Shade::Light)) > 1.2);
+        // Dark is dark: both shades below the light form's, and below mid grey.
+        for (Shade back : {Shade::Dark, Shade::Light})
+            QVERIFY((backPaint(palette, back).lightness() < 100) == (scheme == Scheme::Dark));
+    }
+
+    // The letter row: an absent key is darker than an untried one in every palette and
+    // scheme (it recedes; a dark scheme must not make it stand out lighter), and its letter
+    // still reads on it. Checked keys take the board's mark colour.
+    void absentKeysAreDarkerThanUntriedOnes() {
+        for (Scheme scheme : {Scheme::Light, Scheme::Dark}) {
+            for (PaletteChoice p : AllPalettes) {
+                const KeyPaint untried = keyPaint(p, KeyMark::Untried, scheme);
+                const KeyPaint absent = keyPaint(p, KeyMark::Absent, scheme);
+                const QString where =
+                    paletteTitle(p) + (scheme == Scheme::Dark ? QStringLiteral(" dark") : "");
+                QVERIFY2(luminance(linearOf(absent.face)) < luminance(linearOf(untried.face)),
+                         qPrintable(where));
+                QVERIFY2(contrast(absent.letter, absent.face) >= 3, qPrintable(where));
+                QVERIFY2(contrast(untried.letter, untried.face) >= 4.5, qPrintable(where));
+                QCOMPARE(keyPaint(p, KeyMark::Correct, scheme).face,
+                         letterPaint(p, Mark::Correct, Shade::Light, scheme).colour);
+            }
+        }
     }
 
     // Classic draws the game's own colours: each mark in its colour, the absent letter in the
@@ -220,8 +261,20 @@ class PaletteTest : public QObject {
                     n += image.pixelColor(x, y).rgb() == colour.rgb();
             return n;
         };
-        for (PaletteChoice p : AllPalettes) {
+        for (const auto& [p, scheme] : {std::pair{PaletteChoice::Classic, Scheme::Light},
+                                        std::pair{PaletteChoice::HighContrast, Scheme::Light},
+                                        std::pair{PaletteChoice::ColourBlind, Scheme::Light},
+                                        std::pair{PaletteChoice::Classic, Scheme::Dark},
+                                        std::pair{PaletteChoice::HighContrast, Scheme::Dark},
+                                        std::pair{PaletteChoice::ColourBlind, Scheme::Dark}}) {
             setCurrentPalette(p);
+            setCurrentScheme(scheme);
+            const auto backPaint = [&](PaletteChoice pc, Shade back) {
+                return lexora::backPaint(pc, back, scheme);
+            };
+            const auto letterPaint = [&](PaletteChoice pc, Mark mark, Shade back) {
+                return lexora::letterPaint(pc, mark, back, scheme);
+            };
             QTest::qWait(0);
             const QImage image = view->grab().toImage();
             const QRect cell1 = view->cellRect(1), cell2 = view->cellRect(2);
