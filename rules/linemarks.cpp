@@ -19,42 +19,50 @@ void markLine(std::string_view answer, std::string_view line, std::uint32_t give
     const int n = static_cast<int>(line.size());
     if (n > MarkedLineLimit || answer.size() != line.size())
         throw RuleFailure("a line is marked against an answer of its own length");
-    std::array<int, 256> inAnswer{}, inLine{}, marked{};
-    for (const char c : answer)
-        ++inAnswer[static_cast<unsigned char>(c)];
+    // Every letter of the line is known by its first place, so that its counts sit in small
+    // arrays: this runs millions of times for a solver's table.
+    std::array<int, MarkedLineLimit> first{}, inAnswer{}, inLine{}, marked{};
     for (int p = 0; p < n; ++p) {
-        const auto c = static_cast<unsigned char>(line[static_cast<std::size_t>(p)]);
-        ++inLine[c];
+        const char c = line[static_cast<std::size_t>(p)];
+        int f = p;
+        for (int q = 0; q < p; ++q)
+            if (line[static_cast<std::size_t>(q)] == c) {
+                f = q;
+                break;
+            }
+        first[p] = f;
+        ++inLine[f];
+        if (f == p)
+            for (const char a : answer)
+                inAnswer[p] += a == c ? 1 : 0;
         // Before the check a clue letter is already correct; every other place unchecked.
         out[p] = (givenCorrect >> p) & 1u ? Mark::Correct : Mark::Unchecked;
-        if (found(out[p])) ++marked[c];
+        if (found(out[p])) ++marked[f];
     }
     // First pass: each place from what the line says at that moment (places before it carry
     // their new mark, places after it their mark from before the check).
     for (int p = 0; p < n; ++p) {
-        const auto c = static_cast<unsigned char>(line[static_cast<std::size_t>(p)]);
-        if (found(out[p])) --marked[c];
+        const int f = first[p];
+        if (found(out[p])) --marked[f];
         out[p] = Mark::Absent;
         if (answer[static_cast<std::size_t>(p)] == line[static_cast<std::size_t>(p)]) {
             out[p] = Mark::Correct;
-        } else if (inAnswer[c] > 0) {
-            if (inLine[c] == 1 || inLine[c] == inAnswer[c] || marked[c] < inAnswer[c])
+        } else if (inAnswer[f] > 0) {
+            if (inLine[f] == 1 || inLine[f] == inAnswer[f] || marked[f] < inAnswer[f])
                 out[p] = Mark::Elsewhere;
         }
-        if (found(out[p])) ++marked[c];
+        if (found(out[p])) ++marked[f];
     }
-    // A matched line keeps its marks: the second pass does not run for a win, and every mark
-    // is correct anyway.
-    // Second pass: no letter keeps more found marks than the answer holds it; the surplus
-    // elsewhere marks go, walking from the letter's first place to the end.
+    // Second pass (a matched line has nothing to take back): no letter keeps more found marks
+    // than the answer holds it; the surplus elsewhere marks go, walking from the letter's
+    // place to the end.
     for (int p = 0; p < n; ++p) {
-        const char letter = line[static_cast<std::size_t>(p)];
-        const auto c = static_cast<unsigned char>(letter);
-        for (int d = p, surplus = marked[c] - inAnswer[c]; d < n && surplus > 0; ++d) {
-            if (out[d] == Mark::Elsewhere && line[static_cast<std::size_t>(d)] == letter) {
+        const int f = first[p];
+        for (int d = p, surplus = marked[f] - inAnswer[f]; d < n && surplus > 0; ++d) {
+            if (out[d] == Mark::Elsewhere && first[d] == f) {
                 out[d] = Mark::Absent;
                 --surplus;
-                --marked[c];
+                --marked[f];
             }
         }
     }
