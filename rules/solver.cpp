@@ -198,8 +198,23 @@ double Solver::expectedLines(int guess, std::span<const int> candidates,
     return total / static_cast<double>(candidates.size());
 }
 
+int Solver::opening() const {
+    std::call_once(openingOnce_, [this] {
+        std::vector<int> all(words_.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = static_cast<int>(i);
+        opening_ = bestLine(all, false);
+    });
+    return opening_;
+}
+
 int Solver::bestLine(std::span<const int> candidates) const {
+    return bestLine(candidates, true);
+}
+
+int Solver::bestLine(std::span<const int> candidates, bool useOpening) const {
     if (candidates.empty()) return -1;
+    if (useOpening && candidates.size() == words_.size()) return opening();
     if (candidates.size() <= 2) return candidates.front();
     if (candidates.size() <= SmallSet) {
         int best = -1;

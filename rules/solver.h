@@ -3,6 +3,8 @@
 #include "wordlist.h"
 
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,6 +45,8 @@ class Solver {
     // tell most on average, each looked at one line further, the best of them by the lines it
     // is expected to need to the end.
     int bestLine(std::span<const int> candidates) const;
+    // bestLine() of every answer, kept once worked out.
+    int opening() const;
     // How many answers a line leaves on average (the answer's own share of the candidates,
     // itself counted when the line is the answer).
     double expectedLeft(int guess, std::span<const int> candidates) const;
@@ -59,6 +63,7 @@ class Solver {
     // Sum over the non-matching outcomes of size x log2(size): smaller tells more.
     double spread(int guess, std::span<const int> candidates, std::vector<int>& histogram) const;
     int mostTelling(std::span<const int> candidates, std::vector<int>& histogram) const;
+    int bestLine(std::span<const int> candidates, bool useOpening) const;
     double smallTotal(std::span<const int> candidates, int* best) const;
     double expectedLines(int guess, std::span<const int> candidates,
                          std::vector<int>& histogram) const;
@@ -70,6 +75,9 @@ class Solver {
     std::vector<std::uint16_t> win_;
     std::vector<int> outcomes_; // distinct outcomes of each guess
     std::vector<double> xlogx_; // k log2 k for k = 0..size
+    // The first line, the same for every game: worked out once.
+    mutable std::once_flag openingOnce_;
+    mutable int opening_ = -1;
 };
 
 } // namespace lexora
