@@ -1,4 +1,5 @@
 // The solver over every answer of the shipped list, and the analysis of one game.
+#include "game/analysis.h"
 #include "rules/solver.h"
 #include "rules/wordlist.h"
 
@@ -22,5 +23,24 @@ int main(int argc, char** argv) {
             solver.size(), f.average, f.worst, std::chrono::duration<double>(t1 - t0).count(),
             std::chrono::duration<double>(t2 - t1).count());
         std::fflush(stdout);
+        if (n != 5) continue;
+        // A six-line game, with the table and the opening kept from the tree (as the window
+        // keeps them between analyses), then on a solver of its own from nothing.
+        std::vector<CheckedLine> lines;
+        for (const char* line : {"ROUND", "CLIMB", "SHAFT", "PIECE", "EAGER", "EAGLE"})
+            lines.push_back(checkedLine("EAGLE", line, 0, false));
+        const std::vector<std::string> answers = answerWords(list, n, false);
+        const auto t3 = std::chrono::steady_clock::now();
+        const auto warm = analyse(answers, lines, &solver);
+        const auto t4 = std::chrono::steady_clock::now();
+        const Solver fresh(answerWords(list, n, false), false);
+        const auto cold = analyse(answers, lines, &fresh);
+        const auto t5 = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < warm.size(); ++i)
+            std::printf("  %s\n", analysisText(warm[i], static_cast<int>(i) + 1).c_str());
+        std::printf(
+            "six-line analysis: %.3f s with the solver kept, %.2f s from nothing (%zu lines)\n",
+            std::chrono::duration<double>(t4 - t3).count(),
+            std::chrono::duration<double>(t5 - t4).count(), cold.size());
     }
 }

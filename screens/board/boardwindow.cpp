@@ -380,6 +380,7 @@ QString BoardWindow::shareResult() const {
     shared.linesUsed = end.lines;
     shared.linesAvailable = game_.lineCount().total;
     shared.lines = sharedLinesOf(game_, shared.identity.ufo);
+    shared.modes = record->countedModes();
     // The glyphs of the palette the board is drawn in, so the copy looks like the board;
     // plain characters when the player chose them, for where emoji do not show.
     ShareGlyphs glyphs = ShareGlyphs::Classic;
