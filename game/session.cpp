@@ -381,8 +381,8 @@ bool GameSession::setModes(GameModes wanted) {
     const bool switchesOn = (wanted.hard && !now.hard) || (wanted.strict && !now.strict);
     // Switched on after a line was checked, a mode would hold the player to lines played
     // without it.
-    if (open && switchesOn && !modes_.lines().empty()) return false;
     modes_.setChosen(wanted);
+    if (open && switchesOn && !modes_.lines().empty()) return false;
     if (!open) return true;
     if (switchesOn) {
         // Nothing checked yet: the game is played in the mode from its start.

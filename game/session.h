@@ -139,8 +139,8 @@ class GameSession {
 
     // Hard and Strict: the player's choice for the games to come, and for the game on the
     // board while none of its lines is checked; after that a mode can only be switched off, and
-    // the game no longer counts as that mode. False, with nothing changed, when switching a mode
-    // on is refused.
+    // the game no longer counts as that mode. False when the game on the board cannot take a
+    // mode switched on (the choice still holds for the next games).
     bool setModes(GameModes modes);
     GameModes chosenModes() const { return modes_.chosen(); }
     // The modes of the game on the board, its checked lines and the latest refused line.

@@ -26,6 +26,9 @@ const QString PaletteKey = QStringLiteral("palette");
 const QString BannerKey = QStringLiteral("endBanner");
 const QString LetterRowKey = QStringLiteral("letterRow");
 const QString PlainShareKey = QStringLiteral("plainShare");
+const QString GameSection = QStringLiteral("Game");
+const QString HardKey = QStringLiteral("hard");
+const QString StrictKey = QStringLiteral("strict");
 const QString HistorySection = QStringLiteral("history");
 const QString KeepKey = QStringLiteral("keep");
 
@@ -178,6 +181,10 @@ SettingsLoad loadViewSettings(const QString& file) {
     if (row == u"false" || row == u"0") s.letterRow = false;
     const QString plain = read.ini->value(ViewSection, PlainShareKey).toLower();
     if (plain == u"true" || plain == u"1") s.plainShare = true;
+    const QString hard = read.ini->value(GameSection, HardKey).toLower();
+    if (hard == u"true" || hard == u"1") s.hardMode = true;
+    const QString strict = read.ini->value(GameSection, StrictKey).toLower();
+    if (strict == u"true" || strict == u"1") s.strictMode = true;
     const QString keep = read.ini->value(HistorySection, KeepKey).toLower();
     if (keep == u"false" || keep == u"0") s.keepHistory = false;
     return load;
@@ -193,6 +200,10 @@ QString saveViewSettings(const ViewSettings& settings, const QString& file) {
     ini.set(ViewSection, PaletteKey, paletteKey(settings.palette));
     ini.set(ViewSection, PlainShareKey,
             settings.plainShare ? QStringLiteral("true") : QStringLiteral("false"));
+    ini.set(GameSection, HardKey,
+            settings.hardMode ? QStringLiteral("true") : QStringLiteral("false"));
+    ini.set(GameSection, StrictKey,
+            settings.strictMode ? QStringLiteral("true") : QStringLiteral("false"));
     ini.set(HistorySection, KeepKey,
             settings.keepHistory ? QStringLiteral("true") : QStringLiteral("false"));
 
@@ -258,6 +269,21 @@ SettingsDialog::SettingsDialog(const ViewSettings& current, QWidget* parent) : Q
     plainShare_->setToolTip(QStringLiteral("For places where the coloured squares do not show"));
     plainShare_->setChecked(current.plainShare);
     form->addRow(plainShare_);
+    hardMode_ = new QCheckBox(QStringLiteral("&Hard mode: letters found must be used again"), this);
+    hardMode_->setObjectName(QStringLiteral("hardMode"));
+    hardMode_->setToolTip(QStringLiteral("A correct letter stays in its place and every letter "
+                                         "found is used again; from the next game once a line "
+                                         "is checked"));
+    hardMode_->setChecked(current.hardMode);
+    form->addRow(hardMode_);
+    strictMode_ =
+        new QCheckBox(QStringLiteral("S&trict mode: every line must be a possible answer"), this);
+    strictMode_->setObjectName(QStringLiteral("strictMode"));
+    strictMode_->setToolTip(QStringLiteral("Every line must agree with the marks or counts of "
+                                           "the lines before it; from the next game once a line "
+                                           "is checked"));
+    strictMode_->setChecked(current.strictMode);
+    form->addRow(strictMode_);
     history_ = new QCheckBox(QStringLiteral("Keep a &history of my games"), this);
     history_->setObjectName(QStringLiteral("keepHistory"));
     history_->setChecked(current.keepHistory);
@@ -298,6 +324,8 @@ void SettingsDialog::accept() {
     banner_->setEnabled(false);
     letterRow_->setEnabled(false);
     plainShare_->setEnabled(false);
+    hardMode_->setEnabled(false);
+    strictMode_->setEnabled(false);
     history_->setEnabled(false);
     buttons_->clear();
     // Accepting, not rejecting: the choice is in force; closing now only ends the dialog.
@@ -310,6 +338,8 @@ ViewSettings SettingsDialog::chosen() const {
     s.endBanner = banner_->isChecked();
     s.letterRow = letterRow_->isChecked();
     s.plainShare = plainShare_->isChecked();
+    s.hardMode = hardMode_->isChecked();
+    s.strictMode = strictMode_->isChecked();
     s.keepHistory = history_->isChecked();
     return s;
 }

@@ -27,6 +27,9 @@ struct ViewSettings {
     // A shared result drawn with '#', 'o' and '.' in place of the palette's coloured squares,
     // for places where emoji do not show.
     bool plainShare = false;
+    // Hard and Strict modes for the games to come (a game takes them at its start).
+    bool hardMode = false;
+    bool strictMode = false;
     bool operator==(const ViewSettings&) const = default;
 
     // The program's own file: $XDG_CONFIG_HOME/Lexora/Lexora.ini (~/.config by default), where
@@ -79,6 +82,8 @@ class SettingsDialog : public QDialog {
     QCheckBox* letterRowBox() const { return letterRow_; }
     QCheckBox* historyBox() const { return history_; }
     QCheckBox* plainShareBox() const { return plainShare_; }
+    QCheckBox* hardModeBox() const { return hardMode_; }
+    QCheckBox* strictModeBox() const { return strictMode_; }
     // What the dialog says when a choice could not be kept; hidden otherwise.
     QLabel* problemLabel() const { return problem_; }
 
@@ -90,6 +95,8 @@ class SettingsDialog : public QDialog {
     QCheckBox* letterRow_ = nullptr;
     QCheckBox* history_ = nullptr;
     QCheckBox* plainShare_ = nullptr;
+    QCheckBox* hardMode_ = nullptr;
+    QCheckBox* strictMode_ = nullptr;
     QLabel* problem_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     Keeper keeper_;
