@@ -1,5 +1,8 @@
 #include "analysis.h"
 
+#include "game/session.h"
+#include "rules/random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -93,6 +96,17 @@ std::vector<LineAnalysis> analyse(const std::vector<std::string>& answers,
         out.push_back(std::move(a));
     }
     return out;
+}
+
+std::optional<std::vector<CheckedLine>> checkedLinesOf(const GameRecord& record,
+                                                       const WordList& words) {
+    struct Silent : MessageSink {
+        void show(const Message&) override {}
+    } silent;
+    GameSession session(silent, record.maxLimit, std::make_unique<ScriptedRandom>());
+    session.words() = words;
+    if (session.resume(record)) return std::nullopt;
+    return session.modes().lines();
 }
 
 std::string analysisText(const LineAnalysis& a, int number) {

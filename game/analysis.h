@@ -58,6 +58,11 @@ class SolverCache {
 std::vector<LineAnalysis> analyse(const std::vector<std::string>& answers,
                                   const std::vector<CheckedLine>& lines, const Solver* solver);
 
+// The checked lines of a recorded game (one from the history's last games), replayed on a
+// session of its own with `words` as the list; nothing when the record does not replay.
+std::optional<std::vector<CheckedLine>> checkedLinesOf(const GameRecord& record,
+                                                       const WordList& words);
+
 // The driver's line for one checked line (from 1).
 std::string analysisText(const LineAnalysis& a, int number);
 

@@ -120,6 +120,14 @@ TEST(Analysis, CountsEqualABruteForceFilteringOfTheList) {
             EXPECT_NE(std::find(left.begin(), left.end(), g.answer), left.end());
             ++lines;
         }
+        // The same lines come back from the game's record, as for a game of the history.
+        if (game % 50 == 0) {
+            const auto replayed = checkedLinesOf(*s.record(), list);
+            ASSERT_TRUE(replayed);
+            ASSERT_EQ(replayed->size(), checked.size());
+            for (std::size_t k = 0; k < checked.size(); ++k)
+                EXPECT_EQ((*replayed)[k].marks, checked[k].marks);
+        }
     }
     EXPECT_GT(lines, 3000);
 }
