@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 using namespace lexora;
 
@@ -31,16 +32,19 @@ int main(int argc, char** argv) {
             lines.push_back(checkedLine("EAGLE", line, 0, false));
         const std::vector<std::string> answers = answerWords(list, n, false);
         const auto t3 = std::chrono::steady_clock::now();
+        const std::clock_t c3 = std::clock();
         const auto warm = analyse(answers, lines, &solver);
+        const std::clock_t c4 = std::clock();
         const auto t4 = std::chrono::steady_clock::now();
         const Solver fresh(answerWords(list, n, false), false);
         const auto cold = analyse(answers, lines, &fresh);
         const auto t5 = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < warm.size(); ++i)
             std::printf("  %s\n", analysisText(warm[i], static_cast<int>(i) + 1).c_str());
-        std::printf(
-            "six-line analysis: %.3f s with the solver kept, %.2f s from nothing (%zu lines)\n",
-            std::chrono::duration<double>(t4 - t3).count(),
-            std::chrono::duration<double>(t5 - t4).count(), cold.size());
+        std::printf("six-line analysis: %.3f s (%.3f s of CPU) with the solver kept, %.2f s from "
+                    "nothing (%zu lines)\n",
+                    std::chrono::duration<double>(t4 - t3).count(),
+                    static_cast<double>(c4 - c3) / CLOCKS_PER_SEC,
+                    std::chrono::duration<double>(t5 - t4).count(), cold.size());
     }
 }
