@@ -149,6 +149,7 @@ Application::Application(const Options& options, MessageSink* messages)
     // nothing twice.
     const SettingsLoad kept = loadViewSettings(ViewSettings::filePath());
     applyViewSettings(kept.settings);
+    session_->setModes({kept.settings.hardMode, kept.settings.strictMode});
     if (!kept.notice.isEmpty())
         addNotice(QStringLiteral("Your settings could not be read; the defaults are in use."),
                   kept.notice);
@@ -601,6 +602,7 @@ void Application::openSettings() {
         const bool wasKeeping = viewSettings().keepHistory;
         applyViewSettings(chosen);
         if (chosen.keepHistory != wasKeeping) setKeepingHistory(chosen.keepHistory);
+        session_->setModes({chosen.hardMode, chosen.strictMode});
         if (horizontal_) horizontal_->refresh();
         if (vertical_) vertical_->refresh();
         QString problem;

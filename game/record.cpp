@@ -316,6 +316,26 @@ GameRecord parseFields(std::string_view text) {
     if (fields.contains("given")) r.answerGiven = flag(single(take("given"), "given"), "given");
     r.draws = parseDraws(take("draws"));
     r.moves = parseMoves(take("moves"));
+    // Written only for a game played in Hard or Strict mode: `hard`, or `hard@N` when the
+    // player switched it off after N moves. A record without it is a game without modes.
+    if (fields.contains("modes"))
+        for (const std::string_view word : words(take("modes"))) {
+            const std::size_t at = word.find('@');
+            const std::string_view name = word.substr(0, at);
+            const int offAt = at == std::string_view::npos
+                                  ? -1
+                                  : integer(word.substr(at + 1), 0,
+                                            static_cast<int>(r.moves.size()), "a mode's end");
+            if (name == "hard" && !r.modes.hard) {
+                r.modes.hard = true;
+                r.hardOffAt = offAt;
+            } else if (name == "strict" && !r.modes.strict) {
+                r.modes.strict = true;
+                r.strictOffAt = offAt;
+            } else {
+                throw Fail{"unknown mode " + std::string(name.substr(0, 16))};
+            }
+        }
     if (!fields.empty()) throw Fail{"unknown field " + fields.begin()->first.substr(0, 16)};
     return r;
 }
@@ -356,6 +376,16 @@ std::string toText(const GameRecord& r) {
     out += "moves";
     writeMoves(out, r.moves);
     out += '\n';
+    if (r.modes.any()) {
+        out += "modes";
+        const auto mode = [&out](const char* name, int offAt) {
+            out += std::string(" ") + name;
+            if (offAt >= 0) out += '@' + std::to_string(offAt);
+        };
+        if (r.modes.hard) mode("hard", r.hardOffAt);
+        if (r.modes.strict) mode("strict", r.strictOffAt);
+        out += '\n';
+    }
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/family.h"
 #include "game/move.h"
+#include "rules/constraints.h"
 #include "rules/linegame.h"
 #include "rules/options.h"
 
@@ -41,6 +42,21 @@ struct GameRecord {
     bool answerGiven = false; // the answer came from a game id; the draws hold no answer draws
     std::vector<float> draws; // every random draw the start consumed, in order
     std::vector<Move> moves;  // in the order they were made
+    // Hard / Strict as the game started, and after how many moves the player switched either
+    // off (-1: it held to the end); a game counts as a mode only while it never went off.
+    GameModes modes;
+    int hardOffAt = -1;
+    int strictOffAt = -1;
+    GameModes countedModes() const {
+        return {modes.hard && hardOffAt < 0, modes.strict && strictOffAt < 0};
+    }
+    // The modes in force before move `index` (from 0) is made.
+    GameModes modesBefore(std::size_t index) const {
+        const auto holds = [index](bool on, int offAt) {
+            return on && (offAt < 0 || index < static_cast<std::size_t>(offAt));
+        };
+        return {holds(modes.hard, hardOffAt), holds(modes.strict, strictOffAt)};
+    }
     bool operator==(const GameRecord&) const = default;
 };
 

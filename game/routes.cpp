@@ -320,6 +320,7 @@ std::string endedGameShare(const GameSession& session, const std::string& dailyM
     // Every line this game checked, lines pushed off the board by bought lines included, and
     // none of the game before's (a game given up before its first check has none).
     shared.lines = sharedLinesOf(session.checkedLines(), shared.identity.ufo);
+    shared.modes = record->countedModes();
     return shareText(shared, glyphs);
 }
 

@@ -235,6 +235,11 @@ LineGame::StartResult GameSession::startOn(LineGame& game) {
         next.answer = game.state().answer;
         next.answerGiven = answerGiven_;
         checksAtStart_ = game.checksMade();
+        // Hard and Strict hold the board this game is on.
+        modes_.gameStarted(next.options, startModes_.value_or(modes_.chosen()));
+        next.modes = modes_.inForce();
+        horizontal_.setLineGate(&game == &horizontal_ ? &modes_ : nullptr);
+        vertical_.setLineGate(&game == &vertical_ ? &modes_ : nullptr);
         record_ = std::move(next);
         if (observer_ && !replaying_) observer_->gameStarted(*record_);
     }
@@ -311,6 +316,7 @@ void GameSession::apply(LineGame& game, Move move) {
     if (game.checksMade() != checks)
         checked_.push_back(checkedLineOf(game, game.lastCheckedLine()));
     if (bought) checked_.push_back(CheckedLine{{}, 0, 0, 0, linesBoughtBy(move.value)});
+    if (game.checksMade() != checks) modes_.lineChecked(game.state().answer, panel_.options().ufo);
     if (!observer_ || replaying_) return;
     // After the move is in the record: the observer reads which token it was from there.
     if (bought) observer_->tokenBought(*record_);
@@ -343,8 +349,10 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
         game.giveAnswer(record.answer);
         answerGiven_ = true;
     }
+    startModes_ = record.modes;
     try {
         const LineGame::StartResult started = startOn(game);
+        startModes_.reset();
         game.giveAnswer(std::nullopt);
         answerGiven_ = false;
         if (started != LineGame::StartResult::Started)
@@ -361,14 +369,21 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
                     failure = "a start inside the game";
                     break;
                 }
+                // A mode the player switched off stops holding where it did.
+                modes_.setInForce(record.modesBefore(record_ ? record_->moves.size() : 0));
                 apply(game, m);
             }
+        if (!failure && record_) {
+            record_->hardOffAt = record.hardOffAt;
+            record_->strictOffAt = record.strictOffAt;
+        }
     } catch (const DrawsExhausted&) {
         failure = "the record holds too few draws";
     } catch (const RuleFailure& e) {
         failure = std::string("a move fails: ") + e.what();
     }
     capture_.setSource(own);
+    startModes_.reset();
     game.giveAnswer(std::nullopt);
     answerGiven_ = false;
     pendingLevel_ = 0;
@@ -379,6 +394,30 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
         record_.reset();
     }
     return failure;
+}
+
+bool GameSession::setModes(GameModes wanted) {
+    const bool open = gameOpen();
+    const GameModes now = modes_.inForce();
+    const bool switchesOn = (wanted.hard && !now.hard) || (wanted.strict && !now.strict);
+    // Switched on after a line was checked, a mode would hold the player to lines played
+    // without it.
+    modes_.setChosen(wanted);
+    if (open && switchesOn && !modes_.lines().empty()) return false;
+    if (!open) return true;
+    if (switchesOn) {
+        // Nothing checked yet: the game is played in the mode from its start.
+        modes_.gameStarted(record_->options, wanted);
+        record_->modes = modes_.inForce();
+        record_->hardOffAt = record_->strictOffAt = -1;
+        return true;
+    }
+    // Switched off: from here on, and the record says after how many moves.
+    const int moves = static_cast<int>(record_->moves.size());
+    if (now.hard && !wanted.hard) record_->hardOffAt = moves;
+    if (now.strict && !wanted.strict) record_->strictOffAt = moves;
+    modes_.setInForce({now.hard && wanted.hard, now.strict && wanted.strict});
+    return true;
 }
 
 std::optional<std::string> GameSession::startIdentity(const GameIdentity& identity) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/family.h"
+#include "game/modes.h"
 #include "game/move.h"
 #include "game/observer.h"
 #include "game/optionspanel.h"
@@ -142,6 +143,15 @@ class GameSession {
     // done (the board is then as Home leaves it), or nothing when the game stands again.
     std::optional<std::string> resume(const GameRecord& record);
 
+    // Hard and Strict: the player's choice for the games to come, and for the game on the
+    // board while none of its lines is checked; after that a mode can only be switched off, and
+    // the game no longer counts as that mode. False when the game on the board cannot take a
+    // mode switched on (the choice still holds for the next games).
+    bool setModes(GameModes modes);
+    GameModes chosenModes() const { return modes_.chosen(); }
+    // The modes of the game on the board, its checked lines and the latest refused line.
+    const ModeKeeper& modes() const { return modes_; }
+
     // The level being played (from 1), from its button until Home or Play; 0 for a game of
     // the player's own choosing.
     int levelInPlay() const { return levelInPlay_; }
@@ -194,6 +204,8 @@ class GameSession {
     std::vector<CheckedLine> checked_;
     int screenLimit_ = 0;      // the display's column limit, as start-up found it
     bool answerGiven_ = false; // the start under way hides a given answer
+    ModeKeeper modes_;
+    std::optional<GameModes> startModes_; // a resumed game's own modes, for its start
 };
 
 } // namespace lexora

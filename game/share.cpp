@@ -58,7 +58,11 @@ std::string shareText(const SharedGame& game, ShareGlyphs glyphs) {
     out += game.won ? std::to_string(game.linesUsed) : std::string("X");
     out += '/';
     out += std::to_string(game.linesAvailable);
-    if (const std::string variants = variantMarker(game.identity); !variants.empty()) {
+    std::string variants = variantMarker(game.identity);
+    for (const auto& [on, name] :
+         {std::pair{game.modes.hard, "Hard"}, {game.modes.strict, "Strict"}})
+        if (on) variants += (variants.empty() ? "" : ", ") + std::string(name);
+    if (!variants.empty()) {
         out += " (";
         out += variants;
         out += ')';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gameid.h"
+#include "rules/constraints.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ struct SharedGame {
     int linesUsed = 0;
     int linesAvailable = 0; // the lines there were, bought ones included
     std::vector<SharedLine> lines;
+    GameModes modes; // Hard / Strict held to the end: named among the variants
 };
 
 // "Lexora 1-ABCD-EFGH 4/11 Plus", then one row per checked line, lines pushed off the board by

@@ -223,7 +223,7 @@ void LineGame::typeCharacter(char ch) {
         board_.at(i).letter = std::string(1, ch);
         lastTyped_ = i;
         state_.typedCount = add16(state_.typedCount, 1);
-        if (state_.typedCount == answerLength()) completeLine();
+        if (state_.typedCount == answerLength() && gateAdmits(i)) completeLine();
         return;
     }
 }

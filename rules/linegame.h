@@ -9,8 +9,10 @@
 #include "wordlist.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lexora {
 
@@ -53,6 +55,16 @@ struct GameEnd {
     Ending ending = Ending::None;
     int lines = 0;       // lines checked in this game when it ended
     bool scored = false; // a win that raised the score
+};
+
+// Asked before a full line is checked, with its letters and the places already correct before
+// the check (clue letters): a line it refuses stays as typed, unchecked, for the player to edit.
+class LineGate {
+  public:
+    virtual bool admits(std::string_view line, std::uint32_t givenCorrect) = 0;
+
+  protected:
+    ~LineGate() = default;
 };
 
 inline constexpr int TokenCount = 10;
@@ -150,6 +162,8 @@ class LineGame {
     // is the same game whatever word list is loaded. Increments and clue letters are still
     // drawn as usual; an own word is given through the options as always.
     void giveAnswer(std::optional<std::string> answer) { givenAnswer_ = std::move(answer); }
+    // Who may refuse a full line before its check (not owned); none checks every line.
+    void setLineGate(LineGate* gate) { gate_ = gate; }
 
     // --- rule steps, public so that each can be exercised alone ---
     void typeCharacter(char c);
@@ -175,6 +189,8 @@ class LineGame {
     void placeClueLetters();
     void markClueLetters();
     bool checkLineSteps();
+    // The gate's word on the line holding `cell`, now full.
+    bool gateAdmits(int cell) const;
     int countCorrect(int first, int n) const;
     // A matched line: the score step, then the ending noted with whether it scored.
     void winGame();
@@ -199,6 +215,7 @@ class LineGame {
     int linesChecked_ = 0; // lines checked since the start, lines bought with tokens included
     int linesBought_ = 0;  // lines the tokens have added since the start
     GameEnd end_;
+    LineGate* gate_ = nullptr;
 };
 
 } // namespace lexora

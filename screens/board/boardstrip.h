@@ -44,6 +44,7 @@ class BoardStrip : public QObject {
 
     // A note about the game in hand, until the next game starts on the board.
     void setNote(const QString& text);
+    const QString& note() const { return note_; }
     // Counter, caption, id and the letter row from the game as it stands. The canvas's texts
     // are fitted by the caller once the end of a game has its place too.
     void refresh();

@@ -211,6 +211,14 @@ void BoardWindow::refresh() {
     if (game_.checksMade() != checksSaid_) {
         checksSaid_ = game_.checksMade();
         announce(spokenCheck_, qs(checkSentence(game_)));
+        // A line went through: the sentence of a refused one no longer applies.
+        if (refusalsSaid_ > 0 && strip_->note() == qs(session_.modes().refusal())) setGameNote({});
+    }
+    // A full line Hard or Strict refused: why, on the board and to the screen reader.
+    if (session_.modes().refusals() != refusalsSaid_) {
+        refusalsSaid_ = session_.modes().refusals();
+        setGameNote(qs(session_.modes().refusal()));
+        announce(spokenCheck_, strip_->note());
     }
     end_->refresh();
     refreshStrip();

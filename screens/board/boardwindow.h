@@ -156,8 +156,9 @@ class BoardWindow : public QWidget {
     HintButton* hint_ = nullptr;
     std::array<LifeToken*, TokenCount> tokens_{};
     QWidget* spokenCheck_ = nullptr;
-    int checksSaid_ = 0; // the game's checks already said through spokenCheck_
-    int gamesSeen_ = 0;  // the board's starts as of the last refresh
+    int checksSaid_ = 0;   // the game's checks already said through spokenCheck_
+    int refusalsSaid_ = 0; // the lines Hard or Strict refused, already shown and said
+    int gamesSeen_ = 0;    // the board's starts as of the last refresh
 
   private:
     // The keyboard's way through the window reaches its controls and the game.

@@ -67,6 +67,14 @@ const SettingRow Rows[] = {
      &ViewSettings::letterRow},
     {"view", "plainShare", "Share results with &plain characters (#, o, .)", "plainShare",
      "For places where the coloured squares do not show", &ViewSettings::plainShare},
+    {"Game", "hard", "&Hard mode: letters found must be used again", "hardMode",
+     "A correct letter stays in its place and every letter found is used again; from the next "
+     "game once a line is checked",
+     &ViewSettings::hardMode},
+    {"Game", "strict", "S&trict mode: every line must be a possible answer", "strictMode",
+     "Every line must agree with the marks or counts of the lines before it; from the next game "
+     "once a line is checked",
+     &ViewSettings::strictMode},
     {"history", "keep", "Keep a &history of my games", "keepHistory", nullptr,
      &ViewSettings::keepHistory},
 };
@@ -489,6 +497,12 @@ QCheckBox* SettingsDialog::letterRowBox() const {
 }
 QCheckBox* SettingsDialog::historyBox() const {
     return static_cast<QCheckBox*>(rowWidget("keep"));
+}
+QCheckBox* SettingsDialog::hardModeBox() const {
+    return static_cast<QCheckBox*>(rowWidget("hard"));
+}
+QCheckBox* SettingsDialog::strictModeBox() const {
+    return static_cast<QCheckBox*>(rowWidget("strict"));
 }
 QCheckBox* SettingsDialog::plainShareBox() const {
     return static_cast<QCheckBox*>(rowWidget("plainShare"));

@@ -35,6 +35,9 @@ struct ViewSettings {
     // for places where emoji do not show.
     bool plainShare = false;
     WindowScheme scheme = WindowScheme::AsSpecified;
+    // Hard and Strict modes for the games to come (a game takes them at its start).
+    bool hardMode = false;
+    bool strictMode = false;
     bool operator==(const ViewSettings&) const = default;
 
     // The program's own file: $XDG_CONFIG_HOME/Lexora/Lexora.ini (~/.config by default), where
@@ -114,6 +117,8 @@ class SettingsDialog : public QDialog {
     QCheckBox* letterRowBox() const;
     QCheckBox* historyBox() const;
     QCheckBox* plainShareBox() const;
+    QCheckBox* hardModeBox() const;
+    QCheckBox* strictModeBox() const;
     // What the dialog says when a choice could not be kept; hidden otherwise.
     QLabel* problemLabel() const { return problem_; }
 

@@ -3,6 +3,7 @@
 #include "scriptkeys.h"
 #include "scriptreport.h"
 
+#include "game/analysis.h"
 #include "game/controls.h"
 #include "game/daily.h"
 #include "game/gameid.h"
@@ -169,6 +170,7 @@ class Session {
             need(1);
             board(args[1]);
         } else if (cmd == "words") {
+            solvers_.clear();
             session_.words().clear();
             for (std::size_t i = 1; i < args.size(); ++i)
                 session_.words().addField(args[i]);
@@ -179,6 +181,7 @@ class Session {
             if (loadWordFile(path, list) != WordFileStatus::Ok)
                 throw ScriptError{"cannot read " + path};
             session_.words() = std::move(list);
+            solvers_.clear();
         } else if (cmd == "seed") {
             need(1);
             random_->seeded.emplace(
@@ -266,6 +269,9 @@ class Session {
             const std::string id = encodeGameId(identityOf(*record));
             if (id.empty()) throw ScriptError{"this game has no id"};
             out_ << "id: " << id << '\n';
+        } else if (cmd == "analyse") {
+            need(0);
+            analyseGame();
         } else if (cmd == "game") {
             need(1);
             const DecodedGameId decoded = decodeGameId(args[1]);
@@ -372,7 +378,13 @@ class Session {
         const std::string& v = args[2];
         const auto flag = std::find_if(std::begin(OptionFlags), std::end(OptionFlags),
                                        [&](const OptionFlag& f) { return field == f.name; });
-        if (flag != std::end(OptionFlags)) {
+        if (field == "hard" || field == "strict") {
+            // A mode switched on after a line of the game was checked stays off, as in the
+            // window.
+            GameModes modes = session_.chosenModes();
+            (field == "hard" ? modes.hard : modes.strict) = parseFlag(v);
+            session_.setModes(modes);
+        } else if (flag != std::end(OptionFlags)) {
             o.*(flag->field) = parseFlag(v);
         } else if (field == "minLength") {
             o.minLength = parseInt(v);
@@ -441,7 +453,26 @@ class Session {
             code = c - 'a' + 'A';
         else if (isUpperLetter(c) || isDigitCharacter(c))
             code = c;
+        const int refused = session_.modes().refusals();
         session_.play(Move::type(code));
+        if (session_.modes().refusals() != refused)
+            out_ << "refused: " << session_.modes().refusal() << '\n';
+    }
+
+    void analyseGame() {
+        const auto& record = session_.record();
+        if (!record) throw ScriptError{"no game to analyse"};
+        const LineGame& board =
+            record->board == LineGame::Kind::Vertical ? session_.vertical() : session_.horizontal();
+        if (const auto problem = analysisProblem(*record, board.gameEnd().ending != Ending::None))
+            throw ScriptError{"cannot analyse: " + *problem};
+        const int n = static_cast<int>(record->answer.size());
+        const bool reverse = record->options.reverse;
+        const auto solver = solvers_.solverFor(session_.words(), n, reverse, record->options.ufo);
+        const auto report = analyse(answerWords(session_.words(), n, reverse),
+                                    session_.modes().lines(), solver.get());
+        for (std::size_t i = 0; i < report.size(); ++i)
+            out_ << analysisText(report[i], static_cast<int>(i) + 1) << '\n';
     }
 
     void key(const std::string& name) {
@@ -492,6 +523,7 @@ class Session {
     ScriptRandom* random_; // owned by the session
     Screen front_ = Screen::Horizontal;
     GameSession session_;
+    SolverCache solvers_; // cleared whenever the word list changes
     OptionsPanel& panel_;
     Routes routes_{session_};
     // The script's today: the date of its latest `daily` (empty before any).
