@@ -105,8 +105,8 @@ std::vector<float> drawsOf(const GameIdentity& g) {
     return draws;
 }
 
-CheckedLine checkedLineOf(const LineGame& game, int line) {
-    CheckedLine checked;
+PlayedLine checkedLineOf(const LineGame& game, int line) {
+    PlayedLine checked;
     const BoardGeometry g = game.geometry();
     const int n = std::min(static_cast<int>(game.state().answer.size()), g.stride);
     const Board& board = game.board();
@@ -132,9 +132,9 @@ CheckedLine checkedLineOf(const LineGame& game, int line) {
     return checked;
 }
 
-std::vector<SharedLine> sharedLinesOf(const std::vector<CheckedLine>& lines, bool ufo) {
+std::vector<SharedLine> sharedLinesOf(const std::vector<PlayedLine>& lines, bool ufo) {
     std::vector<SharedLine> out;
-    for (const CheckedLine& line : lines) {
+    for (const PlayedLine& line : lines) {
         SharedLine shared;
         shared.bought = line.bought;
         if (line.bought == 0 && ufo) {

@@ -23,21 +23,21 @@ std::vector<float> drawsOf(const GameIdentity& identity);
 // One line of a game as it stood when it was checked, kept for the whole game: a line that a
 // bought line later pushes off the board still belongs to it (the share and the letter row
 // read every one). A row for a token bought holds no cells.
-struct CheckedLine {
+struct PlayedLine {
     std::vector<Cell> cells; // the line's characters with their marks, as checked
     int correct = 0;         // what the line says in counts (a UFO board's own words)
     int elsewhere = 0;
     int absent = 0;
     int bought = 0; // lines a token bought at this point instead of a check
-    bool operator==(const CheckedLine&) const = default;
+    bool operator==(const PlayedLine&) const = default;
 };
 
 // Line `line` (from 0) of a board just after it was checked. A UFO line gives the counts it
 // shows; a matched line, whose counts the board never writes, gives its length as correct.
-CheckedLine checkedLineOf(const LineGame& game, int line);
+PlayedLine checkedLineOf(const LineGame& game, int line);
 
 // The rows a share shows for a game's checked lines and bought tokens, in order: each line's
 // marks, or on a UFO board its three counts.
-std::vector<SharedLine> sharedLinesOf(const std::vector<CheckedLine>& lines, bool ufo);
+std::vector<SharedLine> sharedLinesOf(const std::vector<PlayedLine>& lines, bool ufo);
 
 } // namespace lexora

@@ -315,7 +315,7 @@ void GameSession::apply(LineGame& game, Move move) {
     record_->moves.push_back(move);
     if (game.checksMade() != checks)
         checked_.push_back(checkedLineOf(game, game.lastCheckedLine()));
-    if (bought) checked_.push_back(CheckedLine{{}, 0, 0, 0, linesBoughtBy(move.value)});
+    if (bought) checked_.push_back(PlayedLine{{}, 0, 0, 0, linesBoughtBy(move.value)});
     if (game.checksMade() != checks) modes_.lineChecked(game.state().answer, panel_.options().ufo);
     if (!observer_ || replaying_) return;
     // After the move is in the record: the observer reads which token it was from there.

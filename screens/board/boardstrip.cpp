@@ -134,7 +134,7 @@ void BoardStrip::refresh() {
     const bool ufo = session_.panel().options().ufo;
     marks_.take(game_.board(), game_.geometry().trialEnd, ufo);
     // Lines a bought line pushed off the board keep what they earned, a resumed game's too.
-    for (const CheckedLine& line : session_.checkedLines())
+    for (const PlayedLine& line : session_.checkedLines())
         for (const Cell& cell : line.cells)
             marks_.take(cell, ufo);
     std::string alphabet;

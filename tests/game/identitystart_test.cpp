@@ -260,7 +260,7 @@ TEST(IdentityStart, AResumedGameKeepsTheLinesPushedOff) {
     KeyMarks marks;
     marks.take(resumed.activeGame().board(), resumed.activeGame().geometry().trialEnd, false);
     EXPECT_EQ(marks.of('O'), KeyMark::Elsewhere); // what the board alone still shows
-    for (const CheckedLine& line : resumed.checkedLines())
+    for (const PlayedLine& line : resumed.checkedLines())
         for (const Cell& cell : line.cells)
             marks.take(cell, false);
     EXPECT_EQ(marks.of('O'), KeyMark::Correct);
