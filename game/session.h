@@ -200,7 +200,7 @@ class GameSession {
     bool replaying_ = false; // resume() tells the observer nothing
     int pendingLevel_ = 0;   // the level whose recipe is starting the game
     int tokensBought_ = 0;
-    int checksAtStart_ = 0;    // the recorded board's checks when its game started
+    int checksAtStart_ = 0; // the recorded board's checks when its game started
     std::vector<PlayedLine> checked_;
     int screenLimit_ = 0;      // the display's column limit, as start-up found it
     bool answerGiven_ = false; // the start under way hides a given answer

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
-#include <QVariantList>
 #include <QVariant>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
