@@ -284,6 +284,13 @@ int runHistoryOutput(const CommandLine& line) {
     if (line.stats) {
         // One pass over the stored games, read inside SQLite.
         const Statistics figures = history.statistics(QDate::currentDate().toString(Qt::ISODate));
+        if (figures.failed) {
+            print(stderr, noticeLine(QStringLiteral("the history %1 cannot be read (it is "
+                                                    "damaged); the game sets it aside when it "
+                                                    "next starts")
+                                         .arg(history.path())));
+            return 1;
+        }
         if (figures.empty())
             print(stdout, QStringLiteral("No games in the history yet.\n"));
         else

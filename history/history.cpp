@@ -530,13 +530,15 @@ History::State History::openFile(bool secondTry) {
                   db_->exec(sqlText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
                                     "name = 'games'"),
                             &in.error, &games) &&
-                  db_->exec(sqlText("PRAGMA quick_check"), &in.error, &check);
+                  // The read-only commands skip the whole file's check (seconds for a long
+                  // history): they move nothing, and a damaged page fails their read instead.
+                  (readOnly || db_->exec(sqlText("PRAGMA quick_check"), &in.error, &check));
         if (!in.read && !in.error.isValid()) in.error = db_->db.lastError();
         in.applicationId = applicationId.toLongLong();
         in.userVersion = version.toInt();
         in.tables = tables.toInt();
         in.gamesTable = games.toInt() > 0;
-        in.intact = check.toString() == QStringLiteral("ok");
+        in.intact = readOnly || check.toString() == QStringLiteral("ok");
         // The header's mark counts when the file is too damaged for SQLite to read it.
         const bool ours = verdict.kind == FileVerdict::Ours || in.applicationId == ApplicationId;
         // Only a file that is ours (or that sits at the usual place, in the game's own folder)
@@ -908,7 +910,7 @@ namespace {
 // One pass over the index the statistics read, through SQLite itself: a million games take a
 // fraction of a second and no more memory than the figures, where Qt's rows cost microseconds
 // each.
-StatisticsSheet scanSheet(sqlite3* db, const QString& today) {
+StatisticsSheet scanSheet(sqlite3* db, const QString& today, bool& failed) {
     const std::string day = today.toStdString();
     SheetBuilder builder(day);
     sqlite3_stmt* statement = nullptr;
@@ -917,6 +919,7 @@ StatisticsSheet scanSheet(sqlite3* db, const QString& today) {
         " FROM games INDEXED BY games_for_statistics ORDER BY id";
     if (sqlite3_prepare_v2(db, Sql, -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
+        failed = true;
         return builder.finish();
     }
     const auto text = [statement](int column) {
@@ -927,7 +930,8 @@ StatisticsSheet scanSheet(sqlite3* db, const QString& today) {
                      : std::string_view();
     };
     GameSummary g;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         g.family = familyFromKey(text(1)).value_or(Family::Unchosen);
         g.kind = kindFromKey(text(2)).value_or(AnswerKind::Words);
         g.board = boardFromKey(text(3)).value_or(BoardKind::Horizontal);
@@ -938,6 +942,8 @@ StatisticsSheet scanSheet(sqlite3* db, const QString& today) {
         g.dailyDate.assign(text(8));
         builder.add(g, sqlite3_column_int64(statement, 0));
     }
+    // A walk that stopped short (a damaged page) gives no figures to trust.
+    if (step != SQLITE_DONE) failed = true;
     sqlite3_finalize(statement);
     return builder.finish();
 }
@@ -992,7 +998,11 @@ Statistics withRecentGames(sqlite3* db, StatisticsSheet sheet) {
 }
 
 Statistics readStatistics(sqlite3* db, const QString& today) {
-    return withRecentGames(db, scanSheet(db, today));
+    bool failed = false;
+    StatisticsSheet sheet = scanSheet(db, today, failed);
+    Statistics out = withRecentGames(db, std::move(sheet));
+    out.failed = failed;
+    return out;
 }
 
 } // namespace

@@ -51,6 +51,7 @@ QVariantList exportValuesOf(const StoredGame& game);
 struct Statistics {
     StatisticsSheet sheet;
     std::vector<std::vector<StoredGame>> recent;
+    bool failed = false; // the stored games could not all be read (a damaged file)
     bool empty() const { return sheet.entries.empty() || sheet.entries.front().recent.empty(); }
 };
 

@@ -383,6 +383,52 @@ TEST(Commands, StatsAndExportOnlyRead) {
     ASSERT_TRUE(readOnly);
 }
 
+// --stats reads the statistics' index alone, without checking the whole file first: a damaged
+// page there still ends it with the one line that says so, and the file stays as it was.
+TEST(Commands, StatsOfADamagedIndexSaySo) {
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("h"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("history.sqlite"));
+    {
+        History h(file);
+        ASSERT_EQ(h.open(), History::State::Writable);
+        for (int i = 0; i < 3; ++i)
+            h.recordGame(game(GameResult::Won, 3 + i, Family::Normal));
+    }
+    int root = 0, pageSize = 0;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
+                                          "'games_for_statistics'")) &&
+                    q.next());
+        root = q.value(0).toInt();
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
+        pageSize = q.value(0).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    ASSERT_GT(root, 1);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(root - 1) * pageSize));
+        f.write(QByteArray(pageSize, '\xA5'));
+    }
+    const auto before = snapshot(folder);
+    const Ran r = lexora({QStringLiteral("--stats"), QStringLiteral("--database"), file}, home);
+    EXPECT_EQ(r.status, 1) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("Overall"))) << r.out.toStdString();
+    EXPECT_EQ(ourLines(r.err).size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("damaged"))) << r.err.toStdString();
+    EXPECT_TRUE(snapshot(folder) == before) << "the damaged history was changed";
+}
+
 // --export writes a regular file whole, or standard output; it never writes through a link,
 // into a pipe or a device, or over a file that is there unless told to.
 TEST(Commands, ExportWritesOnlyWhereItShould) {
