@@ -55,7 +55,10 @@ class HistoryStore : public PlayerHistory {
 class HistoryRecorder : private HistoryStore, public GameRecorder {
   public:
     explicit HistoryRecorder(History& history, std::function<void(const QString&)> notice = {})
-        : HistoryStore(history, std::move(notice)), GameRecorder(store()) {}
+        // The store is a base built before the recorder: a plain conversion, not a call, while
+        // this object is still being built.
+        : HistoryStore(history, std::move(notice)),
+          GameRecorder(static_cast<HistoryStore&>(*this)) {}
 
     HistoryStore& store() { return *this; }
 
