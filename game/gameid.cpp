@@ -14,8 +14,12 @@ namespace {
 
 // Version 1 ids say nothing of the column limit; version 2 ids are vertical games that carry
 // it. A game that needs no limit keeps its version 1 id, so the ids already shared stay.
+// Version 3 ids are games played in Hard or Strict, which carry their modes and, when they
+// need one, their column limit: a game without modes keeps the id it always had.
 constexpr char Version = '1';
 constexpr char ColumnsVersion = '2';
+constexpr char ModesVersion = '3';
+constexpr char NewestVersion = ModesVersion;
 constexpr std::string_view Alphabet32 = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int MinPanelLength = 3, MaxPanelLength = 26;
 constexpr int MaxAnswerLength = 40;
@@ -165,6 +169,18 @@ std::string grouped(std::string_view body, char version) {
 
 } // namespace
 
+std::string modesKey(GameModes modes) {
+    if (modes.hard && modes.strict) return "hard strict";
+    return modes.hard ? "hard" : modes.strict ? "strict" : "";
+}
+
+std::optional<GameModes> modesFromKey(std::string_view key) {
+    for (const GameModes m : {GameModes{}, GameModes{true, false}, GameModes{false, true},
+                              GameModes{true, true}})
+        if (key == modesKey(m)) return m;
+    return std::nullopt;
+}
+
 std::string gameIdProblem(const GameIdentity& g) {
     if (g.family != Family::Unchosen && g.family != Family::Normal && g.family != Family::Ufo)
         return "unknown family";
@@ -189,6 +205,9 @@ std::string gameIdProblem(const GameIdentity& g) {
         return "unknown step";
     }
     if (g.clueDraw < 0 || g.clueDraw > 5) return "clue pattern outside 0 to 5";
+    // What a line told only holds while the answer stays as drawn.
+    if (g.modes.any() && (g.move != AnswerMove::None || g.step != AnswerStep::None))
+        return "Hard or Strict on an answer that moves or steps";
     if (g.answer.empty() || g.answer.size() > MaxAnswerLength)
         return "answer of 1 to 40 characters";
     if (g.board == BoardKind::Horizontal ? g.columns != 0
@@ -281,8 +300,15 @@ std::string encodeGameId(const GameIdentity& g) {
     n.push(static_cast<unsigned>(g.board), 2);
     n.push(static_cast<unsigned>(g.kind), 6);
     n.push(static_cast<unsigned>(g.family), 3);
-    const char version = g.columns == 0 ? Version : ColumnsVersion;
+    const char version = g.modes.any()   ? ModesVersion
+                         : g.columns == 0 ? Version
+                                          : ColumnsVersion;
     if (version == ColumnsVersion) n.push(g.columns == 20 ? 1 : 0, 2);
+    if (version == ModesVersion) {
+        // Hard alone, Strict alone or both: never neither, which is a version 1 or 2 id.
+        n.push(g.modes.hard && g.modes.strict ? 2 : g.modes.strict ? 1 : 0, 3);
+        n.push(g.columns == 0 ? 0 : g.columns == 26 ? 1 : 2, 3);
+    }
     // A top byte of 1 marks the end, so a reader can tell a good key from a bad one.
     std::vector<std::uint8_t> payload = n.bytes();
     payload.push_back(1);
@@ -301,10 +327,10 @@ DecodedGameId decodeGameId(std::string_view text) {
         if (c != '-' && c != ' ' && c != '\t' && c != '\n' && c != '\r') body += c;
     if (body.empty()) return fail("No game id was given.");
     const int version = base32Value(body[0]);
-    if (version >= ColumnsVersion - '0' + 1 && version <= 9)
+    if (version >= NewestVersion - '0' + 1 && version <= 9)
         return fail("This game id comes from a newer version of Lexora.");
-    if (version != Version - '0' && version != ColumnsVersion - '0')
-        return fail("This is not a Lexora game id: it should begin with 1 or 2.");
+    if (version < Version - '0' || version > NewestVersion - '0')
+        return fail("This is not a Lexora game id: it should begin with 1, 2 or 3.");
     const char versionDigit = static_cast<char>('0' + version);
     body.erase(0, 1);
     std::vector<std::uint8_t> bytes;
@@ -337,6 +363,12 @@ DecodedGameId decodeGameId(std::string_view text) {
     n.trim();
     GameIdentity g;
     if (versionDigit == ColumnsVersion) g.columns = n.pop(2) == 1 ? 20 : 26;
+    if (versionDigit == ModesVersion) {
+        const unsigned columns = n.pop(3);
+        g.columns = columns == 0 ? 0 : columns == 1 ? 26 : 20;
+        const unsigned modes = n.pop(3);
+        g.modes = {modes != 1, modes != 0};
+    }
     g.family = static_cast<Family>(n.pop(3));
     g.kind = static_cast<AnswerKind>(n.pop(6));
     g.board = static_cast<BoardKind>(n.pop(2));
@@ -361,7 +393,7 @@ DecodedGameId decodeGameId(std::string_view text) {
     // Only the id this game encodes to is its id: anything left over, or a field that the
     // encoder would have written otherwise, means the id was not made by this program.
     if (!n.zero() || !gameIdProblem(g).empty() || charsetOf(g.answer) != charset ||
-        (versionDigit == ColumnsVersion) != (g.columns != 0))
+        (versionDigit == ColumnsVersion) != (g.columns != 0 && !g.modes.any()))
         return fail(mistyped);
     // Well made, but not a game the rules can play to a win: refused before any board sees it.
     if (const std::string why = unplayableReason(g); !why.empty())

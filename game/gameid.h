@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/family.h"
+#include "rules/constraints.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +18,9 @@ enum class AnswerMove : std::uint8_t { None, Left, Right };
 enum class AnswerStep : std::uint8_t { None, Plus, SuperPlus };
 
 // Everything that makes one game the game it is, and nothing that depends on the word list:
-// a game started from it is the same game whatever list the player has.
+// a game started from it is the same game whatever list the player has. It is the one
+// description of a game: the record, the id, the history's columns, the share, the kind names
+// and the lines on offer are all read from it.
 struct GameIdentity {
     Family family = Family::Unchosen; // the home screen's family; Unchosen for the panel's own
     AnswerKind kind = AnswerKind::Words;
@@ -36,9 +39,21 @@ struct GameIdentity {
     // do not depend on it, and for an id written before the limit was carried (it plays on
     // the layout of the screen in front of the player).
     int columns = 0;
+    // Hard and Strict as the game is counted: on from its start and never switched off. An id
+    // carries them, so a game shared in Hard is played in Hard.
+    GameModes modes;
+    // The level pressed to start it (from 1), 0 for none. How the player came to the game, kept
+    // by the record and the history; an id does not carry it (the same game reached by its id
+    // is played from no level).
+    int level = 0;
 
     bool operator==(const GameIdentity&) const = default;
 };
+
+// The modes as the record, the history and its export write them: "hard", "strict",
+// "hard strict", or empty for none. Back: nothing for a text that names anything else.
+std::string modesKey(GameModes modes);
+std::optional<GameModes> modesFromKey(std::string_view key);
 
 // Why an identity has no id, or empty when it has one.
 std::string gameIdProblem(const GameIdentity& identity);
@@ -58,7 +73,9 @@ int linesOffered(const GameIdentity& identity);
 std::string_view gameIdIn(std::string_view text);
 
 // The id of a game: a version digit, then groups of four characters of Crockford's base 32
-// ("1-K7QM-2XD9-FH"). The answer is scrambled with a key drawn from a checksum of the whole,
+// ("1-K7QM-2XD9-FH"). Version 1 is a game without modes whose board needs no column limit,
+// version 2 one that names its column limit, version 3 a game played in Hard or Strict (with or
+// without a limit), so every id written before the modes existed is still the id of its game. The answer is scrambled with a key drawn from a checksum of the whole,
 // so one changed letter changes the whole id, and reading an id tells nothing of the answer.
 // Empty when gameIdProblem() is not.
 std::string encodeGameId(const GameIdentity& identity);

@@ -32,16 +32,12 @@ std::optional<GameRecord> readRecord(const std::string& text) {
     return std::nullopt;
 }
 
-int linesOffered(const GameRecord& record) {
-    return linesOnOffer(record.board == LineGame::Kind::Vertical, record.maxLimit);
-}
-
 std::string unfinishedText(const GameRecord& record, int linesChecked, const std::string& dailyDate,
                            bool practice) {
     const GameIdentity identity = identityOf(record);
     const int length = static_cast<int>(record.answer.size());
     std::string out = "Unfinished game: " + gameKindName(identity.kind, identity.ufo);
-    if (record.level > 0) out += ", level " + std::to_string(record.level);
+    if (identity.level > 0) out += ", level " + std::to_string(identity.level);
     out += ", " + answerLengthName(identity.kind, length);
     if (identity.board == BoardKind::Vertical) out += ", vertical board";
     if (!dailyDate.empty()) out += ", daily puzzle " + dailyDate + (practice ? ", practice" : "");
@@ -73,10 +69,10 @@ bool GameRecorder::setAside() {
         // Nothing checked: nothing was played, so nothing is kept.
         if (saved->linesChecked == 0) return history_.clearGameInProgress();
         if (const std::optional<GameRecord> record = readRecord(saved->record)) {
-            KeptGame game =
-                keptOf(identityOf(*record), *saved, KeptResult::Abandoned, saved->linesChecked);
+            const GameIdentity identity = identityOf(*record);
+            KeptGame game = keptOf(identity, *saved, KeptResult::Abandoned, saved->linesChecked);
             game.record = saved->record;
-            game.linesAvailable = linesOffered(*record) + saved->linesBought;
+            game.linesAvailable = linesOffered(identity) + saved->linesBought;
             game.score = record->carried.score;
             return history_.keepGame(game);
         }
@@ -169,10 +165,11 @@ void GameRecorder::keep(const GameRecord& record, KeptResult result, int lines, 
                         int score) {
     playing_ = false;
     try {
-        KeptGame game = keptOf(identityOf(record), current_, result, lines);
+        const GameIdentity identity = identityOf(record);
+        KeptGame game = keptOf(identity, current_, result, lines);
         game.record = toText(record);
         game.tokensBought = tokens;
-        game.linesAvailable = linesOffered(record) + current_.linesBought;
+        game.linesAvailable = linesOffered(identity) + current_.linesBought;
         game.score = score;
         history_.keepGame(game);
     } catch (const std::exception&) {

@@ -72,9 +72,6 @@ class GameRecorder : public GameObserver {
 // form, a damaged row).
 std::optional<GameRecord> readRecord(const std::string& text);
 
-// The number of lines a board offers a game before any is bought.
-int linesOffered(const GameRecord& record);
-
 // What the player reads of an unfinished game: "Unfinished game: Words, 5 letters, 3 lines
 // checked"; a daily game says its date ("daily puzzle 2026-12-13", and "practice" for a
 // replay).

@@ -30,6 +30,8 @@ GameIdentity identityOf(const GameRecord& r) {
     GameIdentity g;
     const GameOptions& o = r.options;
     g.family = r.family;
+    g.level = r.level;
+    g.modes = r.countedModes();
     if (o.own)
         g.kind = AnswerKind::Own;
     else if (o.numbers)

@@ -10,7 +10,8 @@
 namespace lexora {
 
 // The identity of a recorded game: its options, its answer as drawn and the draws that shaped
-// it (the Super Plus step, the clue pattern), read from the record alone.
+// it (the Super Plus step, the clue pattern), its level and the modes it still counts as, read
+// from the record alone.
 GameIdentity identityOf(const GameRecord& record);
 
 // The options a game of this identity starts with (the lengths, kind and variants it names).

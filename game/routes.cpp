@@ -96,7 +96,8 @@ bool Routes::practiceInPlay() const {
     return d && d->practice;
 }
 
-RouteResult Routes::daily(const std::string& date, std::optional<long> secondsToNext) {
+RouteResult Routes::daily(const std::string& date, std::optional<long> secondsToNext,
+                          GameModes modes) {
     const DailyChoice choice = dailyGame(date, session_.words());
     if (!choice.identity) return refuse("There is no puzzle today: " + choice.problem);
     // Pressed again on that day's finished board: the practice game it offered.
@@ -119,17 +120,19 @@ RouteResult Routes::daily(const std::string& date, std::optional<long> secondsTo
                     RouteResult shown = showFinishedDaily(date, *record, secondsToNext);
                     if (shown.to != Screen::Same) return shown;
                 }
-            return startDaily(date, true);
+            return startDaily(date, true, modes);
         }
     }
-    return startDaily(date, false);
+    return startDaily(date, false, modes);
 }
 
-RouteResult Routes::startDaily(const std::string& date, bool practice) {
+RouteResult Routes::startDaily(const std::string& date, bool practice, GameModes modes) {
     const DailyChoice choice = dailyGame(date, session_.words());
     if (!choice.identity) return refuse("There is no puzzle today: " + choice.problem);
     if (recorder_) recorder_->expectDaily(date, practice);
-    if (const auto problem = session_.startIdentity(*choice.identity)) {
+    GameIdentity identity = *choice.identity;
+    identity.modes = modes;
+    if (const auto problem = session_.startIdentity(identity)) {
         if (recorder_) recorder_->expectDaily({}, false);
         return refuse("Today's puzzle cannot be played here: " + *problem + ".");
     }
@@ -204,9 +207,13 @@ RouteResult Routes::playGame(const GameIdentity& identity, const std::string& to
         // Today's puzzle reached by its id (every share of it holds the id) is today's puzzle:
         // counted once, practice afterwards, whichever way the player came.
         const DailyChoice choice = dailyGame(today, session_.words());
-        if (choice.identity && *choice.identity == identity)
-            return history_ && history_->dailyPlayed(today) ? startDaily(today, true)
-                                                            : daily(today);
+        // Its modes aside: the puzzle shared in Hard is still the day's puzzle.
+        GameIdentity plain = identity;
+        plain.modes = {};
+        if (choice.identity && *choice.identity == plain)
+            return history_ && history_->dailyPlayed(today)
+                       ? startDaily(today, true, identity.modes)
+                       : daily(today, std::nullopt, identity.modes);
     }
     if (const auto problem = session_.startIdentity(identity)) {
         if (failure) *failure = *problem;
@@ -320,7 +327,6 @@ std::string endedGameShare(const GameSession& session, const std::string& dailyM
     // Every line this game checked, lines pushed off the board by bought lines included, and
     // none of the game before's (a game given up before its first check has none).
     shared.lines = sharedLinesOf(session.checkedLines(), shared.identity.ufo);
-    shared.modes = record->countedModes();
     return shareText(shared, glyphs);
 }
 

@@ -63,8 +63,10 @@ class Routes {
     // Today's puzzle on `date` ("YYYY-MM-DD"): that day's unfinished daily continued; once
     // it is kept, its finished board with the time until the next puzzle (`secondsToNext`,
     // when the caller knows its clock), and pressed again on that board, a practice game;
-    // otherwise the day's puzzle, counted.
-    RouteResult daily(const std::string& date, std::optional<long> secondsToNext = {});
+    // otherwise the day's puzzle, counted. A fresh board of it is held to `modes` besides the
+    // player's own (the modes of a shared id of it).
+    RouteResult daily(const std::string& date, std::optional<long> secondsToNext = {},
+                      GameModes modes = {});
     // A game id as the player typed it; today's daily puzzle by its id is that puzzle (or
     // practice when it is kept already). A malformed id, or one this board cannot hold,
     // changes nothing: `message` says why.
@@ -106,7 +108,7 @@ class Routes {
     // A game the history keeps is on its board and open: its progress is its own.
     bool playingKeptGame() const;
     void markDaily(const std::string& date, bool practice);
-    RouteResult startDaily(const std::string& date, bool practice);
+    RouteResult startDaily(const std::string& date, bool practice, GameModes modes = {});
     RouteResult showFinishedDaily(const std::string& date, const GameRecord& record,
                                   std::optional<long> secondsToNext);
     RouteResult refuse(const std::string& text);

@@ -452,6 +452,10 @@ std::optional<std::string> GameSession::startIdentity(const GameIdentity& identi
     capture_.setSource(draws);
     game.giveAnswer(identity.answer);
     answerGiven_ = true;
+    // A game shared in Hard or Strict is played in them, whatever the player chose; an id
+    // without modes leaves the player's own choice in force, as it always did.
+    const GameModes chosen = modes_.chosen();
+    startModes_ = GameModes{chosen.hard || identity.modes.hard, chosen.strict || identity.modes.strict};
     std::optional<std::string> failure;
     try {
         if (startOn(game) != LineGame::StartResult::Started)
@@ -461,6 +465,7 @@ std::optional<std::string> GameSession::startIdentity(const GameIdentity& identi
     } catch (const DrawsExhausted&) {
         failure = "the game asks for draws its id does not hold";
     }
+    startModes_.reset();
     capture_.setSource(own);
     game.giveAnswer(std::nullopt);
     answerGiven_ = false;

@@ -39,6 +39,8 @@ std::string variantMarker(const GameIdentity& g) {
     if (g.move == AnswerMove::Right) add(vertical ? "Move Down" : "Move Right");
     if (g.step == AnswerStep::Plus) add("Plus");
     if (g.step == AnswerStep::SuperPlus) add("Super Plus");
+    if (g.modes.hard) add("Hard");
+    if (g.modes.strict) add("Strict");
     return out;
 }
 
@@ -58,11 +60,7 @@ std::string shareText(const SharedGame& game, ShareGlyphs glyphs) {
     out += game.won ? std::to_string(game.linesUsed) : std::string("X");
     out += '/';
     out += std::to_string(game.linesAvailable);
-    std::string variants = variantMarker(game.identity);
-    for (const auto& [on, name] :
-         {std::pair{game.modes.hard, "Hard"}, {game.modes.strict, "Strict"}})
-        if (on) variants += (variants.empty() ? "" : ", ") + std::string(name);
-    if (!variants.empty()) {
+    if (const std::string variants = variantMarker(game.identity); !variants.empty()) {
         out += " (";
         out += variants;
         out += ')';

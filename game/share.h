@@ -36,7 +36,6 @@ struct SharedGame {
     int linesUsed = 0;
     int linesAvailable = 0; // the lines there were, bought ones included
     std::vector<SharedLine> lines;
-    GameModes modes; // Hard / Strict held to the end: named among the variants
 };
 
 // "Lexora 1-ABCD-EFGH 4/11 Plus", then one row per checked line, lines pushed off the board by
@@ -46,7 +45,7 @@ struct SharedGame {
 std::string shareText(const SharedGame& game, ShareGlyphs glyphs);
 
 // The variants a game was played with, as the share text names them ("UFO, Move Left,
-// Super Plus"), or empty for a plain game.
+// Super Plus"), the modes it held to the end last ("Hard, Strict"), or empty for a plain game.
 std::string variantMarker(const GameIdentity& identity);
 
 } // namespace lexora

@@ -130,8 +130,49 @@ const QStringList& migrationTo(int version) {
         QStringLiteral("ALTER TABLE game_in_progress"
                        " ADD COLUMN lines_bought INTEGER NOT NULL DEFAULT 0"),
     };
+    // Each game's modes (Hard, Strict), which the statistics select by: in the index they read,
+    // which is made again with it. A game stored before has none.
+    static const QStringList v4{
+        QStringLiteral("ALTER TABLE games ADD COLUMN modes TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("DROP INDEX games_for_statistics"),
+        QStringLiteral("CREATE INDEX games_for_statistics ON games (id, family, kind, board,"
+                       " result, practice, length, lines_used, daily_date, modes)"),
+    };
     static const QStringList none;
-    return version == 1 ? v1 : version == 2 ? v2 : version == 3 ? v3 : none;
+    return version == 1   ? v1
+           : version == 2 ? v2
+           : version == 3 ? v3
+           : version == 4 ? v4
+                          : none;
+}
+
+// The columns a file of an older schema lacks (it is only read: a file that is written is
+// migrated first), with the value each reads as there.
+constexpr std::array<std::pair<const char*, const char*>, 1> LaterColumns{{{"modes", "''"}}};
+
+// Which of LaterColumns the games table of a file lacks.
+QStringList lackingColumns(const QSqlDatabase& db) {
+    QStringList lacking;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(games)"))) return lacking;
+    QStringList present;
+    while (q.next())
+        present << q.value(1).toString();
+    for (const auto& [name, value] : LaterColumns)
+        if (!present.contains(QLatin1String(name))) lacking << QLatin1String(name);
+    return lacking;
+}
+
+bool hasColumn(sqlite3* db, const char* name) {
+    sqlite3_stmt* statement = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('games') WHERE name = ?", -1,
+                           &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+        found = sqlite3_step(statement) == SQLITE_ROW;
+    }
+    sqlite3_finalize(statement);
+    return found;
 }
 
 QVariant textOrNull(const QString& text) {
@@ -324,9 +365,15 @@ const std::vector<GameColumn>& gameColumns() {
         {"practice", "practice", [](const G& g) { return V(g.summary.practice ? 1 : 0); },
          [](G& g, const V& v) { g.summary.practice = v.toInt() != 0; },
          [](const G& g) { return V(g.summary.practice); }},
-        // Last, so that reading the other columns never walks a long record.
+        // Last but the columns added since, so that reading the others never walks a long
+        // record.
         {"record", "record", [](const G& g) { return V(g.record); },
          [](G& g, const V& v) { g.record = v.toString(); }, nullptr},
+        {"modes", "modes", [](const G& g) { return V(key(modesKey(g.summary.modes))); },
+         [](G& g, const V& v) {
+             g.summary.modes = modesFromKey(v.toString().toStdString()).value_or(GameModes{});
+         },
+         nullptr},
     };
     return columns;
 }
@@ -349,13 +396,19 @@ namespace {
 
 // The columns listed for a statement: those inserted (every one but the key), or those read
 // (all, or all but the record).
+// A column a file lacks is read as the value LaterColumns gives it.
 enum class Columns { Inserted, All, WithoutRecord };
-QString columnList(Columns which) {
+QString columnList(Columns which, const QStringList& lacking = {}) {
     QStringList names;
     for (const GameColumn& c : gameColumns()) {
         if (which == Columns::Inserted && !c.stored) continue;
         if (which == Columns::WithoutRecord && qstrcmp(c.name, "record") == 0) continue;
-        names << QLatin1String(c.name);
+        const QString name = QLatin1String(c.name);
+        QString column = name;
+        for (const auto& [later, value] : LaterColumns)
+            if (lacking.contains(name) && name == QLatin1String(later))
+                column = QStringLiteral("%1 AS %2").arg(QLatin1String(value), name);
+        names << column;
     }
     return names.join(QStringLiteral(", "));
 }
@@ -378,6 +431,7 @@ struct History::Connection {
     QSqlDatabase db;
     QSqlQuery insertGame;
     QSqlQuery saveProgress;
+    QStringList lacking; // the columns added since this file's schema (read-only files)
 
     bool writable = false;
 
@@ -568,6 +622,8 @@ History::State History::openFile(bool secondTry) {
         if (ours && in.userVersion >= 1 && !in.gamesTable)
             return replace(QStringLiteral("it is damaged"));
         userVersion = in.userVersion;
+        // Read as it is: an older file's games read without the columns added since.
+        db_->lacking = lackingColumns(db_->db);
         if (readOnly) return State::ReadOnly; // a newer version's file reads the same way
         if (userVersion > SchemaVersion) {
             say(QStringLiteral("Lexora: the history %1 was written by a newer version of "
@@ -780,16 +836,19 @@ QString caseOf(const char* column, std::initializer_list<E> values, Key key) {
 }
 
 // Bits of the packed number, from the lowest: family 2, kind 3, board 1, result 2, practice 1,
-// length 7, lines used the rest. Then the daily date as it is stored, empty for other games.
-const QString& packedSummaryQuery() {
-    static const QString sql =
-        QStringLiteral(
-            "SELECT group_concat(item, ';') FROM (SELECT id || ',' || (%1 + 4 * %2"
-            " + 32 * (board = 'vertical') + 64 * %3 + 256 * practice + 512 * (length & 127)"
-            " + 65536 * lines_used) || ',' ||"
-            " COALESCE(daily_date, '') AS item"
-            " FROM games ORDER BY id)")
-            .arg(caseOf("family", {Family::Unchosen, Family::Normal, Family::Ufo}, familyKey),
+// length 7, Hard 1, Strict 1, lines used the rest. Then the daily date as it is stored, empty
+// for other games. A file without the modes column reads as games without modes.
+QString packedSummaryQuery(bool withModes) {
+    const QString modes = withModes ? QStringLiteral(" + 65536 * (instr(modes, 'hard') > 0)"
+                                                     " + 131072 * (instr(modes, 'strict') > 0)")
+                                    : QString();
+    return QStringLiteral(
+               "SELECT group_concat(item, ';') FROM (SELECT id || ',' || (%1 + 4 * %2"
+               " + 32 * (board = 'vertical') + 64 * %3 + 256 * practice + 512 * (length & 127)"
+               "%4 + 262144 * lines_used) || ',' ||"
+               " COALESCE(daily_date, '') AS item"
+               " FROM games ORDER BY id)")
+        .arg(caseOf("family", {Family::Unchosen, Family::Normal, Family::Ufo}, familyKey),
                  caseOf("kind",
                         {AnswerKind::Words, AnswerKind::Reverse, AnswerKind::Numbers,
                          AnswerKind::Alphabet, AnswerKind::Extreme, AnswerKind::Own},
@@ -797,8 +856,8 @@ const QString& packedSummaryQuery() {
                  caseOf("result",
                         {GameResult::Won, GameResult::OutOfLines, GameResult::AnswerShown,
                          GameResult::Abandoned},
-                        resultKey));
-    return sql;
+                        resultKey),
+             modes);
 }
 
 // One number of a packed item, moving `at` past it and its separator.
@@ -818,7 +877,8 @@ const std::vector<GameSummary>& History::summaries() const {
     if (!db_) return *summaries_;
     QSqlQuery q(db_->db);
     q.setForwardOnly(true);
-    if (!q.exec(packedSummaryQuery()) || !q.next()) return *summaries_;
+    if (!q.exec(packedSummaryQuery(!db_->lacking.contains(QStringLiteral("modes")))) || !q.next())
+        return *summaries_;
     const QByteArray all = q.value(0).toString().toLatin1();
     const std::string_view text(all.constData(), static_cast<std::size_t>(all.size()));
     std::vector<std::pair<long long, GameSummary>> games;
@@ -834,7 +894,8 @@ const std::vector<GameSummary>& History::summaries() const {
         g.result = static_cast<GameResult>((*v >> 6) & 3);
         g.practice = (*v >> 8) & 1;
         g.length = static_cast<int>((*v >> 9) & 127);
-        g.linesUsed = static_cast<int>(*v >> 16);
+        g.modes = {((*v >> 16) & 1) != 0, ((*v >> 17) & 1) != 0};
+        g.linesUsed = static_cast<int>(*v >> 18);
         const std::size_t end = std::min(text.find(';', at), text.size());
         g.dailyDate = std::string(text.substr(at, end - at));
         at = end + 1;
@@ -856,7 +917,8 @@ std::vector<StoredGame> History::games() const {
     if (!db_) return out;
     QSqlQuery q(db_->db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id").arg(columnList(Columns::All))))
+    if (!q.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id")
+                    .arg(columnList(Columns::All, db_->lacking))))
         return out;
     while (q.next())
         out.push_back(gameOfRow(q, Columns::All));
@@ -874,8 +936,15 @@ bool History::forEachExportRow(const std::function<bool(const QVariantList& row)
     q.setForwardOnly(true);
     // The columns the export names, as stored (the times as the player's clock had them).
     QStringList select;
-    for (const GameColumn& c : gameColumns())
-        if (c.exportName) select << QString::fromLatin1(c.name);
+    for (const GameColumn& c : gameColumns()) {
+        if (!c.exportName) continue;
+        const QString name = QString::fromLatin1(c.name);
+        QString column = name;
+        for (const auto& [later, value] : LaterColumns)
+            if (db_->lacking.contains(name) && name == QLatin1String(later))
+                column = QStringLiteral("%1 AS %2").arg(QLatin1String(value), name);
+        select << column;
+    }
     if (!q.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id")
                     .arg(select.join(QStringLiteral(", ")))))
         return false;
@@ -897,7 +966,7 @@ std::vector<StoredGame> History::recentGames(int count) const {
     q.setForwardOnly(true);
     // The primary key walked backwards: as quick with a long history as with a short one.
     q.prepare(QStringLiteral("SELECT %1 FROM games ORDER BY id DESC LIMIT ?")
-                  .arg(columnList(Columns::WithoutRecord)));
+                  .arg(columnList(Columns::WithoutRecord, db_->lacking)));
     q.addBindValue(count);
     if (!q.exec()) return out;
     while (q.next())
@@ -914,10 +983,14 @@ StatisticsSheet scanSheet(sqlite3* db, const QString& today, bool& failed) {
     const std::string day = today.toStdString();
     SheetBuilder builder(day);
     sqlite3_stmt* statement = nullptr;
-    constexpr const char* Sql =
-        "SELECT id, family, kind, board, result, practice, length, lines_used, daily_date"
-        " FROM games INDEXED BY games_for_statistics ORDER BY id";
-    if (sqlite3_prepare_v2(db, Sql, -1, &statement, nullptr) != SQLITE_OK) {
+    // A file of an older schema, only read, has no modes: its games are read as having none.
+    const char* const sql =
+        hasColumn(db, "modes")
+            ? "SELECT id, family, kind, board, result, practice, length, lines_used, daily_date,"
+              " modes FROM games INDEXED BY games_for_statistics ORDER BY id"
+            : "SELECT id, family, kind, board, result, practice, length, lines_used, daily_date,"
+              " '' FROM games INDEXED BY games_for_statistics ORDER BY id";
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
         failed = true;
         return builder.finish();
@@ -940,6 +1013,7 @@ StatisticsSheet scanSheet(sqlite3* db, const QString& today, bool& failed) {
         g.length = sqlite3_column_int(statement, 6);
         g.linesUsed = sqlite3_column_int(statement, 7);
         g.dailyDate.assign(text(8));
+        g.modes = modesFromKey(text(9)).value_or(GameModes{});
         builder.add(g, sqlite3_column_int64(statement, 0));
     }
     // A walk that stopped short (a damaged page) gives no figures to trust.
@@ -952,8 +1026,11 @@ StatisticsSheet scanSheet(sqlite3* db, const QString& today, bool& failed) {
 Statistics withRecentGames(sqlite3* db, StatisticsSheet sheet) {
     Statistics out;
     sqlite3_stmt* statement = nullptr;
+    QStringList lacking;
+    for (const auto& [name, value] : LaterColumns)
+        if (!hasColumn(db, name)) lacking << QLatin1String(name);
     const QByteArray sql = QStringLiteral("SELECT %1 FROM games WHERE id = ?")
-                               .arg(columnList(Columns::WithoutRecord))
+                               .arg(columnList(Columns::WithoutRecord, lacking))
                                .toUtf8();
     const bool ready =
         sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK;

@@ -89,7 +89,7 @@ class History {
     };
 
     // The schema this build writes (PRAGMA user_version).
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     // How long a lock held by another program is waited on before giving up.
     static constexpr int BusyTimeoutMs = 250;
 

@@ -146,6 +146,7 @@ bool HistoryStore::keepGame(const KeptGame& k) {
     game.summary.linesUsed = k.linesUsed;
     game.summary.dailyDate = k.dailyDate;
     game.summary.practice = k.practice;
+    game.summary.modes = k.identity.modes;
     game.linesAvailable = k.linesAvailable;
     game.tokensBought = k.tokensBought;
     game.score = k.score;

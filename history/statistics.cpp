@@ -17,7 +17,8 @@ bool countsInStatistics(const GameSummary& g) {
 bool Selection::matches(const GameSummary& g) const {
     return (!family || *family == g.family) && (!kind || *kind == g.kind) &&
            (!length || *length == g.length) && (!board || *board == g.board) &&
-           (!dailyOnly || !g.dailyDate.empty());
+           (!dailyOnly || !g.dailyDate.empty()) && (!hardOnly || g.modes.hard) &&
+           (!strictOnly || g.modes.strict);
 }
 
 void FiguresTally::add(GameResult result, int linesUsed, long dailyDay, bool counts, bool today,
@@ -131,6 +132,8 @@ void SheetBuilder::add(const GameSummary& g, std::int64_t key) {
     if (kind < kinds_.size()) into(kinds_[kind], kindCounted_[kind]);
     into(lengths_[length], lengthCounted_[length]);
     if (board < boards_.size()) into(boards_[board], boardCounted_[board]);
+    if (g.modes.hard) into(modes_[0], modeCounted_[0]);
+    if (g.modes.strict) into(modes_[1], modeCounted_[1]);
 }
 
 StatisticsSheet SheetBuilder::finish() const {
@@ -169,6 +172,12 @@ StatisticsSheet SheetBuilder::finish() const {
         Selection s;
         s.board = static_cast<BoardKind>(i);
         entry(boardTitle(*s.board), s, *boards_[i]);
+    }
+    for (std::size_t i = 0; i < modes_.size(); ++i) {
+        if (!modeCounted_[i]) continue;
+        Selection s;
+        (i == 0 ? s.hardOnly : s.strictOnly) = true;
+        entry(modeTitle(i == 1), s, *modes_[i]);
     }
     return sheet;
 }
@@ -257,13 +266,20 @@ std::string boardTitle(BoardKind b) {
     return b == BoardKind::Vertical ? "Vertical board" : "Horizontal board";
 }
 
+std::string modeTitle(bool strict) {
+    return strict ? "Strict mode" : "Hard mode";
+}
+
 std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games) {
     std::set<Family> families;
     std::set<AnswerKind> kinds;
     std::set<int> lengths;
     std::set<BoardKind> boards;
+    bool hard = false, strict = false;
     for (const GameSummary& g : games) {
         if (!countsInStatistics(g)) continue;
+        hard = hard || g.modes.hard;
+        strict = strict || g.modes.strict;
         families.insert(g.family);
         kinds.insert(g.kind);
         lengths.insert(g.length);
@@ -289,6 +305,12 @@ std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games)
         Selection s;
         s.board = b;
         out.push_back({boardTitle(b), s});
+    }
+    for (const bool isStrict : {false, true}) {
+        if (!(isStrict ? strict : hard)) continue;
+        Selection s;
+        (isStrict ? s.strictOnly : s.hardOnly) = true;
+        out.push_back({modeTitle(isStrict), s});
     }
     return out;
 }

@@ -25,6 +25,7 @@ struct GameSummary {
     int linesUsed = 0;
     std::string dailyDate; // "YYYY-MM-DD" for a daily game, else empty
     bool practice = false; // a replay of a daily game already played: never counted
+    GameModes modes;       // Hard / Strict held from its start to its end
 
     bool operator==(const GameSummary&) const = default;
 };
@@ -40,6 +41,9 @@ struct Selection {
     std::optional<int> length;
     std::optional<BoardKind> board;
     bool dailyOnly = false;
+    // Only the games held to Hard (or Strict) to their end.
+    bool hardOnly = false;
+    bool strictOnly = false;
 
     bool matches(const GameSummary& game) const;
 };
@@ -100,7 +104,8 @@ Figures computeFigures(const std::vector<GameSummary>& games, const Selection& s
                        std::string_view today);
 
 // The figures of every selection a player can choose, in the order they are listed: all
-// games, the daily games, then each family, kind, length and board that has a counted game.
+// games, the daily games, then each family, kind, length, board and mode that has a counted
+// game.
 // `recent` holds the keys of each selection's last games, the latest first.
 struct SelectionFigures {
     std::string title;
@@ -128,11 +133,13 @@ class SheetBuilder {
     std::array<std::optional<FiguresTally>, 6> kinds_;
     std::array<std::optional<FiguresTally>, 128> lengths_;
     std::array<std::optional<FiguresTally>, 2> boards_;
+    std::array<std::optional<FiguresTally>, 2> modes_; // Hard, Strict
     // A family, kind, length or board is listed once one of its games counts.
     std::array<bool, 3> familyCounted_{};
     std::array<bool, 6> kindCounted_{};
     std::array<bool, 128> lengthCounted_{};
     std::array<bool, 2> boardCounted_{};
+    std::array<bool, 2> modeCounted_{};
 };
 
 // The sheet of games held in memory, keyed by their place in `games`.
@@ -144,7 +151,7 @@ struct TitledSelection {
     Selection selection;
 };
 // The selections the counted games give, in the order they are shown: each family, kind,
-// length and board that has a counted game.
+// length, board and mode that has a counted game.
 std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games);
 
 // Names as the statistics and the stored rows write them ("words", "ufo", "out_of_lines"...),
@@ -160,5 +167,7 @@ std::optional<BoardKind> boardFromKey(std::string_view key);
 std::optional<GameResult> resultFromKey(std::string_view key);
 std::string familyTitle(Family family);
 std::string boardTitle(BoardKind board);
+// "Hard mode", "Strict mode": the selection of the games held to one mode.
+std::string modeTitle(bool strict);
 
 } // namespace lexora

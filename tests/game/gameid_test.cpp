@@ -138,7 +138,7 @@ TEST(GameId, RefusesWhatIsNotAnId) {
     };
     const std::vector<Case> cases{
         {"", "No game id"},
-        {"3-ABCD-EFGH-JKMN", "newer version"},
+        {"4-ABCD-EFGH-JKMN", "newer version"},
         {join({"A", body.substr(1)}), "not a Lexora game id"},
         {join({body.substr(0, 5), "!", body.substr(6)}), "cannot hold '!'"},
         {body.substr(0, body.size() - 1), "mistyped or incomplete"},

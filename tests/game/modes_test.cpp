@@ -151,10 +151,10 @@ TEST(Modes, TheShareNamesTheModesHeldToTheEnd) {
         return text.substr(text.find(" 1/11"), text.find('\n') - text.find(" 1/11"));
     };
     EXPECT_EQ(head(), " 1/11 (Move Right)");
-    g.modes = {true, true};
+    g.identity.modes = {true, true};
     EXPECT_EQ(head(), " 1/11 (Move Right, Hard, Strict)");
     g.identity.move = AnswerMove::None;
-    g.modes = {false, true};
+    g.identity.modes = {false, true};
     EXPECT_EQ(head(), " 1/11 (Strict)");
 }
 
