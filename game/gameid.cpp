@@ -175,8 +175,8 @@ std::string modesKey(GameModes modes) {
 }
 
 std::optional<GameModes> modesFromKey(std::string_view key) {
-    for (const GameModes m : {GameModes{}, GameModes{true, false}, GameModes{false, true},
-                              GameModes{true, true}})
+    for (const GameModes m :
+         {GameModes{}, GameModes{true, false}, GameModes{false, true}, GameModes{true, true}})
         if (key == modesKey(m)) return m;
     return std::nullopt;
 }
@@ -300,9 +300,7 @@ std::string encodeGameId(const GameIdentity& g) {
     n.push(static_cast<unsigned>(g.board), 2);
     n.push(static_cast<unsigned>(g.kind), 6);
     n.push(static_cast<unsigned>(g.family), 3);
-    const char version = g.modes.any()   ? ModesVersion
-                         : g.columns == 0 ? Version
-                                          : ColumnsVersion;
+    const char version = g.modes.any() ? ModesVersion : g.columns == 0 ? Version : ColumnsVersion;
     if (version == ColumnsVersion) n.push(g.columns == 20 ? 1 : 0, 2);
     if (version == ModesVersion) {
         // Hard alone, Strict alone or both: never neither, which is a version 1 or 2 id.

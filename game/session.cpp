@@ -455,7 +455,8 @@ std::optional<std::string> GameSession::startIdentity(const GameIdentity& identi
     // A game shared in Hard or Strict is played in them, whatever the player chose; an id
     // without modes leaves the player's own choice in force, as it always did.
     const GameModes chosen = modes_.chosen();
-    startModes_ = GameModes{chosen.hard || identity.modes.hard, chosen.strict || identity.modes.strict};
+    startModes_ =
+        GameModes{chosen.hard || identity.modes.hard, chosen.strict || identity.modes.strict};
     std::optional<std::string> failure;
     try {
         if (startOn(game) != LineGame::StartResult::Started)

@@ -139,11 +139,7 @@ const QStringList& migrationTo(int version) {
                        " result, practice, length, lines_used, daily_date, modes)"),
     };
     static const QStringList none;
-    return version == 1   ? v1
-           : version == 2 ? v2
-           : version == 3 ? v3
-           : version == 4 ? v4
-                          : none;
+    return version == 1 ? v1 : version == 2 ? v2 : version == 3 ? v3 : version == 4 ? v4 : none;
 }
 
 // The columns a file of an older schema lacks (it is only read: a file that is written is
@@ -849,14 +845,14 @@ QString packedSummaryQuery(bool withModes) {
                " COALESCE(daily_date, '') AS item"
                " FROM games ORDER BY id)")
         .arg(caseOf("family", {Family::Unchosen, Family::Normal, Family::Ufo}, familyKey),
-                 caseOf("kind",
-                        {AnswerKind::Words, AnswerKind::Reverse, AnswerKind::Numbers,
-                         AnswerKind::Alphabet, AnswerKind::Extreme, AnswerKind::Own},
-                        kindKey),
-                 caseOf("result",
-                        {GameResult::Won, GameResult::OutOfLines, GameResult::AnswerShown,
-                         GameResult::Abandoned},
-                        resultKey),
+             caseOf("kind",
+                    {AnswerKind::Words, AnswerKind::Reverse, AnswerKind::Numbers,
+                     AnswerKind::Alphabet, AnswerKind::Extreme, AnswerKind::Own},
+                    kindKey),
+             caseOf("result",
+                    {GameResult::Won, GameResult::OutOfLines, GameResult::AnswerShown,
+                     GameResult::Abandoned},
+                    resultKey),
              modes);
 }
 

@@ -244,6 +244,51 @@ TEST(GameId, AVerticalIdCarriesItsColumnLimit) {
     EXPECT_EQ(encodeGameId(horizontal), ""); // the horizontal board's lines need no limit
 }
 
+// A game played in Hard or Strict carries its modes in an id of version 3, on either board and
+// whatever its column limit; without modes it keeps the id it always had.
+TEST(GameId, AnIdCarriesTheModes) {
+    struct Case {
+        BoardKind board;
+        int columns;
+        GameModes modes;
+    };
+    const std::vector<Case> cases{
+        {BoardKind::Horizontal, 0, {true, false}}, {BoardKind::Horizontal, 0, {false, true}},
+        {BoardKind::Horizontal, 0, {true, true}},  {BoardKind::Vertical, 0, {true, false}},
+        {BoardKind::Vertical, 26, {false, true}},  {BoardKind::Vertical, 20, {true, true}},
+    };
+    for (const Case& c : cases) {
+        GameIdentity g = words("CRANE");
+        g.board = c.board;
+        g.columns = c.columns;
+        GameIdentity plain = g;
+        g.modes = c.modes;
+        const std::string id = encodeGameId(g);
+        SCOPED_TRACE(id);
+        ASSERT_EQ(id[0], '3');
+        EXPECT_EQ(decodeGameId(id).identity, g) << decodeGameId(id).problem;
+        // The same game without modes: the id of version 1 or 2 it always had, read as before.
+        const std::string plainId = encodeGameId(plain);
+        EXPECT_EQ(plainId[0], c.columns == 0 ? '1' : '2');
+        EXPECT_EQ(decodeGameId(plainId).identity, plain);
+        EXPECT_NE(withoutDashes(plainId).substr(1), withoutDashes(id).substr(1));
+        EXPECT_EQ(linesOffered(*decodeGameId(id).identity), linesOffered(plain));
+    }
+    // The level is how the player came to a game, not the game: an id never carries it.
+    GameIdentity level = words("CRANE");
+    level.level = 7;
+    EXPECT_EQ(encodeGameId(level), encodeGameId(words("CRANE")));
+    // What a line told holds only while the answer stays: no modes on a moving or stepping one.
+    GameIdentity moving = words("CRANE");
+    moving.modes.hard = true;
+    moving.move = AnswerMove::Left;
+    EXPECT_EQ(encodeGameId(moving), "");
+    moving.move = AnswerMove::None;
+    moving.step = AnswerStep::Plus;
+    moving.increment = 1;
+    EXPECT_EQ(encodeGameId(moving), "");
+}
+
 // A shared result's first line pasted whole gives its game.
 TEST(GameId, FindsTheIdInAPastedShare) {
     const GameIdentity g = words("CRANE");

@@ -170,7 +170,9 @@ TEST(Commands, StatsAndExportWithoutADisplay) {
     ASSERT_EQ(rows.size(), 5); // a header, three games, the empty rest after the last break
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("id,game_id,family,kind,board,length,result")));
     EXPECT_TRUE(rows[3].contains(QStringLiteral(",ufo,words,horizontal,5,answer_shown,2,11,")));
-    EXPECT_TRUE(rows[3].endsWith(QStringLiteral(",\"moves, \"\"quoted\"\"\"")));
+    // The modes, added after the record, come last: the columns before keep their places.
+    EXPECT_TRUE(rows[0].endsWith(QStringLiteral(",record,modes")));
+    EXPECT_TRUE(rows[3].endsWith(QStringLiteral(",\"moves, \"\"quoted\"\"\",")));
     QFile j(json);
     ASSERT_TRUE(j.open(QIODevice::ReadOnly));
     const QJsonArray games = QJsonDocument::fromJson(j.readAll()).array();

@@ -266,6 +266,11 @@ TEST_F(HistoryFile, AFirstVersionsFileIsMigrated) {
         for (const char* added : {"lines_checked", "tokens_bought", "lines_bought"})
             ASSERT_TRUE(older.run(QStringLiteral("ALTER TABLE game_in_progress DROP COLUMN ") +
                                   QLatin1String(added)));
+        ASSERT_TRUE(older.run(QStringLiteral("DROP INDEX games_for_statistics")));
+        ASSERT_TRUE(older.run(QStringLiteral("ALTER TABLE games DROP COLUMN modes")));
+        ASSERT_TRUE(older.run(QStringLiteral(
+            "CREATE INDEX games_for_statistics ON games (id, family, kind, board, result,"
+            " practice, length, lines_used, daily_date)")));
         ASSERT_TRUE(older.run(QStringLiteral("PRAGMA user_version = 1")));
     }
     History h(path);
@@ -288,6 +293,89 @@ TEST_F(HistoryFile, AFirstVersionsFileIsMigrated) {
     QSqlQuery q(check.db);
     ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
     EXPECT_EQ(q.value(0).toInt(), History::SchemaVersion);
+}
+
+// A history as the program wrote it before the games kept their modes (schema 3, made by the
+// statements that version ran): read as it is by the read-only commands, and migrated with its
+// games kept by the game.
+TEST_F(HistoryFile, AThirdVersionsFileReadsAndIsMigratedWithItsGames) {
+    {
+        OtherProgram older(path);
+        for (const char* sql :
+             {"CREATE TABLE games (id INTEGER PRIMARY KEY, game_id TEXT NOT NULL,"
+              " family TEXT NOT NULL, kind TEXT NOT NULL, board TEXT NOT NULL,"
+              " length INTEGER NOT NULL, result TEXT NOT NULL CHECK (result IN ('won',"
+              " 'out_of_lines', 'answer_shown', 'abandoned')), lines_used INTEGER NOT NULL,"
+              " lines_available INTEGER NOT NULL, tokens_bought INTEGER NOT NULL,"
+              " score INTEGER NOT NULL, started_utc TEXT NOT NULL, started_local TEXT NOT NULL,"
+              " ended_utc TEXT NOT NULL, ended_local TEXT NOT NULL, daily_date TEXT,"
+              " practice INTEGER NOT NULL DEFAULT 0, record TEXT NOT NULL)",
+              "CREATE INDEX games_for_statistics ON games (id, family, kind, board, result,"
+              " practice, length, lines_used, daily_date)",
+              "CREATE INDEX games_by_daily_date ON games (daily_date)"
+              " WHERE daily_date IS NOT NULL",
+              "CREATE TABLE game_in_progress (id INTEGER PRIMARY KEY CHECK (id = 1),"
+              " game_id TEXT NOT NULL, record TEXT NOT NULL, started_utc TEXT NOT NULL,"
+              " started_local TEXT NOT NULL, daily_date TEXT,"
+              " practice INTEGER NOT NULL DEFAULT 0, saved_utc TEXT NOT NULL,"
+              " lines_checked INTEGER NOT NULL DEFAULT 0,"
+              " tokens_bought INTEGER NOT NULL DEFAULT 0,"
+              " lines_bought INTEGER NOT NULL DEFAULT 0)",
+              "INSERT INTO games VALUES (1, '1-ABCD', 'normal', 'words', 'horizontal', 5,"
+              " 'won', 3, 11, 0, 40, '2026-12-01T10:00:00.000Z',"
+              " '2026-12-01T11:00:00.000+01:00', '2026-12-01T10:05:00.000Z',"
+              " '2026-12-01T11:05:00.000+01:00', NULL, 0, 'the record')",
+              "PRAGMA application_id = 1280856641", "PRAGMA user_version = 3"})
+            ASSERT_TRUE(older.run(QLatin1String(sql))) << sql;
+    }
+    const QByteArray before = contents(path);
+    const auto checkOldGame = [](const History& h) {
+        const std::vector<StoredGame> games = h.games();
+        ASSERT_FALSE(games.empty());
+        EXPECT_EQ(games[0].record, QStringLiteral("the record"));
+        EXPECT_EQ(games[0].summary.linesUsed, 3);
+        EXPECT_EQ(games[0].summary.modes, GameModes{});
+        EXPECT_EQ(h.summaries().at(0).modes, GameModes{});
+    };
+    {
+        History read(path, History::Access::ReadOnly);
+        ASSERT_EQ(read.open(), History::State::ReadOnly);
+        checkOldGame(read);
+        EXPECT_EQ(read.recentGames(1).size(), 1u);
+        EXPECT_EQ(read.statistics(QStringLiteral("2026-12-13")).sheet.entries.at(0).figures.won, 1);
+        std::vector<QVariantList> rows;
+        ASSERT_TRUE(read.forEachExportRow([&rows](const QVariantList& row) {
+            rows.push_back(row);
+            return true;
+        }));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(History::exportColumns().last(), QStringLiteral("modes"));
+        EXPECT_EQ(rows[0].last().toString(), QString());
+    }
+    EXPECT_EQ(contents(path), before) << "read, never written";
+
+    History h(path);
+    ASSERT_EQ(h.open(), History::State::Writable);
+    EXPECT_TRUE(h.notices().isEmpty());
+    checkOldGame(h);
+    StoredGame hard = storedGame(2);
+    hard.summary.modes = {true, false};
+    ASSERT_TRUE(h.recordGame(hard));
+    EXPECT_EQ(h.games().back().summary.modes, (GameModes{true, false}));
+    const Statistics figures = History::statisticsOf(path, QStringLiteral("2026-12-13"));
+    EXPECT_EQ(figures.sheet.entries.back().title, "Hard mode");
+    EXPECT_EQ(figures.sheet.entries.back().figures.played, 1);
+    OtherProgram check(path);
+    QSqlQuery q(check.db);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), History::SchemaVersion);
+    // The statistics still read their index alone, modes included.
+    ASSERT_TRUE(q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT id, family, kind, board, result,"
+                                      " practice, length, lines_used, daily_date, modes FROM games"
+                                      " INDEXED BY games_for_statistics ORDER BY id")) &&
+                q.next());
+    EXPECT_TRUE(q.value(3).toString().contains(QLatin1String("COVERING INDEX")))
+        << q.value(3).toString().toStdString();
 }
 
 // At the usual place an empty file is one this program began and left before writing to it.
@@ -437,15 +525,29 @@ TEST_F(HistoryFile, TheFiguresReadInOnePassAreThoseOfTheStoredGames) {
     History h(path);
     ASSERT_EQ(h.open(), History::State::Writable);
     std::mt19937 rng(3);
+    int hard = 0, strict = 0;
     for (int i = 0; i < 400; ++i) {
         StoredGame g = storedGame(i, static_cast<GameResult>(rng() % 4));
         g.summary.kind = static_cast<AnswerKind>(rng() % 6);
         g.summary.length = 3 + static_cast<int>(rng() % 5);
         if (rng() % 3 == 0) g.summary.dailyDate = "2026-12-1" + std::to_string(rng() % 4);
+        g.summary.modes = {rng() % 3 == 0, rng() % 4 == 0};
         ASSERT_TRUE(h.recordGame(g));
+        if (countsInStatistics(g.summary)) {
+            hard += g.summary.modes.hard ? 1 : 0;
+            strict += g.summary.modes.strict ? 1 : 0;
+        }
     }
     const std::vector<GameSummary> summaries = h.summaries();
     const StatisticsSheet expected = sheetOf(summaries, "2026-12-13");
+    // The modes came back from the file: each is a selection of its own games.
+    const auto played = [&expected](const std::string& title) {
+        for (const SelectionFigures& e : expected.entries)
+            if (e.title == title) return e.figures.played;
+        return -1;
+    };
+    EXPECT_EQ(played("Hard mode"), hard);
+    EXPECT_EQ(played("Strict mode"), strict);
     const std::vector<StoredGame> all = h.games();
     for (const Statistics& read : {h.statistics(QStringLiteral("2026-12-13")),
                                    History::statisticsOf(path, QStringLiteral("2026-12-13"))}) {

@@ -1,10 +1,10 @@
 // Random runs of play over every route that reaches the history (start, typing, tokens, Esc,
-// New, Home, Today's puzzle on random dates, continue, set aside, a game id, Quit, and the
-// program killed between two moves), on a real history file. After each step the history must
-// hold exactly the games a player would expect: each game that ended, or was left or set aside
-// after a checked line, once; an untouched game never; the game in progress exactly when one
-// was left unfinished; each date's daily counted at most once. Each kept game replays from its
-// record to the board it ended on, and the figures from the rows equal the figures
+// Hard and Strict switched on or off, New, Home, Today's puzzle on random dates, continue, set
+// aside, a game id, Quit, and the program killed between two moves), on a real history file. After
+// each step the history must hold exactly the games a player would expect: each game that ended, or
+// was left or set aside after a checked line, once; an untouched game never; the game in progress
+// exactly when one was left unfinished; each date's daily counted at most once. Each kept game
+// replays from its record to the board it ended on, and the figures from the rows equal the figures
 // recomputed from the records.
 //
 // LEXORA_ROUTE_RUNS sets the number of runs (the sanitizer build sets fewer), LEXORA_ROUTE_SEED
@@ -214,6 +214,7 @@ class Checker {
             s.kind = identity.kind;
             s.board = identity.board;
             s.length = static_cast<int>(identity.answer.size());
+            s.modes = identity.modes;
             s.result = replayedResult_[g.rowId];
             s.linesUsed = replayedLines_[g.rowId];
             fromRecords.push_back(s);
@@ -271,7 +272,7 @@ class Checker {
 // What the runs went through, printed with the seeds: a property that held over nothing
 // proves nothing.
 struct Coverage {
-    long kept = 0, won = 0, dailies = 0, continued = 0, kills = 0;
+    long kept = 0, won = 0, dailies = 0, continued = 0, kills = 0, withModes = 0;
 };
 Coverage coverage;
 
@@ -295,9 +296,16 @@ int playRun(const QString& folder, std::uint32_t seed) {
             step = "start";
             player.chooseOptions(s);
             s.pressStart();
-        } else if (pick < 45) {
+        } else if (pick < 42) {
             step = "move";
             s.play(player.move());
+        } else if (pick < 45) {
+            // Switched on before a game's first check, the game is played in the mode; after
+            // it, only for the games to come; switched off, the game no longer counts as it.
+            const GameModes modes{player.chance(50), player.chance(50)};
+            step = std::string("modes") + (modes.hard ? " hard" : "") +
+                   (modes.strict ? " strict" : "");
+            s.setModes(modes);
         } else if (pick < 52) {
             step = "answer";
             player.typeAnswer(s);
@@ -343,7 +351,10 @@ int playRun(const QString& folder, std::uint32_t seed) {
                 id = encodeGameId(identityOf(*s.record()));
             step = "game " + id;
             const auto saved = p.store->gameInProgress();
-            const bool todays = id == encodeGameId(*dailyGame(today, s.words()).identity);
+            // The day's puzzle by an id of it with modes is the day's puzzle all the same.
+            GameIdentity plain = *decodeGameId(id).identity;
+            plain.modes = {};
+            const bool todays = plain == *dailyGame(today, s.words()).identity;
             const bool continues = todays && !p.store->dailyPlayed(today) && saved &&
                                    saved->dailyDate == today && !saved->practice &&
                                    !(p.routes.recorder()->playing() && s.gameOpen());
@@ -368,6 +379,7 @@ int playRun(const QString& folder, std::uint32_t seed) {
         ++coverage.kept;
         coverage.won += g.result == GameResult::Won;
         coverage.dailies += !g.dailyDate.empty() && !g.practice;
+        coverage.withModes += g.modes.any();
     }
     program.reset();
     QFile::remove(path);
@@ -388,9 +400,10 @@ TEST(RouteProperty, RandomRunsKeepEachGameOnceAndReplayIt) {
     for (long run = 0; run < runs && !::testing::Test::HasFatalFailure(); ++run)
         steps += playRun(folder.path(), first + static_cast<std::uint32_t>(run));
     std::printf("route property: seeds %u..%ld, %ld runs, %ld steps; %ld games kept (%ld won, "
-                "%ld counted dailies), %ld continued, %ld kills\n",
+                "%ld counted dailies, %ld in Hard or Strict), %ld continued, %ld kills\n",
                 first, static_cast<long>(first) + runs - 1, runs, steps, coverage.kept,
-                coverage.won, coverage.dailies, coverage.continued, coverage.kills);
+                coverage.won, coverage.dailies, coverage.withModes, coverage.continued,
+                coverage.kills);
 }
 
 } // namespace

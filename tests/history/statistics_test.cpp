@@ -72,33 +72,49 @@ TEST(Statistics, SelectionsAreCombined) {
     GameSummary ufo = game(W, 6);
     ufo.family = Family::Ufo;
     ufo.board = BoardKind::Vertical;
+    ufo.modes.strict = true;
     GameSummary numbers = game(L);
     numbers.kind = AnswerKind::Numbers;
     numbers.length = 7;
-    const std::vector<GameSummary> games{game(W), ufo, numbers, game(L)};
+    numbers.modes = {true, true};
+    GameSummary hard = game(W);
+    hard.modes.hard = true;
+    const std::vector<GameSummary> games{game(W), ufo, numbers, game(L), hard};
     struct Case {
         Selection selection;
         int played, won;
     };
     Selection s;
-    std::vector<Case> cases{{s, 4, 2}};
+    std::vector<Case> cases{{s, 5, 3}};
     s.family = Family::Ufo;
+    cases.push_back({s, 1, 1});
+    s = {};
+    s.hardOnly = true;
+    cases.push_back({s, 2, 1});
+    s.strictOnly = true; // held to both
+    cases.push_back({s, 1, 0});
+    s.hardOnly = false;
+    cases.push_back({s, 2, 1});
+    s.length = 5;
     cases.push_back({s, 1, 1});
     s = {};
     s.kind = AnswerKind::Numbers;
     cases.push_back({s, 1, 0});
     s = {};
     s.length = 5;
-    cases.push_back({s, 3, 2});
+    cases.push_back({s, 4, 3});
     s.board = BoardKind::Horizontal;
-    cases.push_back({s, 2, 1});
+    cases.push_back({s, 3, 2});
     s.family = Family::Ufo;
     cases.push_back({s, 0, 0});
-    for (const Case& c : cases) {
-        const Figures f = computeFigures(games, c.selection, "");
-        EXPECT_EQ(f.played, c.played);
-        EXPECT_EQ(f.won, c.won);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Figures f = computeFigures(games, cases[i].selection, "");
+        EXPECT_EQ(f.played, cases[i].played) << "case " << i;
+        EXPECT_EQ(f.won, cases[i].won) << "case " << i;
     }
+    // Games without modes list no mode at all; those with one list it after the boards.
+    EXPECT_EQ(selectionsOf({game(W), ufo}).back().title, "Strict mode");
+    EXPECT_EQ(selectionsOf({game(W)}).back().title, "Horizontal board");
 }
 
 // Daily streaks count calendar dates, in date order, across summer time, month and year ends.
@@ -177,6 +193,7 @@ TEST(Statistics, TheSheetOfOnePassAgreesWithEachSelection) {
         g.linesUsed = pick(12);
         if (pick(3) == 0) g.dailyDate = "2026-12-" + std::to_string(10 + pick(4));
         g.practice = !g.dailyDate.empty() && pick(5) == 0;
+        g.modes = {pick(4) == 0, pick(5) == 0};
         games.push_back(g);
     }
     games.push_back(daily("2026-12-13", W)); // today's daily, won on line 4
@@ -197,6 +214,8 @@ TEST(Statistics, TheSheetOfOnePassAgreesWithEachSelection) {
         EXPECT_EQ(e.recent, last) << e.title;
     }
     EXPECT_EQ(sheet.entries[0].figures.todayLines, 4);
+    EXPECT_EQ(sheet.entries[sheet.entries.size() - 2].title, "Hard mode");
+    EXPECT_EQ(sheet.entries.back().title, "Strict mode");
 }
 
 } // namespace

@@ -49,6 +49,33 @@ TEST(ScriptModes, ModesOffChangeNothingAndOnComeOnlyBeforeACheck) {
     EXPECT_EQ(plain.output.find("refused"), std::string::npos);
 }
 
+// A game played in Hard carries it in its id; played from that id, the game is held to Hard
+// without the script asking, and its id and share stay those of a Hard game.
+TEST(ScriptModes, TheIdCarriesTheModesAndPlaysInThem) {
+    const auto first = runScriptText(Eagle + "set hard 1\nstart\nid\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(first.output.rfind("id: 3-", 0), 0u) << first.output;
+    const std::string id = first.output.substr(4, first.output.size() - 5);
+    std::string backspaces;
+    for (int i = 0; i < 5; ++i)
+        backspaces += "key Backspace\n";
+
+    const auto again =
+        runScriptText("words EAGLE SERVE BLADE THEME\ngame " + id + "\ntype SERVE\ntype BLADE\n" +
+                      backspaces + "type EAGLE\nid\nshare\n");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(again.output.rfind("refused: ", 0), 0u) << again.output;
+    EXPECT_NE(again.output.find("id: " + id + "\nLexora " + id + " 2/11 (Hard)\n"),
+              std::string::npos)
+        << again.output;
+
+    // Switched off during the game, it no longer counts as Hard: its id is the plain one.
+    const auto off = runScriptText(Eagle + "set hard 1\nstart\ntype SERVE\nset hard 0\nid\n");
+    const auto plain = runScriptText(Eagle + "start\nid\n");
+    ASSERT_EQ(plain.output.rfind("id: 1-", 0), 0u) << plain.output;
+    EXPECT_EQ(off.output, plain.output);
+}
+
 TEST(ScriptModes, UfoCountsAndTheAnalysisErrors) {
     const auto r = runScriptText(Eagle + "set ufo 1\nset strict 1\nstart\ntype SERVE\n"
                                          "type BLADE\n");
