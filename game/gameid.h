@@ -75,9 +75,9 @@ std::string_view gameIdIn(std::string_view text);
 // The id of a game: a version digit, then groups of four characters of Crockford's base 32
 // ("1-K7QM-2XD9-FH"). Version 1 is a game without modes whose board needs no column limit,
 // version 2 one that names its column limit, version 3 a game played in Hard or Strict (with or
-// without a limit), so every id written before the modes existed is still the id of its game. The answer is scrambled with a key drawn from a checksum of the whole,
-// so one changed letter changes the whole id, and reading an id tells nothing of the answer.
-// Empty when gameIdProblem() is not.
+// without a limit), so every id written before the modes existed is still the id of its game. The
+// answer is scrambled with a key drawn from a checksum of the whole, so one changed letter changes
+// the whole id, and reading an id tells nothing of the answer. Empty when gameIdProblem() is not.
 std::string encodeGameId(const GameIdentity& identity);
 
 struct DecodedGameId {
