@@ -169,18 +169,6 @@ std::string grouped(std::string_view body, char version) {
 
 } // namespace
 
-std::string modesKey(GameModes modes) {
-    if (modes.hard && modes.strict) return "hard strict";
-    return modes.hard ? "hard" : modes.strict ? "strict" : "";
-}
-
-std::optional<GameModes> modesFromKey(std::string_view key) {
-    for (const GameModes m :
-         {GameModes{}, GameModes{true, false}, GameModes{false, true}, GameModes{true, true}})
-        if (key == modesKey(m)) return m;
-    return std::nullopt;
-}
-
 std::string gameIdProblem(const GameIdentity& g) {
     if (g.family != Family::Unchosen && g.family != Family::Normal && g.family != Family::Ufo)
         return "unknown family";

@@ -50,11 +50,6 @@ struct GameIdentity {
     bool operator==(const GameIdentity&) const = default;
 };
 
-// The modes as the record, the history and its export write them: "hard", "strict",
-// "hard strict", or empty for none. Back: nothing for a text that names anything else.
-std::string modesKey(GameModes modes);
-std::optional<GameModes> modesFromKey(std::string_view key);
-
 // Why an identity has no id, or empty when it has one.
 std::string gameIdProblem(const GameIdentity& identity);
 

@@ -2,9 +2,14 @@
 
 #include "game/gameid.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace lexora {
+
+// The names of what describes a game (game/gameid.h), each written in one place: the keys the
+// history's rows and its export store, and the names a player reads.
 
 // How a player reads the kind of a game, the same wherever a game is named: the offer of an
 // unfinished game, the statistics' selections and last games, the shared result and the
@@ -12,6 +17,23 @@ namespace lexora {
 // kind ("UFO Numbers").
 std::string kindName(AnswerKind kind);
 std::string gameKindName(AnswerKind kind, bool ufo);
+
+// Keys as the stored rows and the export write them ("normal", "words", "vertical"), and back.
+std::string familyKey(Family family);
+std::string kindKey(AnswerKind kind);
+std::string boardKey(BoardKind board);
+std::optional<Family> familyFromKey(std::string_view key);
+std::optional<AnswerKind> kindFromKey(std::string_view key);
+std::optional<BoardKind> boardFromKey(std::string_view key);
+// The modes as the record, the rows and the export write them: "hard", "strict",
+// "hard strict", or empty for none. Back: nothing for a text that names anything else.
+std::string modesKey(GameModes modes);
+std::optional<GameModes> modesFromKey(std::string_view key);
+
+// The titles of the statistics' selections: "UFO Nuvo", "Vertical board", "Hard mode".
+std::string familyTitle(Family family);
+std::string boardTitle(BoardKind board);
+std::string modeTitle(bool strict);
 
 // An answer's length in what its kind is made of: "5 letters", "6 digits", "7 characters".
 std::string answerLengthName(AnswerKind kind, int length);

@@ -115,6 +115,8 @@ void GameRecorder::moveApplied(const GameRecord& record, bool lineChecked) {
     try {
         ++current_.linesChecked;
         current_.record = toText(record);
+        // A mode switched on before the first check, or off since, changes the game's id.
+        current_.gameId = encodeGameId(identityOf(record));
         history_.saveGameInProgress(current_);
     } catch (const std::exception&) {
     }

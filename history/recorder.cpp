@@ -138,15 +138,11 @@ bool HistoryStore::keepGame(const KeptGame& k) {
     StoredGame game;
     game.gameId = QString::fromStdString(k.gameId);
     game.record = QString::fromStdString(k.record);
-    game.summary.family = k.identity.family;
-    game.summary.kind = k.identity.kind;
-    game.summary.board = k.identity.board;
-    game.summary.length = static_cast<int>(k.identity.answer.size());
+    game.summary = summaryOf(k.identity);
     game.summary.result = gameResultOf(k.result);
     game.summary.linesUsed = k.linesUsed;
     game.summary.dailyDate = k.dailyDate;
     game.summary.practice = k.practice;
-    game.summary.modes = k.identity.modes;
     game.linesAvailable = k.linesAvailable;
     game.tokensBought = k.tokensBought;
     game.score = k.score;

@@ -9,6 +9,16 @@
 
 namespace lexora {
 
+GameSummary summaryOf(const GameIdentity& identity) {
+    GameSummary g;
+    g.family = identity.family;
+    g.kind = identity.kind;
+    g.board = identity.board;
+    g.length = static_cast<int>(identity.answer.size());
+    g.modes = identity.modes;
+    return g;
+}
+
 bool countsInStatistics(const GameSummary& g) {
     if (g.practice) return false;
     return !(g.result == GameResult::Abandoned && g.linesUsed == 0);
@@ -191,83 +201,24 @@ StatisticsSheet sheetOf(const std::vector<GameSummary>& games, std::string_view 
 
 namespace {
 
-constexpr std::array<std::pair<Family, const char*>, 3> FamilyKeys{
-    {{Family::Normal, "normal"}, {Family::Ufo, "ufo"}, {Family::Unchosen, "custom"}}};
-constexpr std::array<std::pair<AnswerKind, const char*>, 6> KindKeys{
-    {{AnswerKind::Words, "words"},
-     {AnswerKind::Reverse, "reverse"},
-     {AnswerKind::Numbers, "numbers"},
-     {AnswerKind::Alphabet, "alphabet"},
-     {AnswerKind::Extreme, "extreme"},
-     {AnswerKind::Own, "own"}}};
-constexpr std::array<std::pair<BoardKind, const char*>, 2> BoardKeys{
-    {{BoardKind::Horizontal, "horizontal"}, {BoardKind::Vertical, "vertical"}}};
 constexpr std::array<std::pair<GameResult, const char*>, 4> ResultKeys{
     {{GameResult::Won, "won"},
      {GameResult::OutOfLines, "out_of_lines"},
      {GameResult::AnswerShown, "answer_shown"},
      {GameResult::Abandoned, "abandoned"}}};
 
-template <typename E, std::size_t N>
-std::string keyOf(const std::array<std::pair<E, const char*>, N>& table, E value) {
-    for (const auto& [v, key] : table)
-        if (v == value) return key;
+} // namespace
+
+std::string resultKey(GameResult r) {
+    for (const auto& [v, key] : ResultKeys)
+        if (v == r) return key;
     return {};
 }
 
-template <typename E, std::size_t N>
-std::optional<E> valueOf(const std::array<std::pair<E, const char*>, N>& table,
-                         std::string_view key) {
-    for (const auto& [v, k] : table)
+std::optional<GameResult> resultFromKey(std::string_view key) {
+    for (const auto& [v, k] : ResultKeys)
         if (key == k) return v;
     return std::nullopt;
-}
-
-} // namespace
-
-std::string familyKey(Family f) {
-    return keyOf(FamilyKeys, f);
-}
-std::string kindKey(AnswerKind k) {
-    return keyOf(KindKeys, k);
-}
-std::string boardKey(BoardKind b) {
-    return keyOf(BoardKeys, b);
-}
-std::string resultKey(GameResult r) {
-    return keyOf(ResultKeys, r);
-}
-std::optional<Family> familyFromKey(std::string_view key) {
-    return valueOf(FamilyKeys, key);
-}
-std::optional<AnswerKind> kindFromKey(std::string_view key) {
-    return valueOf(KindKeys, key);
-}
-std::optional<BoardKind> boardFromKey(std::string_view key) {
-    return valueOf(BoardKeys, key);
-}
-std::optional<GameResult> resultFromKey(std::string_view key) {
-    return valueOf(ResultKeys, key);
-}
-
-std::string familyTitle(Family f) {
-    switch (f) {
-    case Family::Normal:
-        return "Normal Nuvo";
-    case Family::Ufo:
-        return "UFO Nuvo";
-    case Family::Unchosen:
-        break;
-    }
-    return "Custom";
-}
-
-std::string boardTitle(BoardKind b) {
-    return b == BoardKind::Vertical ? "Vertical board" : "Horizontal board";
-}
-
-std::string modeTitle(bool strict) {
-    return strict ? "Strict mode" : "Hard mode";
 }
 
 std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games) {

@@ -2,6 +2,7 @@
 
 #include "game/family.h"
 #include "game/gameid.h"
+#include "game/kindname.h"
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,10 @@ struct GameSummary {
 
     bool operator==(const GameSummary&) const = default;
 };
+
+// The summary of a game of this description, before its ending is known: its family, kind,
+// board, answer length and modes, the columns the statistics select by.
+GameSummary summaryOf(const GameIdentity& identity);
 
 // A game counts when it was played for real: not a practice replay, and not one left before
 // its first checked line (pressing New on a fresh board is choosing another game, not losing).
@@ -154,20 +159,9 @@ struct TitledSelection {
 // length, board and mode that has a counted game.
 std::vector<TitledSelection> selectionsOf(const std::vector<GameSummary>& games);
 
-// Names as the statistics and the stored rows write them ("words", "ufo", "out_of_lines"...),
-// and back. The titles are what a player reads ("UFO Nuvo", "Vertical board"); a kind is
-// named by kindName().
-std::string familyKey(Family family);
-std::string kindKey(AnswerKind kind);
-std::string boardKey(BoardKind board);
+// A result as the stored rows write it ("won", "out_of_lines"...), and back. What describes
+// the game itself is named in game/kindname.h.
 std::string resultKey(GameResult result);
-std::optional<Family> familyFromKey(std::string_view key);
-std::optional<AnswerKind> kindFromKey(std::string_view key);
-std::optional<BoardKind> boardFromKey(std::string_view key);
 std::optional<GameResult> resultFromKey(std::string_view key);
-std::string familyTitle(Family family);
-std::string boardTitle(BoardKind board);
-// "Hard mode", "Strict mode": the selection of the games held to one mode.
-std::string modeTitle(bool strict);
 
 } // namespace lexora

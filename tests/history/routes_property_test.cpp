@@ -206,15 +206,11 @@ class Checker {
         const std::vector<StoredGame> games = p.history.games();
         std::vector<GameSummary> fromRecords;
         for (const StoredGame& g : games) {
-            GameSummary s = g.summary;
             const auto record = readRecord(g.record.toStdString());
             ASSERT_TRUE(record);
-            const GameIdentity identity = identityOf(*record);
-            s.family = identity.family;
-            s.kind = identity.kind;
-            s.board = identity.board;
-            s.length = static_cast<int>(identity.answer.size());
-            s.modes = identity.modes;
+            GameSummary s = summaryOf(identityOf(*record));
+            s.dailyDate = g.summary.dailyDate;
+            s.practice = g.summary.practice;
             s.result = replayedResult_[g.rowId];
             s.linesUsed = replayedLines_[g.rowId];
             fromRecords.push_back(s);
