@@ -116,6 +116,25 @@ TEST_F(PlayerRoutes, TodaysPuzzleByItsIdCountsOnce) {
     EXPECT_TRUE(contains(figures, "Daily: played 1, won 1")) << figures;
 }
 
+// Today's puzzle shared from a Hard game is still the day's puzzle, counted once, and played
+// in Hard without the player choosing it: kept, shared and counted as a Hard daily game.
+TEST_F(PlayerRoutes, TodaysPuzzleByAnIdWithModesIsTheDayInThem) {
+    const std::string first = play("set hard 1\ndaily " + Day + "\nid\n");
+    const std::string id = first.substr(first.find("id: ") + 4, 21);
+    ASSERT_EQ(id[0], '3') << first;
+    const std::string out =
+        play("daily " + Day + "\nstart\ngame " + id + "\ntype HOUSE\nshare\nstats\n");
+    EXPECT_TRUE(contains(out, "note: Today's puzzle, 2026-12-13 (No. 347)\n")) << out;
+    EXPECT_TRUE(contains(out, "Lexora daily 2026-12-13 " + id + " 1/11 (Hard)\n")) << out;
+    EXPECT_TRUE(contains(out, "Hard mode: played 1, won 1")) << out;
+    const auto kept = games();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].summary.dailyDate, Day);
+    EXPECT_FALSE(kept[0].summary.practice);
+    EXPECT_EQ(kept[0].summary.modes, (GameModes{true, false}));
+    EXPECT_EQ(kept[0].gameId.toStdString(), id);
+}
+
 // A game given up before its first checked line shares no line of the game before it.
 TEST_F(PlayerRoutes, AGameGivenUpUncheckedSharesNoRows) {
     const std::string out =
