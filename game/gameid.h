@@ -42,9 +42,9 @@ struct GameIdentity {
     // Hard and Strict as the game is counted: on from its start and never switched off. An id
     // carries them, so a game shared in Hard is played in Hard.
     GameModes modes;
-    // The level pressed to start it (from 1), 0 for none. How the player came to the game, kept
-    // by the record and the history; an id does not carry it (the same game reached by its id
-    // is played from no level).
+    // The level pressed to start it (from 1), 0 for none: how the player came to the game, which
+    // the record keeps and the offer of an unfinished game names. An id does not carry it (the
+    // same game reached by its id is played from no level).
     int level = 0;
 
     bool operator==(const GameIdentity&) const = default;
