@@ -1,5 +1,7 @@
 #include "panelwidgets.h"
 
+#include "screens/widgets/accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +16,7 @@ PanelCheckBox::PanelCheckBox(const QString& caption, QWidget* parent) : QAbstrac
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus); // the typing target keeps the focus
     setCursor(Qt::PointingHandCursor);
+    setOwnerChecked(this);
 }
 
 QSize PanelCheckBox::sizeHint() const {
