@@ -14,6 +14,7 @@
 #include "screens/widgets/twipcanvas.h"
 #include "tests/support/recordingsink.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -476,6 +477,28 @@ class FitTest : public QObject {
     void helpPages() {
         QFETCH(int, page);
         check([page](GameSession&) { return std::make_unique<HelpPageWindow>(helpPage(page)); });
+    }
+    // The keyboard shortcuts and About stand clear of the page's title strips.
+    void helpCornerButtons_data() { helpPages_data(); }
+    void helpCornerButtons() {
+        QFETCH(QSize, size);
+        QFETCH(int, page);
+        HelpPageWindow w(helpPage(page));
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList found;
+        for (QAbstractButton* button : {w.shortcutsButton(), w.aboutButton()}) {
+            const QRect place(button->mapTo(&w, QPoint(0, 0)), button->size());
+            for (QWidget* other : w.findChildren<QWidget*>()) {
+                auto* painted = dynamic_cast<const PaintsText*>(other);
+                if (!painted || other == button || !other->isVisible()) continue;
+                for (const PaintedText& t : painted->paintedTexts())
+                    if (QRectF(place).intersects(t.box.translated(other->mapTo(&w, QPoint(0, 0)))))
+                        found << QStringLiteral("%1 over \"%2\"").arg(button->text(), t.text);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 
