@@ -184,6 +184,20 @@ def main():
     act(application, "push button", "Levels")
     screen(application, "the levels", ("push button", "Home"))
     act(application, "push button", "Home")
+    act(application, "push button", "UFO Nuvo")
+    act(application, "push button", "Levels")
+    screen(application, "the UFO levels", ("push button", "Home"))
+    act(application, "push button", "Home")
+
+    # The home screen's menus down to Play.
+    act(application, "push button", "Normal Nuvo")
+    act(application, "push button", "Words Normal")
+    screen(application, "the board menu", ("push button", "Horizontal Board"))
+    act(application, "push button", "Horizontal Board")
+    screen(application, "the orientation menu", ("push button", "PLAIN"))
+    act(application, "push button", "PLAIN")
+    screen(application, "the length and Play", ("push button", "Play"))
+    keys("Escape")  # back to the first menu
 
     act(application, "push button", "Normal Nuvo")
     act(application, "push button", "Custom")
