@@ -378,13 +378,12 @@ void Application::openHistory() {
     if (history_ || options_.keepNoHistory || !viewSettings().keepHistory || quitting_) return;
     history_ = std::make_unique<History>(options_.database);
     // Each problem of the file is said once, on standard error and on the home screen.
-    // Standard error's lines carry the program's name already.
-    const auto say = [this](const QString& notice) {
-        addNotice(notice, notice.startsWith(QLatin1String("Lexora: ")) ? notice.mid(8) : notice);
-    };
-    history_->setNoticeHandler(say);
+    // Standard error's lines carry the program's name already; the home screen names it.
+    history_->setNoticeHandler(
+        [this](const QString& notice) { addNotice(QStringLiteral("Lexora: ") + notice, notice); });
     history_->open();
-    store_ = std::make_unique<HistoryStore>(*history_, say);
+    store_ = std::make_unique<HistoryStore>(
+        *history_, [this](const QString& notice) { addNotice(notice, notice); });
     // The window can offer a game left by Home or Quit again, so it stays unfinished.
     routes_->setHistory(store_.get(), true);
     emit historyOpened();

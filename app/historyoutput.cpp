@@ -32,9 +32,8 @@ QString quoted(const QString& text) {
     return QLatin1Char('\'') + escapedForTerminal(text) + QLatin1Char('\'');
 }
 
-// A notice of the history ("Lexora: the history ... .") as one line of ours.
-QString noticeLine(QString notice) {
-    if (notice.startsWith(QLatin1String("Lexora: "))) notice.remove(0, 8);
+// A notice of the history ("the history ... .") as one line of ours.
+QString noticeLine(const QString& notice) {
     return QStringLiteral("lexora: %1\n").arg(escapedForTerminal(notice));
 }
 

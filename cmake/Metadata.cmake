@@ -6,8 +6,8 @@ set(LEXORA_LICENSE GPL-3.0-or-later)
 set(LEXORA_LICENSE_NAME "GNU General Public License, version 3 or any later version")
 set(LEXORA_COPYRIGHT "Copyright 2026 The Lexora developers")
 set(LEXORA_DEVELOPER "The Lexora developers")
-set(LEXORA_HOMEPAGE https://lexora.github.io)
-set(LEXORA_BUGTRACKER https://github.com/lexora/lexora/issues)
+# No homepage or bug tracker address: the project has none it can stand behind yet, and
+# software centres show whatever is given here as a link.
 # The word list's origin, for the About box (the package's copyright file carries its notice).
 get_filename_component(LEXORA_WORD_SOURCE_NAME "${LEXORA_WORD_SOURCE}" NAME)
 set(LEXORA_WORD_CREDIT

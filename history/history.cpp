@@ -485,9 +485,9 @@ void History::say(const QString& notice) {
 History::State History::fail(const QString& notice) {
     db_.reset();
     if (access_ == Access::ReadOnly)
-        say(QStringLiteral("Lexora: %1.").arg(notice));
+        say(QStringLiteral("%1.").arg(notice));
     else
-        say(QStringLiteral("Lexora: %1; playing on without keeping a history.").arg(notice));
+        say(QStringLiteral("%1; playing on without keeping a history.").arg(notice));
     return State::Unavailable;
 }
 
@@ -622,7 +622,7 @@ History::State History::openFile(bool secondTry) {
         db_->lacking = lackingColumns(db_->db);
         if (readOnly) return State::ReadOnly; // a newer version's file reads the same way
         if (userVersion > SchemaVersion) {
-            say(QStringLiteral("Lexora: the history %1 was written by a newer version of "
+            say(QStringLiteral("the history %1 was written by a newer version of "
                                "Lexora; it is shown but nothing is added to it.")
                     .arg(path_));
             return State::ReadOnly; // keeping the read-only connection for the figures
@@ -699,7 +699,7 @@ bool History::moveAside(const QString& why) {
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         if (QFileInfo::exists(path_ + QLatin1String(suffix)))
             QFile::rename(path_ + QLatin1String(suffix), target + QLatin1String(suffix));
-    say(QStringLiteral("Lexora: the history %1 could not be used (%2); it was moved to %3 and a "
+    say(QStringLiteral("the history %1 could not be used (%2); it was moved to %3 and a "
                        "new history begun.")
             .arg(path_, why, target));
     return true;
@@ -714,7 +714,7 @@ bool History::writeFailed(const QString& what, const QSqlError& error) {
         cutJournal();
     }
     state_ = State::Unavailable;
-    say(QStringLiteral("Lexora: %1 could not be kept in the history %2 (%3); playing on without "
+    say(QStringLiteral("%1 could not be kept in the history %2 (%3); playing on without "
                        "keeping a history.")
             .arg(what, path_, reasonOf(sqliteCode(error), error)));
     return false;

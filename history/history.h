@@ -114,7 +114,8 @@ class History {
     static QString refusalOf(const QString& path);
 
     // Called with each one-line notice, once per problem. Without one, notices are kept in
-    // notices() only.
+    // notices() only. A notice is a bare clause ("the history ... could not be used ..."):
+    // whoever shows it puts the speaker's name in front, as its own output needs.
     void setNoticeHandler(std::function<void(const QString&)> handler);
     const QStringList& notices() const { return notices_; }
 

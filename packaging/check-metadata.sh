@@ -3,7 +3,8 @@
 # file (as CMake made it) through appstreamcli with no warning or error (only the pedantic note
 # about capitals in the id is let through), the launcher through desktop-file-validate with
 # nothing to say, a free licence stated the same in LICENSE, the AppStream file and the
-# package's copyright file, and release notes for the version being built.
+# package's copyright file, no address of the project's own, and release notes for the version
+# being built.
 # Usage: packaging/check-metadata.sh SOURCE_DIR METAINFO VERSION
 set -euo pipefail
 source=${1:?usage: $0 SOURCE_DIR METAINFO VERSION}
@@ -31,6 +32,12 @@ grep -q '^License: GPL-3+$' "$source/packaging/copyright" ||
     fail "the copyright file does not say GPL-3+"
 grep -qi 'all rights reserved\|LicenseRef' "$source/packaging/copyright" "$metainfo" &&
     fail "a file still says the work is not free"
+
+# An address a software centre shows as a link must be one the project stands behind; it has
+# none of its own yet, so only the standards' and the licence's own addresses may appear.
+claimed=$(grep -ohE 'https?://[^ "<>]+' "$metainfo" "$source/packaging/copyright" |
+    grep -vE '^https://www\.(debian|gnu)\.org/' || true)
+[ -z "$claimed" ] || fail "addresses nobody has confirmed: $claimed"
 
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release notes for $version"
 releases=$(grep -c '<release ' "$metainfo")

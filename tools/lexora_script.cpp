@@ -35,12 +35,14 @@ int main(int argc, char** argv) {
     }
     // Without --database, a history of the script's own kept in memory: the routes that read
     // the history (daily, continue, stats) play as on a first run, and nothing is written.
-    const auto say = [](const QString& notice) { std::cerr << notice.toStdString() << '\n'; };
+    // The history's notices are bare clauses: they go out under the program's name.
     lexora::History history(database ? QString::fromLocal8Bit(database)
                                      : QStringLiteral(":memory:"));
-    history.setNoticeHandler(say);
+    history.setNoticeHandler(
+        [](const QString& notice) { std::cerr << "Lexora: " << notice.toStdString() << '\n'; });
     history.open();
-    lexora::HistoryStore store(history, say);
+    lexora::HistoryStore store(
+        history, [](const QString& notice) { std::cerr << notice.toStdString() << '\n'; });
     return lexora::script::runScript(std::cin, std::cout, &store);
 #else
     if (!database) return lexora::script::runScript(std::cin, std::cout);

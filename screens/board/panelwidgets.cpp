@@ -1,5 +1,7 @@
 #include "panelwidgets.h"
 
+#include "screens/widgets/accessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +16,7 @@ PanelCheckBox::PanelCheckBox(const QString& caption, QWidget* parent) : QAbstrac
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus); // the typing target keeps the focus
     setCursor(Qt::PointingHandCursor);
+    setOwnerChecked(this);
 }
 
 QSize PanelCheckBox::sizeHint() const {
@@ -30,8 +33,11 @@ QRectF PanelCheckBox::tickBox(const QFont& font) const {
 PaintedText PanelCheckBox::caption(const QFont& font) const {
     const QRectF box = tickBox(font);
     const qreal side = box.width();
-    const QRectF textRect(box.right() + side * 0.3, 0, width() - box.right() - side * 0.3,
-                          height());
+    // The box reaches to the inner edge of the frame around its group; the caption keeps a few
+    // pixels clear of it, which only tells on small windows, where it sets the captions a size
+    // smaller rather than letting them touch the frame's line.
+    const qreal left = box.right() + side * 0.3;
+    const QRectF textRect(left, 0, std::max<qreal>(0, width() - left - CaptionClearance), height());
     // The window sets the captions' one type size so that the longest of them fits.
     return {text(), font, textRect};
 }
@@ -71,13 +77,35 @@ RoundedFrame::RoundedFrame(const QColor& border, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+namespace {
+
+qreal framePen(const QWidget& frame) {
+    return std::max<qreal>(1.0, frame.width() / 160.0);
+}
+
+qreal frameRadius(const QWidget& frame) {
+    return std::min(frame.width(), frame.height()) / 10.0;
+}
+
+} // namespace
+
+QPainterPath RoundedFrame::inside() const {
+    // The line is drawn centred on the rectangle inset by its width: half of it lies inward.
+    const qreal pen = framePen(*this);
+    const qreal in = pen * 1.5;
+    const qreal radius = std::max<qreal>(0, frameRadius(*this) - pen / 2);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), radius, radius);
+    return path;
+}
+
 void RoundedFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal pen = std::max<qreal>(1.0, width() / 160.0);
+    const qreal pen = framePen(*this);
     p.setPen(QPen(border_, pen));
     p.setBrush(Qt::NoBrush);
-    const qreal radius = std::min(width(), height()) / 10.0;
+    const qreal radius = frameRadius(*this);
     p.drawRoundedRect(QRectF(rect()).adjusted(pen, pen, -pen, -pen), radius, radius);
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace lexora {
@@ -28,6 +29,8 @@ class PanelCheckBox : public QAbstractButton, public PaintsText {
     void nextCheckState() override {} // the panel model sets the state
 
   private:
+    // Pixels a caption keeps free at its right end.
+    static constexpr qreal CaptionClearance = 3;
     QRectF tickBox(const QFont& font) const;
     PaintedText caption(const QFont& font) const;
 
@@ -38,6 +41,10 @@ class PanelCheckBox : public QAbstractButton, public PaintsText {
 class RoundedFrame : public QWidget {
   public:
     explicit RoundedFrame(const QColor& border, QWidget* parent = nullptr);
+
+    // The room inside the frame's line, in the frame's own coordinates: what it groups must
+    // stay in here.
+    QPainterPath inside() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -31,10 +31,11 @@ constexpr int NextLeft = 12000;
 constexpr int BackLeft = 13680;
 // Between the left board's caption (page 5) and Home.
 constexpr int ReturnLeft = 3960;
-// The keyboard shortcuts and About, in the top right corner, above every page's notes.
+// The keyboard shortcuts and About, in the top right corner, above every page's notes and
+// clear of the title strips (which end at 11295 on the widest page).
 constexpr int CornerTop = 60;
-const QRect ShortcutsPlace(11040, CornerTop, 2280, 495);
-const QRect AboutPlace(13560, CornerTop, 1455, 495);
+const QRect ShortcutsPlace(11415, CornerTop, 2385, 495);
+const QRect AboutPlace(13920, CornerTop, 1095, 495);
 // The example letters are Times New Roman 26.25 pt; a board cell's size is whole points, and
 // at the design scale 26 and 26.25 points come to the same 35 pixels.
 constexpr int CellPoints = 26;
@@ -161,6 +162,9 @@ HelpPageWindow::HelpPageWindow(const HelpPage& page, QWidget* parent)
     about_->setObjectName(QStringLiteral("aboutButton"));
     about_->setAccessibleName(QStringLiteral("About Lexora"));
     canvas_->place(about_, AboutPlace);
+    // The pair's captions in one size, small enough for "Keyboard shortcuts" to show whole.
+    canvas_->setFitsText(shortcuts_, 1);
+    canvas_->setFitsText(about_, 1);
     connect(about_, &QAbstractButton::clicked, this, [this] {
         AboutBox box(this);
         box.exec();

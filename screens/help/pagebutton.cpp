@@ -20,11 +20,29 @@ PageButton::PageButton(Direction direction, const QString& caption, QWidget* par
     setFocusPolicy(Qt::NoFocus);
 }
 
+int PageButton::bevel() const {
+    // The bevel of the other buttons: one pixel at the 33-pixel design height.
+    return std::max(1, static_cast<int>(std::lround(height() / 33.0)));
+}
+
+qreal PageButton::arrowSide() const {
+    return direction_ == Direction::None ? 0 : std::round(height() * 0.5);
+}
+
+std::vector<PaintedText> PageButton::paintedTexts(const QFont* assumed) const {
+    const int t = bevel();
+    const qreal side = arrowSide();
+    const qreal gap = std::round(side * 0.35);
+    // Inside both bevels, and past the arrow.
+    QRectF room = QRectF(rect()).adjusted(2 * t, 0, -2 * t, 0);
+    room.setLeft(room.left() + side + gap);
+    return {{text(), assumed ? *assumed : font(), room}};
+}
+
 void PageButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    // The bevel of the other buttons: one pixel at the 33-pixel design height.
-    const int t = std::max(1, static_cast<int>(std::lround(height() / 33.0)));
+    const int t = bevel();
     const bool down = isDown();
     const QColor face(0xC0, 0xC0, 0xC0);
     p.fillRect(r, hovered() && !down ? face.lighter(106) : face);
@@ -46,7 +64,7 @@ void PageButton::paintEvent(QPaintEvent*) {
     // on Next, left on Back.
     p.setRenderHint(QPainter::Antialiasing);
     const qreal shift = down ? t : 0;
-    const qreal side = direction_ == Direction::None ? 0 : std::round(height() * 0.5);
+    const qreal side = arrowSide();
     const qreal gap = std::round(side * 0.35);
     const QFontMetricsF fm(font());
     const qreal textWidth = fm.horizontalAdvance(text());
@@ -58,7 +76,7 @@ void PageButton::paintEvent(QPaintEvent*) {
     if (direction_ == Direction::None) {
         p.setFont(font());
         p.setPen(Qt::black);
-        p.drawText(QRectF(r).translated(shift, shift), Qt::AlignCenter, text());
+        p.drawText(paintedTexts().front().box.translated(shift, shift), Qt::AlignCenter, text());
         return;
     }
     QPainterPath arrow;

@@ -62,12 +62,11 @@ QString AboutBox::text() {
                "<p>%2.</p>"
                "<p>%3.<br>Lexora is free software under the %4 (%5): you may share and change "
                "it under its terms. It comes with no warranty.</p>"
-               "<p>Made by %6. The answers come from %7.</p>"
-               "<p><a href=\"%8\">%8</a></p>")
+               "<p>Made by %6. The answers come from %7.</p>")
         .arg(QLatin1String(metadata::Version), QLatin1String(metadata::Summary),
              QLatin1String(metadata::Copyright), QLatin1String(metadata::LicenseName),
              QLatin1String(metadata::License), QLatin1String(metadata::Developer),
-             QLatin1String(metadata::WordCredit), QLatin1String(metadata::Homepage));
+             QLatin1String(metadata::WordCredit));
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
@@ -77,7 +76,6 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     label->setObjectName(QStringLiteral("aboutText"));
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
-    label->setOpenExternalLinks(true);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

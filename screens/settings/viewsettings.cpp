@@ -61,7 +61,7 @@ const SettingRow Rows[] = {
      "Dark draws the boards, the letter row, the statistics and the dialogs on dark colours",
      nullptr, SchemeChoices, [](const ViewSettings& s) { return int(s.scheme); },
      [](ViewSettings& s, int v) { s.scheme = WindowScheme(v); }},
-    {"view", "endBanner", "&Show how each game ended over the board", "endBanner", nullptr,
+    {"view", "endBanner", "&Show how each game ended under the board", "endBanner", nullptr,
      &ViewSettings::endBanner},
     {"view", "letterRow", "Show the &letter row under each board", "letterRow", nullptr,
      &ViewSettings::letterRow},
@@ -515,8 +515,8 @@ QString SettingsDialog::helpText() {
         "orange; Colour-blind safe also underlines them.</p>"
         "<p><b>Colours of the windows</b>: the game's own colours, dark ones, or whichever the "
         "desktop prefers, followed while the game runs.</p>"
-        "<p><b>Show how each game ended</b>: a banner with the result, Share and Statistics when "
-        "a game ends.</p>"
+        "<p><b>Show how each game ended</b>: a row under the board with the result, Share and "
+        "Statistics when a game ends.</p>"
         "<p><b>Letter row</b>: the row of keys under each board, with the best mark each "
         "character has earned.</p>"
         "<p><b>Plain characters</b>: a shared result drawn with #, o and . in place of coloured "

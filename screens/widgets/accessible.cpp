@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* RoleProperty = "lexoraAccessibleRole";
 constexpr const char* MirroredProperty = "lexoraMirroredValue";
+constexpr const char* OwnerCheckedProperty = "lexoraOwnerChecked";
 
 // A widget with a role set by setAccessibleRole().
 class RoleAccessible : public QAccessibleWidget {
@@ -40,6 +41,40 @@ class RoleAccessible : public QAccessibleWidget {
         if (role() == QAccessible::StatusBar) s.readOnly = true;
         return s;
     }
+};
+
+// A check box whose state its owner sets (setOwnerChecked): a screen reader's Toggle is a
+// click, which the owner answers by setting the state its rules give. Qt's own toggle would
+// flip the box's tick behind the owner's back, and the box would show a choice never made.
+class OwnerCheckedAccessible : public QAccessibleWidget {
+  public:
+    explicit OwnerCheckedAccessible(QAbstractButton* box)
+        : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+        return box()->text().simplified();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = box()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) {
+            if (box()->isEnabled()) box()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    QAbstractButton* box() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 // A slider drawn the other way up from its values (setMirroredValue): the value a screen reader
@@ -342,6 +377,9 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* slider = qobject_cast<QAbstractSlider*>(widget);
         slider && slider->property(MirroredProperty).toBool())
         return new MirroredSliderAccessible(slider);
+    if (auto* box = qobject_cast<QAbstractButton*>(widget);
+        box && box->property(OwnerCheckedProperty).toBool())
+        return new OwnerCheckedAccessible(box);
     const QVariant role = widget->property(RoleProperty);
     if (role.isValid())
         return new RoleAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
@@ -363,6 +401,15 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     if (QAccessible::isActive())
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
             made && !dynamic_cast<RoleAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void setOwnerChecked(QAbstractButton* box) {
+    installAccessibleFactory();
+    box->setProperty(OwnerCheckedProperty, true);
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
+            made && !dynamic_cast<OwnerCheckedAccessible*>(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

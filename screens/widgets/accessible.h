@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QString>
 
+class QAbstractButton;
 class QAbstractSlider;
 class QWidget;
 
@@ -15,6 +16,10 @@ namespace lexora {
 // control that is really a button). Its name is its accessible name if set, else its text
 // (a label's or a button's), with surrounding blanks dropped.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// For a check box whose tick its owner sets from its own rules: a screen reader's Toggle clicks
+// it, as the mouse does, so that the owner decides the new state.
+void setOwnerChecked(QAbstractButton* box);
 
 // For a slider drawn the other way up from its values (the top end standing for the
 // minimum's mirror, min + max - position): a screen reader reads and sets the value shown.

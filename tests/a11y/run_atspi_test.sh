@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Runs atspi_play.py against the built game with the real accessibility stack: a private X
-# display (Xvfb picks a free number), the AT-SPI bus and registry on the session bus this
-# script is started under (dbus-run-session, see tests/CMakeLists.txt), and its own
-# XDG_RUNTIME_DIR. Every process it starts is ended by its id when it leaves.
-# Usage: run_atspi_test.sh LEXORA_EXECUTABLE
+# Runs a script of this folder (atspi_play.py unless another is named) against the built game
+# with the real accessibility stack: a private X display (Xvfb picks a free number), the AT-SPI
+# bus and registry on the session bus this script is started under (dbus-run-session, see
+# tests/CMakeLists.txt), and its own XDG_RUNTIME_DIR and HOME (so the game's settings and history
+# are fresh and the player's own are never touched). Every process it starts is ended by its id
+# when it leaves.
+# Usage: run_atspi_test.sh LEXORA_EXECUTABLE [SCRIPT]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 lexora="$1"
+script="${2:-atspi_play.py}"
 
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
-export XDG_RUNTIME_DIR="$runtime"
+mkdir "$runtime/home"
+export XDG_RUNTIME_DIR="$runtime" HOME="$runtime/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 source "$here/../support/private_display.sh"
 cleanup() {
     end_started
@@ -46,7 +51,7 @@ start_with_window "$runtime" "$runtime/game.log" 100 \
 lexora_pid=$game_pid
 xdotool windowfocus --sync "$window"
 
-/usr/bin/python3 "$here/atspi_play.py" || {
+/usr/bin/python3 "$here/$script" || {
     echo "--- the game's own output" >&2
     cat "$runtime/game.log" >&2
     exit 1

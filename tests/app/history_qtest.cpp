@@ -514,6 +514,12 @@ void HistoryTest::badDatabases() {
     QCOMPARE(errors.filter(said).size(), 1);
     QVERIFY(p->home().notice()->isVisible());
     QCOMPARE(p->home().notice()->text(), notice);
+    // Where the games go unrecorded, the statistics say why in one sentence of their own: the
+    // history's reason, not the program's name in the middle of it.
+    if (!records) {
+        const QString why = QString::fromStdString(p->app->routes().statisticsNotice(true));
+        QVERIFY2(why.contains(said) && !why.contains(u"Lexora: "), qPrintable(why));
+    }
     // Nothing to continue in a file that cannot be written.
     QVERIFY(!p->offer().isVisible());
 

@@ -1,6 +1,7 @@
 // Every text of every screen, measured with the real fonts at the window sizes players have:
-// each caption, title, list line and label must fit inside its box, and none may be smaller
-// than 9 pixels. The windows are the program's own, in each state they can show.
+// each caption, title, list line and label must fit inside its box, none may be smaller than
+// 9 pixels, and a text inside a frame keeps clear of its line. The windows are the program's
+// own, in each state they can show.
 #include "screens/board/letterkey.h"
 #include "screens/board/panelwidgets.h"
 #include "screens/help/helppagewindow.h"
@@ -13,6 +14,7 @@
 #include "screens/widgets/twipcanvas.h"
 #include "tests/support/recordingsink.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -36,6 +38,8 @@ constexpr int SmallestTextPixels = 9;
 constexpr qreal Slack = 0.5;
 // What a board keeps between its lowest control and the screen's bottom edge.
 constexpr int LeastBottomMargin = 8;
+// The room a text keeps from the line of the frame it stands in, so that it never touches it.
+constexpr qreal LeastFramePadding = 2;
 
 // Screens players have, and the room a maximised window gets on the smallest of them under a
 // window manager's title bar. A window must take each of these sizes whole: its readable
@@ -148,6 +152,58 @@ QStringList stripOverlaps(BoardWindow& window) {
     return found;
 }
 
+// Where a text's letters lie in its widget: a painted caption is set in one line, centred up
+// and down; a label's lines are placed by its alignment.
+QRectF inkOf(const PaintedText& t) {
+    const QFontMetricsF fm(t.font);
+    const QRectF tight = fm.tightBoundingRect(t.text);
+    const qreal baseline = t.box.top() + (t.box.height() - fm.height()) / 2 + fm.ascent();
+    return {t.box.left() + tight.left(), baseline + tight.top(), tight.width(), tight.height()};
+}
+
+QRectF inkOf(const QLabel& label) {
+    const int m = label.margin();
+    const QRectF box = QRectF(label.contentsRect()).adjusted(m, m, -m, -m);
+    const int wrap = label.wordWrap() ? int(Qt::TextWordWrap) : 0;
+    return QFontMetricsF(label.font())
+        .boundingRect(box, int(label.alignment()) | wrap, label.text());
+}
+
+// The texts standing in a rounded frame that come closer to its line than LeastFramePadding.
+QStringList textsOnTheirFrames(QWidget& window) {
+    QStringList found;
+    std::vector<const RoundedFrame*> frames;
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (auto* frame = dynamic_cast<const RoundedFrame*>(w); frame && frame->isVisible())
+            frames.push_back(frame);
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window)) continue;
+        std::vector<std::pair<QString, QRectF>> inks;
+        if (auto* painted = dynamic_cast<const PaintsText*>(w))
+            for (const PaintedText& t : painted->paintedTexts())
+                inks.emplace_back(t.text, inkOf(t));
+        else if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty())
+            inks.emplace_back(label->text(), inkOf(*label));
+        for (const auto& [text, ink] : inks) {
+            const QRectF there = ink.translated(w->mapTo(&window, QPoint(0, 0)));
+            for (const RoundedFrame* frame : frames) {
+                const QRect around(frame->mapTo(&window, QPoint(0, 0)), frame->size());
+                if (!around.contains(there.center().toPoint())) continue;
+                const QPainterPath inside = frame->inside().translated(around.topLeft());
+                const qreal p = LeastFramePadding;
+                if (!inside.contains(there.adjusted(-p, -p, p, p)))
+                    found << QStringLiteral("\"%1\" at %2,%3 %4 x %5 on its frame's line")
+                                 .arg(text.simplified())
+                                 .arg(there.x())
+                                 .arg(there.y())
+                                 .arg(there.width())
+                                 .arg(there.height());
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class FitTest : public QObject {
@@ -177,6 +233,7 @@ class FitTest : public QObject {
                                          QString::fromLatin1(QTest::currentDataTag())
                                              .replace(QLatin1Char(' '), QLatin1Char('_'))));
         QStringList found = faults(*window);
+        found << textsOnTheirFrames(*window);
         if (auto* board = qobject_cast<BoardWindow*>(window.get())) {
             found << stripOverlaps(*board);
             // A board with a game shows where the player stands.
@@ -420,6 +477,28 @@ class FitTest : public QObject {
     void helpPages() {
         QFETCH(int, page);
         check([page](GameSession&) { return std::make_unique<HelpPageWindow>(helpPage(page)); });
+    }
+    // The keyboard shortcuts and About stand clear of the page's title strips.
+    void helpCornerButtons_data() { helpPages_data(); }
+    void helpCornerButtons() {
+        QFETCH(QSize, size);
+        QFETCH(int, page);
+        HelpPageWindow w(helpPage(page));
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList found;
+        for (QAbstractButton* button : {w.shortcutsButton(), w.aboutButton()}) {
+            const QRect place(button->mapTo(&w, QPoint(0, 0)), button->size());
+            for (QWidget* other : w.findChildren<QWidget*>()) {
+                auto* painted = dynamic_cast<const PaintsText*>(other);
+                if (!painted || other == button || !other->isVisible()) continue;
+                for (const PaintedText& t : painted->paintedTexts())
+                    if (QRectF(place).intersects(t.box.translated(other->mapTo(&w, QPoint(0, 0)))))
+                        found << QStringLiteral("%1 over \"%2\"").arg(button->text(), t.text);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 
