@@ -13,7 +13,8 @@ namespace lexora {
 
 using namespace panel;
 
-OptionsPanel::OptionsPanel(Board& board, int maxLimit) : board_(board), maxLimit_(maxLimit) {
+OptionsPanel::OptionsPanel(Board& board, const ScreenState& screens, int maxLimit)
+    : board_(board), screens_(screens), maxLimit_(maxLimit) {
     visible_.fill(true);
     show(Control::OwnWord, false);
     for (const ControlRow& row : controlTable()) {
@@ -160,7 +161,7 @@ void OptionsPanel::showOwnBox() {
 // Typing belongs to the Start button; a reaction hands the focus back, but never pulls a
 // hidden window forward to do so.
 void OptionsPanel::focusRule() {
-    if (windowOnScreen_) focusStartAlways();
+    if (windowOnScreen()) focusStartAlways();
 }
 
 void OptionsPanel::focusStartAlways() {
@@ -261,7 +262,7 @@ void OptionsPanel::show(ScreenItem item, bool on) {
         screen_[static_cast<std::size_t>(item)] = on;
 }
 
-void OptionsPanel::enterGameScreen() {
+void OptionsPanel::beginPlay() {
     for (const Control c : AllControls)
         show(c, false);
     for (const ScreenItem item :

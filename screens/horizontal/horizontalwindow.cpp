@@ -435,12 +435,12 @@ bool HorizontalWindow::subclassKeyRelease(QObject* target, QKeyEvent* event, boo
 }
 
 void HorizontalWindow::showEvent(QShowEvent* event) {
-    panel_.setWindowOnScreen(true);
+    session_.screens().setHorizontalShown(true);
     BoardWindow::showEvent(event);
 }
 
 void HorizontalWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) panel_.setWindowOnScreen(false);
+    if (!event->spontaneous()) session_.screens().setHorizontalShown(false);
     QWidget::hideEvent(event);
 }
 
