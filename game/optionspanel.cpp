@@ -13,7 +13,7 @@ namespace lexora {
 
 using namespace panel;
 
-OptionsPanel::OptionsPanel(Board& board, const ScreenState& screens, int maxLimit)
+OptionsPanel::OptionsPanel(Board& board, ScreenState& screens, int maxLimit)
     : board_(board), screens_(screens), maxLimit_(maxLimit) {
     visible_.fill(true);
     show(Control::OwnWord, false);
@@ -155,7 +155,7 @@ void OptionsPanel::writeLengthLabels() {
 
 void OptionsPanel::showOwnBox() {
     show(Control::OwnWord, true);
-    if (hooks_.focusOwnBox) hooks_.focusOwnBox();
+    screens_.wantFocus(FocusWanted::OwnWord);
 }
 
 // Typing belongs to the Start button; a reaction hands the focus back, but never pulls a
@@ -165,7 +165,7 @@ void OptionsPanel::focusRule() {
 }
 
 void OptionsPanel::focusStartAlways() {
-    if (hooks_.focusStart) hooks_.focusStart();
+    screens_.wantFocus(FocusWanted::Start);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include "rules/options.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,20 +83,11 @@ class OptionsPanel : public OptionsPort {
     // The shortest word's scroll bar runs from 3 to this.
     static constexpr int MinLengthMax = MinLengthTop;
 
-    // Where the keyboard focus goes on the window that draws the panel; either may be left
-    // empty.
-    struct Hooks {
-        std::function<void()> focusStart;  // keyboard focus to the Start button
-        std::function<void()> focusOwnBox; // keyboard focus into txtOwn
-    };
-
     // board: the horizontal board, whose cell 0 is the legend and whose sample cells the
     // panel writes. screens: where the panel learns whether its window is on screen (the
-    // focus rule never pulls a hidden window forward). maxLimit: the columns a non-word answer
-    // may use, 26 or 20.
-    OptionsPanel(Board& board, const ScreenState& screens, int maxLimit = 26);
-
-    Hooks& hooks() { return hooks_; }
+    // focus rule never pulls a hidden window forward) and asks for the keyboard focus.
+    // maxLimit: the columns a non-word answer may use, 26 or 20.
+    OptionsPanel(Board& board, ScreenState& screens, int maxLimit = 26);
 
     // --- OptionsPort: the games' view of the panel ---
     const GameOptions& options() const override { return options_; }
@@ -227,7 +217,7 @@ class OptionsPanel : public OptionsPort {
     int ownCharFilter(int character);
 
     Board& board_;
-    const ScreenState& screens_;
+    ScreenState& screens_;
     int maxLimit_;
     GameOptions options_;
     std::array<bool, ControlCount> visible_{};
@@ -241,7 +231,6 @@ class OptionsPanel : public OptionsPort {
     bool ownWordFull_ = false;
     int homeLength_ = 3;
     std::array<bool, 11> screen_{}; // by ScreenItem; the legend lives in the board's cell 0
-    Hooks hooks_;
 };
 
 } // namespace lexora

@@ -11,7 +11,14 @@ enum class Screen {
     Quit,       // the orderly end of the program
 };
 
-// Which screen is in front and which windows are on screen: the one owner of those facts. The
+// Where the options panel's reactions want the keyboard on the horizontal window.
+enum class FocusWanted {
+    Start,   // the Start button: typing belongs to it
+    OwnWord, // the own-word box, shown: a start found the own word unfinished
+};
+
+// Which screen is in front, which windows are on screen, and where the keyboard is wanted:
+// the one owner of the window state the game layer decides. The
 // session's routes write what they decide (a start brings the horizontal window forward or
 // hands the game to the vertical board, Home takes the window away); the program and the
 // driver say where a route went as they bring that screen forward, and the windows report a
@@ -33,10 +40,22 @@ class ScreenState {
     bool homeShown() const { return homeShown_; }
     void setHomeShown(bool shown) { homeShown_ = shown; }
 
+    // A request for the keyboard focus, counted: the horizontal window carries out the latest
+    // one it has not seen when it next draws the panel (and drops it while it is hidden, as a
+    // hidden window takes no focus).
+    void wantFocus(FocusWanted where) {
+        focusWanted_ = where;
+        ++focusRequests_;
+    }
+    FocusWanted focusWanted() const { return focusWanted_; }
+    int focusRequests() const { return focusRequests_; }
+
   private:
     Screen front_ = Screen::Horizontal;
     bool horizontalShown_ = true;
     bool homeShown_ = false;
+    FocusWanted focusWanted_ = FocusWanted::Start;
+    int focusRequests_ = 0;
 };
 
 } // namespace lexora

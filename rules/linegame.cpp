@@ -30,8 +30,8 @@ LineGame::StartResult LineGame::start() {
     bool boardCleared = false;
     try {
         hint_.says = HintSays::Question;
-        // The Space bar on the focused Start button also clicks it; the game keeps Space for
-        // itself, so that click is swallowed.
+        // A Space press that also clicks Start (Start takes the typing) is the game's own:
+        // that click is swallowed.
         if (state_.lastKey == KeySpace) {
             state_.lastKey = 0;
             return StartResult::Swallowed;

@@ -140,7 +140,8 @@ class LineGame {
     void clickToken(int token);
     // A click on the hint label.
     void clickHint();
-    // The board's side of Home: score, status line, cells, hint, Start caption, tokens.
+    // The board's side of Home: score, status line, cells, hint, the game no longer set up,
+    // tokens.
     void home();
     // A key went to the Home or Exit button: the click that key may cause is its own, and
     // Home's next click is ignored (see swallowHomeClick).
@@ -155,7 +156,7 @@ class LineGame {
     // Start-up's share of the board: no score, every cell hidden.
     void resetForStartUp();
 
-    // --- what the screen draws ---
+    // --- the game's facts, which the screens draw ---
     const Board& board() const { return board_; }
     const GameState& state() const { return state_; }
     const Hint& hint() const { return hint_; }
@@ -167,7 +168,7 @@ class LineGame {
     bool started() const { return started_; }
     // Some line has a free place the player can type into.
     bool lineOpen() const;
-    // Tokens act only while a game is open on screen.
+    // Tokens act only while a game is open and its options are in play.
     bool tokensActive() const;
     // How many lines have been checked on this board so far, and which line (from 0) the
     // latest check marked: a screen can tell that a check happened and report it.

@@ -48,10 +48,6 @@ Step setMax(int v) {
 
 class PanelTest : public ::testing::Test {
   protected:
-    PanelTest() {
-        panel.hooks().focusStart = [this] { ++focusCalls; };
-    }
-
     void run(const std::vector<Step>& steps) {
         for (const Step& s : steps) {
             switch (s.op) {
@@ -90,7 +86,10 @@ class PanelTest : public ::testing::Test {
     Board board{312, "W"};
     ScreenState screens;
     OptionsPanel panel{board, screens};
-    int focusCalls = 0;
+    // The focus requests the panel made since the last reset.
+    int focusBase = 0;
+    int focusCalls() const { return screens.focusRequests() - focusBase; }
+    void resetFocusCalls() { focusBase = screens.focusRequests(); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -349,11 +348,11 @@ TEST_F(PanelTest, SelectingTheCheckedKindByCommandRunsNothing) {
     const std::string before = script::panelReport(panel);
     panel.runOptionCommand(OptionCommand::SelectWords);
     EXPECT_EQ(script::panelReport(panel), before);
-    EXPECT_EQ(focusCalls, 0);
+    EXPECT_EQ(focusCalls(), 0);
 
     panel.runOptionCommand(OptionCommand::SelectReverseWords);
     EXPECT_EQ(panel.value(C::Reverse), 1);
-    EXPECT_EQ(focusCalls, 0) << "only Reverse changed, and Reverse takes no focus";
+    EXPECT_EQ(focusCalls(), 0) << "only Reverse changed, and Reverse takes no focus";
 }
 
 TEST_F(PanelTest, CommandCodesSetTheirBoxes) {
@@ -426,17 +425,17 @@ TEST_F(PanelTest, FocusGoesToStartOnlyFromReactionsThatTakeItAndOnlyOnScreen) {
     for (const FocusRow& r : {FocusRow{C::AutoIncrement, true, 1},
                               FocusRow{C::AutoIncrement, false, 0}, FocusRow{C::Vertical, true, 0},
                               FocusRow{C::Reverse, true, 0}, FocusRow{C::Plus, true, 1}}) {
-        focusCalls = 0;
+        resetFocusCalls();
         screens.setHorizontalShown(r.onScreen);
         panel.click(r.box);
-        EXPECT_EQ(focusCalls, r.calls) << controlName(r.box) << " on screen " << r.onScreen;
+        EXPECT_EQ(focusCalls(), r.calls) << controlName(r.box) << " on screen " << r.onScreen;
         panel.click(r.box);
     }
     // A drag gives it without asking.
     screens.setHorizontalShown(false);
-    focusCalls = 0;
+    resetFocusCalls();
     panel.scroll(C::MaxLength, 5);
-    EXPECT_GT(focusCalls, 0);
+    EXPECT_GT(focusCalls(), 0);
 }
 
 TEST_F(PanelTest, MaximumReachesHomeScreenLabel) {
@@ -669,11 +668,12 @@ TEST_F(PanelTest, EnterAndEscHideTheOwnBoxAndReturnFocus) {
     for (const char* key : {"{Enter}", "{Esc}"}) {
         panel.click(C::Own);
         panel.ownClick();
-        focusCalls = 0;
+        resetFocusCalls();
         ownType(panel, std::string("AB") + key + "CD");
         EXPECT_FALSE(panel.visible(C::OwnWord)) << key;
         EXPECT_EQ(panel.ownText(), "AB") << "keys after " << key << " reach a hidden box";
-        EXPECT_GT(focusCalls, 0) << key;
+        EXPECT_GT(focusCalls(), 0) << key;
+        EXPECT_EQ(screens.focusWanted(), FocusWanted::Start) << key;
         panel.click(C::Words);
         panel.setOwnText("");
     }
@@ -784,6 +784,7 @@ TEST_F(PanelTest, GameWritesRunTheReactions) {
 
     panel.showOwnBox();
     EXPECT_TRUE(panel.visible(C::OwnWord));
+    EXPECT_EQ(screens.focusWanted(), FocusWanted::OwnWord) << "the keyboard goes into the box";
     EXPECT_TRUE(port.beingEdited());
     port.beginPlay();
     EXPECT_FALSE(port.beingEdited());
