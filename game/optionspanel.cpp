@@ -21,7 +21,6 @@ OptionsPanel::OptionsPanel(Board& board, ScreenState& screens, int maxLimit)
         caption_[index(row.control)] = row.caption;
         tooltip_[index(row.control)] = row.tooltip;
     }
-    screen_.fill(true);
     show(ScreenItem::Legend, true);
 }
 
@@ -252,14 +251,14 @@ void OptionsPanel::runOptionCommand(int code) {
 
 bool OptionsPanel::showing(ScreenItem item) const {
     if (item == ScreenItem::Legend) return board_.at(0).visible;
-    return screen_[static_cast<std::size_t>(item)];
+    return screens_.showing(item);
 }
 
 void OptionsPanel::show(ScreenItem item, bool on) {
     if (item == ScreenItem::Legend)
         board_.at(0).visible = on;
     else
-        screen_[static_cast<std::size_t>(item)] = on;
+        screens_.show(item, on);
 }
 
 void OptionsPanel::beginPlay() {

@@ -40,22 +40,6 @@ enum class OptionCommand {
 // The kinds that have a sample line on the idle board. Own has none.
 enum class SampleKind { Words, Numbers, Alphabet, Extreme };
 
-// Parts of the horizontal window outside the option controls whose visibility the panel's
-// reactions set or test.
-enum class ScreenItem {
-    Legend,         // Label(0), the colour legend: showing exactly while the options screen is up
-    ExitButton,     // cmdQuit
-    KindFrame,      // Shape1: frame around Reverse, the kinds and UFO
-    LengthFrame,    // Shape2: frame around Auto and the length controls
-    MoveFrame,      // Shape3: frame around the move and plus options
-    MinLengthLabel, // lblMin
-    MaxLengthLabel, // lblMax
-    LengthCaption,  // lblWord
-    ScoreKeyHelp,   // lblF5
-    AnswerHelp,     // lblAns
-    PracticeHelp,   // lblHelp
-};
-
 // One key typed into the own-word box: the key code its key-down and key-up carry and the
 // character its key-press carries (0 for keys that type no character, such as Delete).
 struct OwnKey {
@@ -230,7 +214,6 @@ class OptionsPanel : public OptionsPort {
     bool plusGuard_ = false;
     bool ownWordFull_ = false;
     int homeLength_ = 3;
-    std::array<bool, 11> screen_{}; // by ScreenItem; the legend lives in the board's cell 0
 };
 
 } // namespace lexora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace lexora {
 
 // Where play goes after one of the player's routes: the screen the program brings forward.
@@ -11,13 +14,31 @@ enum class Screen {
     Quit,       // the orderly end of the program
 };
 
+// Parts of the horizontal window outside the option controls whose visibility the panel's
+// reactions set or test.
+enum class ScreenItem {
+    Legend,         // Label(0), the colour legend: showing exactly while the options screen is up
+    ExitButton,     // cmdQuit
+    KindFrame,      // Shape1: frame around Reverse, the kinds and UFO
+    LengthFrame,    // Shape2: frame around Auto and the length controls
+    MoveFrame,      // Shape3: frame around the move and plus options
+    MinLengthLabel, // lblMin
+    MaxLengthLabel, // lblMax
+    LengthCaption,  // lblWord
+    ScoreKeyHelp,   // lblF5
+    AnswerHelp,     // lblAns
+    PracticeHelp,   // lblHelp
+};
+inline constexpr std::size_t ScreenItemCount = 11;
+
 // Where the options panel's reactions want the keyboard on the horizontal window.
 enum class FocusWanted {
     Start,   // the Start button: typing belongs to it
     OwnWord, // the own-word box, shown: a start found the own word unfinished
 };
 
-// Which screen is in front, which windows are on screen, and where the keyboard is wanted:
+// Which screen is in front, which windows are on screen, what of the horizontal window's
+// options screen shows, and where the keyboard is wanted:
 // the one owner of the window state the game layer decides. The
 // session's routes write what they decide (a start brings the horizontal window forward or
 // hands the game to the vertical board, Home takes the window away); the program and the
@@ -40,6 +61,12 @@ class ScreenState {
     bool homeShown() const { return homeShown_; }
     void setHomeShown(bool shown) { homeShown_ = shown; }
 
+    // The horizontal window's parts outside the controls, as the panel's reactions set them;
+    // the options screen is up as the window is created. (The legend is the board's cell 0:
+    // the panel keeps it there.)
+    bool showing(ScreenItem item) const { return items_[static_cast<std::size_t>(item)]; }
+    void show(ScreenItem item, bool on) { items_[static_cast<std::size_t>(item)] = on; }
+
     // A request for the keyboard focus, counted: the horizontal window carries out the latest
     // one it has not seen when it next draws the panel (and drops it while it is hidden, as a
     // hidden window takes no focus).
@@ -54,6 +81,8 @@ class ScreenState {
     Screen front_ = Screen::Horizontal;
     bool horizontalShown_ = true;
     bool homeShown_ = false;
+    std::array<bool, ScreenItemCount> items_ = {true, true, true, true, true, true,
+                                                true, true, true, true, true};
     FocusWanted focusWanted_ = FocusWanted::Start;
     int focusRequests_ = 0;
 };
