@@ -105,32 +105,40 @@ Application::Application(const Options& options, MessageSink* messages)
     // The column limit is the display's to decide; start() sets it before anything reads it.
     session_ = std::make_unique<GameSession>(*messages, 26, options.seed);
     routes_ = std::make_unique<Routes>(*session_);
-    home_ = std::make_unique<HomeWindow>(*session_);
+    ScreenRegistry::Wiring wiring;
+    wiring.routeTo = [this](Screen to) { go(to); };
+    wiring.statisticsRequested = [this] { openStatistics(); };
+    wiring.share = [this](ShareGlyphs g) { return routes_->share(g); };
+    wiring.showPage = [this](QWidget& page) { showScreen(page); };
+    wiring.helpHome = [this] { homeFromHelp(); };
+    wiring.helpReturn = [this] { returnFromHelp(); };
+    wiring.quit = [this] { quit(); };
+    screens_ = std::make_unique<ScreenRegistry>(*session_, *this, std::move(wiring));
 
     // Play and Quit: the session has taken the route; its screen comes forward.
-    connect(home_.get(), &HomeWindow::routeTo, this, &Application::go);
+    connect(&home(), &HomeWindow::routeTo, this, &Application::go);
     // Custom: the options panel as it stands.
-    connect(home_.get(), &HomeWindow::customRequested, this, [this] {
+    connect(&home(), &HomeWindow::customRequested, this, [this] {
         horizontalWindow().refresh();
         showScreen(horizontalWindow());
     });
-    connect(home_.get(), &HomeWindow::cellFaceChosen, this, &Application::setCellFace);
-    connect(home_.get(), &HomeWindow::levelsRequested, this, [this] { showScreen(levels()); });
-    connect(home_.get(), &HomeWindow::helpRequested, this, [this](int page) { help().open(page); });
-    connect(home_.get(), &HomeWindow::familyChosen, this, [this](Family family) {
-        if (levels_) levels_->showFamily(family);
+    connect(&home(), &HomeWindow::cellFaceChosen, this, &Application::setCellFace);
+    connect(&home(), &HomeWindow::levelsRequested, this, [this] { showScreen(levels()); });
+    connect(&home(), &HomeWindow::helpRequested, this, [this](int page) { help().open(page); });
+    connect(&home(), &HomeWindow::familyChosen, this, [this](Family family) {
+        if (screens_->builtLevels()) screens_->builtLevels()->showFamily(family);
     });
 
-    connect(home_.get(), &HomeWindow::settingsRequested, this, &Application::openSettings);
-    connect(home_.get(), &HomeWindow::statisticsRequested, this, &Application::openStatistics);
-    connect(home_.get(), &HomeWindow::dailyRequested, this, [this] { playDaily(); });
-    connect(home_.get(), &HomeWindow::gameIdRequested, this, &Application::openGameIdDialog);
+    connect(&home(), &HomeWindow::settingsRequested, this, &Application::openSettings);
+    connect(&home(), &HomeWindow::statisticsRequested, this, &Application::openStatistics);
+    connect(&home(), &HomeWindow::dailyRequested, this, [this] { playDaily(); });
+    connect(&home(), &HomeWindow::gameIdRequested, this, &Application::openGameIdDialog);
     // The statistics from every screen.
     connect(&statisticsKey_, &ProgramKey::triggered, this, &Application::openStatistics);
     qApp->installEventFilter(&statisticsKey_);
-    connect(home_.get(), &HomeWindow::continueGameRequested, this,
+    connect(&home(), &HomeWindow::continueGameRequested, this,
             &Application::continueUnfinishedGame);
-    connect(home_.get(), &HomeWindow::setGameAsideRequested, this,
+    connect(&home(), &HomeWindow::setGameAsideRequested, this,
             &Application::setUnfinishedGameAside);
     // The settings key works on every screen.
     connect(&settingsKey_, &ProgramKey::triggered, this, &Application::openSettings);
@@ -158,6 +166,7 @@ Application::Application(const Options& options, MessageSink* messages)
 Application::~Application() = default;
 
 void Application::go(Screen to) {
+    session_->screens().arrive(to);
     switch (to) {
     case Screen::Same:
         return;
@@ -169,108 +178,66 @@ void Application::go(Screen to) {
         // The home screen opens on its first menu; the screen Home was pressed on goes behind
         // it (from the vertical board, the horizontal window the game came through as well).
         // A levels screen left behind a level's board stays where it is.
-        home_->resetHomeToTopMenu();
-        front_ = home_.get();
-        if (levels_ && sender() == levels_.get()) levels_->hide();
-        if (vertical_) vertical_->hide();
-        if (horizontal_) horizontal_->hide();
+        home().resetHomeToTopMenu();
+        front_ = &home();
+        if (screens_->builtLevels() && sender() == screens_->builtLevels())
+            screens_->builtLevels()->hide();
+        if (screens_->builtVertical()) screens_->builtVertical()->hide();
+        if (screens_->builtHorizontal()) screens_->builtHorizontal()->hide();
         offerUnfinishedGame();
         return;
     case Screen::Horizontal:
         horizontalWindow().refresh();
         showScreen(horizontalWindow());
-        home_->hide();
+        home().hide();
         return;
     case Screen::Vertical:
         // The game is on the vertical board already. The horizontal window, whose panel holds
         // the options it was started with, is drawn up to date and leaves the screen (it was
         // in front only when its own Start handed the game over).
-        if (horizontal_) horizontal_->refresh();
+        if (screens_->builtHorizontal()) screens_->builtHorizontal()->refresh();
         verticalWindow().refresh();
         showScreen(verticalWindow());
-        home_->hide();
-        if (horizontal_) horizontal_->hide();
+        home().hide();
+        if (screens_->builtHorizontal()) screens_->builtHorizontal()->hide();
         return;
     }
 }
 
-HorizontalWindow& Application::horizontalWindow() {
-    if (!horizontal_) {
-        horizontal_ = std::make_unique<HorizontalWindow>(*session_);
-        if (!cellFace_.isEmpty()) horizontal_->setCellFace(cellFace_);
-        // Start with Vertical set (the vertical board), Home, Exit.
-        connect(horizontal_.get(), &HorizontalWindow::routeTo, this, &Application::go);
-        connect(horizontal_.get(), &BoardWindow::statisticsRequested, this,
-                &Application::openStatistics);
-        horizontal_->setShareSource([this](ShareGlyphs g) { return routes_->share(g); });
+void Application::homeFromHelp() {
+    // Home on a page opened with F1 over a board or the levels is that screen's Home.
+    QWidget* caller = std::exchange(helpCaller_, nullptr);
+    screens_->builtHelp()->setReturnTo({});
+    if (caller && caller == screens_->builtHorizontal()) {
+        screens_->builtHorizontal()->pressHome();
+    } else if (caller && caller == screens_->builtVertical()) {
+        screens_->builtVertical()->pressHome();
+    } else if (caller && caller == screens_->builtLevels()) {
+        screens_->builtLevels()->homeClick();
+    } else {
+        home().resetHomeToTopMenu();
     }
-    return *horizontal_;
-}
-
-VerticalWindow& Application::verticalWindow() {
-    if (!vertical_) {
-        vertical_ = std::make_unique<VerticalWindow>(*session_);
-        if (!cellFace_.isEmpty()) vertical_->setCellFace(cellFace_);
-        connect(vertical_.get(), &VerticalWindow::routeTo, this, &Application::go);
-        connect(vertical_.get(), &BoardWindow::statisticsRequested, this,
-                &Application::openStatistics);
-        vertical_->setShareSource([this](ShareGlyphs g) { return routes_->share(g); });
-    }
-    return *vertical_;
-}
-
-LevelsWindow& Application::levels() {
-    if (!levels_) {
-        levels_ = std::make_unique<LevelsWindow>(*session_);
-        levels_->showFamily(session_->family());
-        // A level's game (its board comes forward, this screen stays behind it), Home.
-        connect(levels_.get(), &LevelsWindow::routeTo, this, &Application::go);
-    }
-    return *levels_;
-}
-
-HelpNavigator& Application::help() {
-    if (!help_) {
-        help_ = std::make_unique<HelpNavigator>([this](QWidget& page) { showScreen(page); });
-        connect(help_.get(), &HelpNavigator::homeRequested, this, [this] {
-            // Home on a page opened with F1 over a board or the levels is that screen's Home.
-            QWidget* caller = std::exchange(helpCaller_, nullptr);
-            help_->setReturnTo({});
-            if (caller && caller == horizontal_.get()) {
-                horizontal_->pressHome();
-            } else if (caller && caller == vertical_.get()) {
-                vertical_->pressHome();
-            } else if (caller && caller == levels_.get()) {
-                levels_->homeClick();
-            } else {
-                home_->resetHomeToTopMenu();
-            }
-            front_ = home_.get();
-            offerUnfinishedGame();
-        });
-        connect(help_.get(), &HelpNavigator::returnRequested, this, &Application::returnFromHelp);
-        connect(help_.get(), &HelpNavigator::quitRequested, this, &Application::quit);
-    }
-    return *help_;
+    front_ = &home();
+    offerUnfinishedGame();
 }
 
 void Application::start() {
     OptionsPanel& panel = session_->panel();
     // The horizontal window is never on screen during start-up (it is built the first time a
     // game or the panel needs it); the panel's focus rule must know that.
-    if (horizontal_) horizontal_->hide();
-    panel.setWindowOnScreen(false);
+    if (screens_->builtHorizontal()) screens_->builtHorizontal()->hide();
+    session_->screens().setHorizontalShown(false);
 
     // The display decides how many columns a non-word answer may use.
     display_.setUpDisplay();
     panel.setMaxLimit(display_.columnLimit());
 
     // From here on the home screen is what the player sees.
-    showScreen(*home_);
-    home_->layOutHome();
+    showScreen(home());
+    home().layOutHome();
 
     session_->startUp();
-    if (horizontal_) horizontal_->refresh();
+    if (screens_->builtHorizontal()) screens_->builtHorizontal()->refresh();
 
     // The word list is read once, for both boards, last. Without it the home screen and the
     // panel work, a game that needs a word says it cannot load one, and the home screen says
@@ -310,7 +277,7 @@ void Application::start() {
 }
 
 void Application::watchForFirstFrame() {
-    firstFrameWatch_ = std::make_unique<FirstFrameWatch>(*home_, [this] {
+    firstFrameWatch_ = std::make_unique<FirstFrameWatch>(home(), [this] {
         emit firstFrameShown();
         if (quitting_) return;
         // SQLite's driver and the file cost more than the first frame can spare: the history
@@ -327,15 +294,9 @@ void Application::watchForFirstFrame() {
                               QStringLiteral("the game id %1 could not be played: %2")
                                   .arg(options_.gameId, problem));
             });
-        if (options_.prepareScreensWhenIdle) {
-            idleWork_.push_back([this] { prepareScreen(horizontalWindow()); });
-            idleWork_.push_back([this] { prepareScreen(verticalWindow()); });
-            idleWork_.push_back([this] { prepareScreen(levels()); });
-            for (int page = 5; page <= 9; ++page)
-                idleWork_.push_back([this, page] {
-                    if (QWidget* window = help().page(page)) prepareScreen(*window);
-                });
-        }
+        if (options_.prepareScreensWhenIdle)
+            for (std::function<void()>& piece : screens_->preparations())
+                idleWork_.push_back(std::move(piece));
         std::reverse(idleWork_.begin(), idleWork_.end());
         QTimer::singleShot(0, this, &Application::doIdleWork);
     });
@@ -363,17 +324,6 @@ void Application::doIdleWork() {
     QTimer::singleShot(0, this, &Application::doIdleWork);
 }
 
-void Application::prepareScreen(QWidget& window) {
-    if (window.isVisible()) return;
-    // What showing it would do before its first paint: polish every widget, size it for the
-    // screen as showScreen() does, and lay it out (rendering a hidden window sends the resize
-    // events and activates its layouts); the fonts and glyphs it paints with are loaded on the
-    // way.
-    fitToScreen(window);
-    QImage scratch(window.size(), QImage::Format_ARGB32_Premultiplied);
-    window.render(&scratch);
-}
-
 void Application::openHistory() {
     if (history_ || options_.keepNoHistory || !viewSettings().keepHistory || quitting_) return;
     history_ = std::make_unique<History>(options_.database);
@@ -399,7 +349,7 @@ void Application::setKeepingHistory(bool keep) {
     // The game being played, if any, stays as it was last saved: the player gets it back when
     // the history is kept again.
     routes_->setHistory(nullptr);
-    home_->withdrawResumeOffer();
+    home().withdrawResumeOffer();
     store_.reset();
     history_.reset();
     emit historyClosed();
@@ -407,7 +357,7 @@ void Application::setKeepingHistory(bool keep) {
 
 void Application::offerUnfinishedGame() {
     if (!history_ || quitting_) {
-        home_->withdrawResumeOffer();
+        home().withdrawResumeOffer();
         return;
     }
     std::string notice;
@@ -417,10 +367,10 @@ void Application::offerUnfinishedGame() {
                   QStringLiteral("the unfinished game in %1 could not be read; it was set aside")
                       .arg(history_->path()));
     if (!offer) {
-        home_->withdrawResumeOffer();
+        home().withdrawResumeOffer();
         return;
     }
-    home_->resumeOffer()->offer(
+    home().resumeOffer()->offer(
         QString::fromStdString(offer->description + ". " + offer->setAside));
 }
 
@@ -432,12 +382,12 @@ void Application::continueUnfinishedGame() {
             QString::fromStdString(route.notice),
             QString::fromStdString(route.noticeDetail.empty() ? route.notice : route.noticeDetail));
     if (route.to == Screen::Same) {
-        home_->withdrawResumeOffer();
-        home_->refresh();
+        home().withdrawResumeOffer();
+        home().refresh();
         offerUnfinishedGame();
         return;
     }
-    home_->withdrawResumeOffer();
+    home().withdrawResumeOffer();
     showRoute(route, false);
 }
 
@@ -536,7 +486,7 @@ void Application::showRoute(const RouteResult& route, bool alone) {
         go(Screen::Vertical);
     } else if (route.to == Screen::Horizontal) {
         go(Screen::Horizontal);
-        if (alone && vertical_) vertical_->hide();
+        if (alone && screens_->builtVertical()) screens_->builtVertical()->hide();
     } else {
         go(route.to);
         return;
@@ -552,12 +502,12 @@ void Application::showRoute(const RouteResult& route, bool alone) {
 void Application::addNotice(const QString& forPlayer, const QString& forStandardError) {
     std::fprintf(stderr, "lexora: %s\n", qPrintable(forStandardError));
     notices_ << forPlayer;
-    home_->setNotice(notices_.join(u'\n'));
+    home().setNotice(notices_.join(u'\n'));
 }
 
 void Application::bringToFront() {
     if (quitting_) return;
-    QWidget* window = front_ && front_->isVisible() ? front_ : home_.get();
+    QWidget* window = front_ && front_->isVisible() ? front_ : &home();
     if (window->isMinimized())
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
@@ -582,13 +532,7 @@ void Application::quit() {
     display_.taskBarVisible(true);
     // No file is open by now: the word list was read and closed at start-up.
     if (stats_) stats_->hide();
-    for (QWidget* w :
-         {static_cast<QWidget*>(home_.get()), static_cast<QWidget*>(horizontal_.get()),
-          static_cast<QWidget*>(vertical_.get()), static_cast<QWidget*>(levels_.get())})
-        if (w) w->hide();
-    if (help_)
-        for (int page = 5; page <= 9; ++page)
-            if (QWidget* w = help_->page(page)) w->hide();
+    screens_->hideAll();
     emit finished();
 }
 
@@ -602,8 +546,8 @@ void Application::openSettings() {
         applyViewSettings(chosen);
         if (chosen.keepHistory != wasKeeping) setKeepingHistory(chosen.keepHistory);
         session_->setModes({chosen.hardMode, chosen.strictMode});
-        if (horizontal_) horizontal_->refresh();
-        if (vertical_) vertical_->refresh();
+        if (screens_->builtHorizontal()) screens_->builtHorizontal()->refresh();
+        if (screens_->builtVertical()) screens_->builtVertical()->refresh();
         QString problem;
         chosen.save(&problem);
         return problem;
@@ -620,54 +564,37 @@ void Application::openHelpFromKey() {
     }
     QWidget* caller = front_;
     if (!caller || !caller->isVisible()) return;
-    const HelpFrom from = caller == horizontal_.get() ? HelpFrom::HorizontalBoard
-                          : caller == vertical_.get() ? HelpFrom::VerticalBoard
-                          : caller == levels_.get()   ? HelpFrom::Levels
-                                                      : HelpFrom::Menu;
-    const HelpRoute route =
-        routes_->help(from, from == HelpFrom::HorizontalBoard && horizontal_->game().started());
+    const HelpFrom from = caller == screens_->builtHorizontal() ? HelpFrom::HorizontalBoard
+                          : caller == screens_->builtVertical() ? HelpFrom::VerticalBoard
+                          : caller == screens_->builtLevels()   ? HelpFrom::Levels
+                                                                : HelpFrom::Menu;
+    const HelpRoute route = routes_->help(from, from == HelpFrom::HorizontalBoard &&
+                                                    screens_->builtHorizontal()->game().started());
     const int page = firstHelpPage(route.family);
     helpCaller_ = caller;
     help().setReturnTo(QString::fromStdString(route.returnTo));
     caller->hide();
-    help_->open(page);
+    screens_->builtHelp()->open(page);
 }
 
 void Application::returnFromHelp() {
     QWidget* caller = std::exchange(helpCaller_, nullptr);
     help().setReturnTo({});
-    const int page = help_->visiblePage();
+    const int page = screens_->builtHelp()->visiblePage();
     if (caller) showScreen(*caller);
-    if (page != 0) help_->page(page)->hide();
+    if (page != 0) screens_->builtHelp()->page(page)->hide();
 }
 
 void Application::setCellFace(const QString& faceName) {
-    cellFace_ = faceName;
-    if (horizontal_) horizontal_->setCellFace(faceName);
-    if (vertical_) vertical_->setCellFace(faceName);
+    screens_->setCellFace(faceName);
 }
 
 void Application::showScreen(QWidget& window) {
     front_ = &window;
-    fitToScreen(window);
+    ScreenRegistry::fitToScreen(window);
     window.showMaximized();
     window.raise();
     window.activateWindow();
-}
-
-void Application::fitToScreen(QWidget& window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size();
-        // A window's minimum keeps its smallest text readable; on a screen smaller than that
-        // minimum (800 x 600) the whole window on screen matters more, so it may go below.
-        const QSize least = window.minimumSizeHint();
-        if (least.width() > room.width() || least.height() > room.height())
-            window.setMinimumSize(least.scaled(room, Qt::KeepAspectRatio));
-        // A window still maximised on screen (the levels behind a board) keeps the size the
-        // window manager gave it: asked for the whole screen, it would be laid out for that
-        // while the manager keeps it maximised below its title bar.
-        if (!(window.isVisible() && window.isMaximized())) window.resize(room);
-    }
 }
 
 } // namespace lexora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screenregistry.h"
 #include "game/routes.h"
 #include "game/session.h"
 #include "history/history.h"
@@ -74,13 +75,13 @@ class Application : public QObject {
 
     GameSession& session() { return *session_; }
     // The board windows, built the first time a game or the panel needs them.
-    HorizontalWindow& horizontalWindow();
-    VerticalWindow& verticalWindow();
-    HomeWindow& home() { return *home_; }
+    HorizontalWindow& horizontalWindow() { return screens_->horizontal(); }
+    VerticalWindow& verticalWindow() { return screens_->vertical(); }
+    HomeWindow& home() { return screens_->home(); }
     // The levels screen and the help pages are built the first time they are asked for, so
     // that start-up pays only for the screens it shows.
-    LevelsWindow& levels();
-    HelpNavigator& help();
+    LevelsWindow& levels() { return screens_->levels(); }
+    HelpNavigator& help() { return screens_->help(); }
     const DisplaySetup& display() const { return display_; }
     // The player's history, opened after the first frame (historyOpened); null before that
     // and when no history is kept this run. The routes keep the games in it from then on.
@@ -143,14 +144,12 @@ class Application : public QObject {
 
   private:
     void showScreen(QWidget& window);
-    // The size showScreen() gives a window on this screen.
-    void fitToScreen(QWidget& window);
     void addNotice(const QString& forPlayer, const QString& forStandardError);
     void watchForFirstFrame();
     // What the first frame does not need, one piece an event-loop turn.
     void doIdleWork();
-    // Builds what showing `window` builds, without showing it.
-    void prepareScreen(QWidget& window);
+    // Home on a help page: on a page F1 opened over a board or the levels, that screen's Home.
+    void homeFromHelp();
 
     Options options_;
     QWidget* front_ = nullptr;
@@ -158,13 +157,9 @@ class Application : public QObject {
     std::unique_ptr<DisplayPlatform> ownDisplay_;
     DisplaySetup display_;
     std::unique_ptr<GameSession> session_;
-    std::unique_ptr<HorizontalWindow> horizontal_;
-    std::unique_ptr<VerticalWindow> vertical_;
-    std::unique_ptr<HomeWindow> home_;
-    std::unique_ptr<LevelsWindow> levels_;
-    std::unique_ptr<HelpNavigator> help_;
+    // Every screen, built in one place; after the session, which they hold.
+    std::unique_ptr<ScreenRegistry> screens_;
     bool quitting_ = false;
-    QString cellFace_; // the face the home screen chose, for board windows built later
     ProgramKey settingsKey_{ProgramAction::Settings};
     ProgramKey helpKey_{ProgramAction::Help};
     ProgramKey statisticsKey_{ProgramAction::Statistics};

@@ -89,7 +89,7 @@ void HomeMenu::setCellFace(const std::string& face) {
 }
 
 void HomeMenu::hideScreen() {
-    onScreen_ = false;
+    session_.screens().setHomeShown(false);
     if (hooks_.hideScreen) hooks_.hideScreen();
 }
 
@@ -102,7 +102,7 @@ void HomeMenu::resetHomeToTopMenu() {
     show(HomeItem::Quit, true);
     show({HomeItem::Home, HomeItem::Levels, HomeItem::HowToPlay}, false);
     background_ = HomeGrey;
-    onScreen_ = true;
+    session_.screens().setHomeShown(true);
     if (hooks_.bringToFront) hooks_.bringToFront();
 }
 

@@ -155,8 +155,8 @@ class HomeMenu {
     std::optional<HomeStage> stage() const;
     std::uint32_t background() const { return background_; }
     int shownLength() const { return session_.panel().homeLength(); }
-    bool onScreen() const { return onScreen_; }
-    void setOnScreen(bool on) { onScreen_ = on; }
+    // The home screen is on screen, as the screens' one owner has it.
+    bool onScreen() const { return session_.screens().homeShown(); }
     Family family() const { return session_.family(); }
 
   private:
@@ -179,7 +179,6 @@ class HomeMenu {
     GameSession& session_;
     std::array<bool, HomeItemCount> visible_{};
     std::uint32_t background_ = HomeGrey;
-    bool onScreen_ = false;
     Hooks hooks_;
 };
 

@@ -13,14 +13,14 @@ namespace lexora {
 
 using namespace panel;
 
-OptionsPanel::OptionsPanel(Board& board, int maxLimit) : board_(board), maxLimit_(maxLimit) {
+OptionsPanel::OptionsPanel(Board& board, ScreenState& screens, int maxLimit)
+    : board_(board), screens_(screens), maxLimit_(maxLimit) {
     visible_.fill(true);
     show(Control::OwnWord, false);
     for (const ControlRow& row : controlTable()) {
         caption_[index(row.control)] = row.caption;
         tooltip_[index(row.control)] = row.tooltip;
     }
-    screen_.fill(true);
     show(ScreenItem::Legend, true);
 }
 
@@ -154,17 +154,17 @@ void OptionsPanel::writeLengthLabels() {
 
 void OptionsPanel::showOwnBox() {
     show(Control::OwnWord, true);
-    if (hooks_.focusOwnBox) hooks_.focusOwnBox();
+    screens_.wantFocus(FocusWanted::OwnWord);
 }
 
 // Typing belongs to the Start button; a reaction hands the focus back, but never pulls a
 // hidden window forward to do so.
 void OptionsPanel::focusRule() {
-    if (windowOnScreen_) focusStartAlways();
+    if (windowOnScreen()) focusStartAlways();
 }
 
 void OptionsPanel::focusStartAlways() {
-    if (hooks_.focusStart) hooks_.focusStart();
+    screens_.wantFocus(FocusWanted::Start);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,17 +251,17 @@ void OptionsPanel::runOptionCommand(int code) {
 
 bool OptionsPanel::showing(ScreenItem item) const {
     if (item == ScreenItem::Legend) return board_.at(0).visible;
-    return screen_[static_cast<std::size_t>(item)];
+    return screens_.showing(item);
 }
 
 void OptionsPanel::show(ScreenItem item, bool on) {
     if (item == ScreenItem::Legend)
         board_.at(0).visible = on;
     else
-        screen_[static_cast<std::size_t>(item)] = on;
+        screens_.show(item, on);
 }
 
-void OptionsPanel::enterGameScreen() {
+void OptionsPanel::beginPlay() {
     for (const Control c : AllControls)
         show(c, false);
     for (const ScreenItem item :

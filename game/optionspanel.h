@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/controls.h"
+#include "game/screenstate.h"
 #include "rules/board.h"
 #include "rules/geometry.h"
 #include "rules/keys.h"
 #include "rules/options.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,22 +40,6 @@ enum class OptionCommand {
 // The kinds that have a sample line on the idle board. Own has none.
 enum class SampleKind { Words, Numbers, Alphabet, Extreme };
 
-// Parts of the horizontal window outside the option controls whose visibility the panel's
-// reactions set or test.
-enum class ScreenItem {
-    Legend,         // Label(0), the colour legend: showing exactly while the options screen is up
-    ExitButton,     // cmdQuit
-    KindFrame,      // Shape1: frame around Reverse, the kinds and UFO
-    LengthFrame,    // Shape2: frame around Auto and the length controls
-    MoveFrame,      // Shape3: frame around the move and plus options
-    MinLengthLabel, // lblMin
-    MaxLengthLabel, // lblMax
-    LengthCaption,  // lblWord
-    ScoreKeyHelp,   // lblF5
-    AnswerHelp,     // lblAns
-    PracticeHelp,   // lblHelp
-};
-
 // One key typed into the own-word box: the key code its key-down and key-up carry and the
 // character its key-press carries (0 for keys that type no character, such as Delete).
 struct OwnKey {
@@ -76,25 +60,18 @@ struct OwnKey {
 // same reactions as a player's change.
 //
 // The panel is created as the window is: Words and All Blank checked, lengths 3 and 3, the
-// longest-word Max 14, the options screen up and the window on screen. A program that starts
-// with its window hidden says so with setWindowOnScreen(false).
+// longest-word Max 14 and the options screen up. Whether its window is on screen it reads from
+// the screens' one owner.
 class OptionsPanel : public OptionsPort {
   public:
     // The shortest word's scroll bar runs from 3 to this.
     static constexpr int MinLengthMax = MinLengthTop;
 
-    // Where the keyboard focus goes on the window that draws the panel; either may be left
-    // empty.
-    struct Hooks {
-        std::function<void()> focusStart;  // keyboard focus to the Start button
-        std::function<void()> focusOwnBox; // keyboard focus into txtOwn
-    };
-
     // board: the horizontal board, whose cell 0 is the legend and whose sample cells the
-    // panel writes. maxLimit: the columns a non-word answer may use, 26 or 20.
-    explicit OptionsPanel(Board& board, int maxLimit = 26);
-
-    Hooks& hooks() { return hooks_; }
+    // panel writes. screens: where the panel learns whether its window is on screen (the
+    // focus rule never pulls a hidden window forward) and asks for the keyboard focus.
+    // maxLimit: the columns a non-word answer may use, 26 or 20.
+    OptionsPanel(Board& board, ScreenState& screens, int maxLimit = 26);
 
     // --- OptionsPort: the games' view of the panel ---
     const GameOptions& options() const override { return options_; }
@@ -109,8 +86,11 @@ class OptionsPanel : public OptionsPort {
     void setOwnText(const std::string& text) override;
     // txtOwn shown, and the keyboard in it: a start found the own word unfinished.
     void showOwnBox();
-    void enterGameScreen() override;
-    bool panelOnScreen() const override { return showing(ScreenItem::KindFrame); }
+    // A game takes the options into play: every control and the panel's frames, labels and
+    // Exit button leave the screen.
+    void beginPlay() override;
+    // While the frame around the kinds shows, the player can still change the options.
+    bool beingEdited() const override { return showing(ScreenItem::KindFrame); }
 
     // --- the player and the other screens ---
     // A player's click on a check box: ignored while the box is hidden; otherwise the value
@@ -159,8 +139,7 @@ class OptionsPanel : public OptionsPort {
     void applyLengthRules();
 
     // --- screen state ---
-    bool windowOnScreen() const { return windowOnScreen_; }
-    void setWindowOnScreen(bool on) { windowOnScreen_ = on; }
+    bool windowOnScreen() const { return screens_.horizontalShown(); }
     bool showing(ScreenItem item) const;
     void setMaxLimit(int limit) { maxLimit_ = limit; }
     // The longest length as the home screen shows it (lblLength): every change of vsbMax
@@ -222,6 +201,7 @@ class OptionsPanel : public OptionsPort {
     int ownCharFilter(int character);
 
     Board& board_;
+    ScreenState& screens_;
     int maxLimit_;
     GameOptions options_;
     std::array<bool, ControlCount> visible_{};
@@ -233,10 +213,7 @@ class OptionsPanel : public OptionsPort {
     bool moveGuard_ = false;
     bool plusGuard_ = false;
     bool ownWordFull_ = false;
-    bool windowOnScreen_ = true;
     int homeLength_ = 3;
-    std::array<bool, 11> screen_{}; // by ScreenItem; the legend lives in the board's cell 0
-    Hooks hooks_;
 };
 
 } // namespace lexora

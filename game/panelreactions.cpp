@@ -238,7 +238,7 @@ void OptionsPanel::maxLengthChanged(bool scrolled) {
     showMaxLabel();
     if (options_.maxLength < options_.minLength) setMaxLength(options_.minLength);
     if (options_.maxLength <= ClueLimit) {
-        if (scrolled || (showing(ScreenItem::ExitButton) && windowOnScreen_))
+        if (scrolled || (showing(ScreenItem::ExitButton) && windowOnScreen()))
             show(Control::AllBlank, true);
     } else {
         setCheck(Control::AllBlank, true);

@@ -11,7 +11,7 @@ GameSession::GameSession(MessageSink& messages, int maxLimit, std::unique_ptr<Ra
     : messages_(messages), random_(std::move(random)),
       horizontal_(LineGame::Kind::Horizontal, panel_, messages_, capture_, words_),
       vertical_(LineGame::Kind::Vertical, panel_, messages_, capture_, words_),
-      panel_(horizontal_.board_, maxLimit) {}
+      panel_(horizontal_.board_, screens_, maxLimit) {}
 
 GameSession::GameSession(MessageSink& messages, int maxLimit, std::uint64_t seed)
     : GameSession(messages, maxLimit, std::make_unique<SeededRandom>(seed)) {}
@@ -32,13 +32,13 @@ Screen GameSession::pressStart() {
         return Screen::Same;
     case StartRoute::Vertical:
         // The horizontal window leaves the screen; the vertical board takes the game.
-        panel_.setWindowOnScreen(false);
+        screens_.setHorizontalShown(false);
         startVertical();
         return Screen::Vertical;
     case StartRoute::Horizontal:
         break;
     }
-    panel_.setWindowOnScreen(true);
+    screens_.setHorizontalShown(true);
     active_ = &horizontal_;
     startOn(horizontal_);
     return Screen::Horizontal;
@@ -51,7 +51,7 @@ LineGame::StartResult GameSession::startVertical() {
 
 Screen GameSession::playChosenGame() {
     // The window comes forward first, so that the game's start finds it on screen.
-    panel_.setWindowOnScreen(true);
+    screens_.setHorizontalShown(true);
     levelInPlay_ = 0;
     const Screen to = pressStart();
     return to == Screen::Same ? Screen::Horizontal : to;
@@ -112,7 +112,7 @@ Screen GameSession::homeFromHorizontal() {
     levelInPlay_ = 0;
     horizontal_.home();
     panel_.returnHome();
-    panel_.setWindowOnScreen(false);
+    screens_.setHorizontalShown(false);
     return Screen::Home;
 }
 
@@ -169,7 +169,7 @@ CarriedState GameSession::carriedOf(const LineGame& game) const {
     CarriedState c;
     c.score = game.state_.score;
     c.tokens = game.tokens_;
-    c.hintVisible = game.hint_.visible;
+    c.hintVisible = game.hint_.offered;
     c.increment = game.state_.increment;
     c.lastKey = game.state_.lastKey;
     c.checkedLine = game.state_.checkedLine;
@@ -179,7 +179,7 @@ CarriedState GameSession::carriedOf(const LineGame& game) const {
 void GameSession::putCarried(LineGame& game, const CarriedState& c) {
     game.state_.score = c.score;
     game.tokens_ = c.tokens;
-    game.hint_.visible = c.hintVisible;
+    game.hint_.offered = c.hintVisible;
     game.state_.increment = c.increment;
     game.state_.lastKey = c.lastKey;
     game.state_.checkedLine = c.checkedLine;
@@ -332,7 +332,7 @@ std::optional<std::string> GameSession::resume(const GameRecord& record) {
     LineGame& game = gameOn(record.board);
     panel_.record() = record.options;
     panel_.setMaxLimit(record.maxLimit);
-    panel_.setWindowOnScreen(record.board == LineGame::Kind::Horizontal);
+    screens_.setHorizontalShown(record.board == LineGame::Kind::Horizontal);
     family_ = record.family;
     active_ = &game;
     putCarried(game, record.carried);
@@ -439,7 +439,7 @@ std::optional<std::string> GameSession::startIdentity(const GameIdentity& identi
     // The options go in as they are, without the panel's reactions, exactly as a resumed
     // game's do: the identity already holds what the reactions made of them.
     panel_.record() = optionsOf(identity, panel_.options());
-    panel_.setWindowOnScreen(!vertical);
+    screens_.setHorizontalShown(!vertical);
     family_ = identity.family;
     active_ = &game;
     // A Space pending on the board would swallow this start: the player asked for the game.

@@ -7,6 +7,7 @@
 #include "game/optionspanel.h"
 #include "game/record.h"
 #include "game/recordid.h"
+#include "game/screenstate.h"
 #include "rules/linegame.h"
 #include "rules/random.h"
 #include "rules/start.h"
@@ -21,15 +22,6 @@
 namespace lexora {
 
 struct GameIdentity;
-
-// Where play goes after one of the player's routes: the screen the program brings forward.
-enum class Screen {
-    Same,       // nothing moves: play stays on the screen in front
-    Home,       // the home screen, on its first menu
-    Horizontal, // the horizontal window (its options panel or its board)
-    Vertical,   // the vertical board
-    Quit,       // the orderly end of the program
-};
 
 // Hands out another source's draws, keeping a copy of each while asked to: a start's draws
 // become part of its game's record.
@@ -65,6 +57,9 @@ class GameSession {
     MessageSink& messages() { return messages_; }
     WordList& words() { return words_; }
     const WordList& words() const { return words_; }
+    // Which screen is in front and which windows are on screen.
+    ScreenState& screens() { return screens_; }
+    const ScreenState& screens() const { return screens_; }
     OptionsPanel& panel() { return panel_; }
     const OptionsPanel& panel() const { return panel_; }
     LineGame& horizontal() { return horizontal_; }
@@ -187,6 +182,7 @@ class GameSession {
     std::unique_ptr<RandomSource> random_;
     CapturingRandom capture_{*random_};
     WordList words_;
+    ScreenState screens_;
     LineGame horizontal_;
     LineGame vertical_;
     // Built after the games, whose references to it it only stores: it writes the horizontal

@@ -10,17 +10,8 @@ Board::Board(int lastIndex, const std::string& initialLetter)
         c.letter = initialLetter;
 }
 
-Cell& Board::at(int index) {
-    if (!contains(index))
-        throw RuleFailure("cell index " + std::to_string(index) + " outside the board");
-    ++revision_;
-    return cells_[static_cast<std::size_t>(index)];
-}
-
-const Cell& Board::at(int index) const {
-    if (!contains(index))
-        throw RuleFailure("cell index " + std::to_string(index) + " outside the board");
-    return cells_[static_cast<std::size_t>(index)];
+void Board::outside(int index) {
+    throw RuleFailure("cell index " + std::to_string(index) + " outside the board");
 }
 
 void Board::hideAll(int last) {

@@ -31,9 +31,18 @@ class Board {
   public:
     explicit Board(int lastIndex, const std::string& initialLetter = {});
 
-    // Checked access: an index outside the board is a RuleFailure.
-    Cell& at(int index);
-    const Cell& at(int index) const;
+    // Checked access: an index outside the board is a RuleFailure. Inline, with the failure
+    // out of line: typing scans the board cell by cell for the free place, and a call per cell
+    // was a third of a whole game's time.
+    Cell& at(int index) {
+        if (!contains(index)) outside(index);
+        ++revision_;
+        return cells_[static_cast<std::size_t>(index)];
+    }
+    const Cell& at(int index) const {
+        if (!contains(index)) outside(index);
+        return cells_[static_cast<std::size_t>(index)];
+    }
     Cell& operator[](int index) { return at(index); }
     const Cell& operator[](int index) const { return at(index); }
 
@@ -48,6 +57,8 @@ class Board {
     unsigned revision() const { return revision_; }
 
   private:
+    [[noreturn]] static void outside(int index);
+
     std::vector<Cell> cells_;
     unsigned revision_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "answers.h"
 #include "failure.h"
-#include "status.h"
 #include "text.h"
 
 #include <algorithm>
@@ -10,10 +9,6 @@
 #include <vector>
 
 namespace lexora {
-
-namespace {
-constexpr const char* HintTooltip = "   Click here to know increment number   ";
-} // namespace
 
 LineGame::LineGame(Kind kind, OptionsPort& options, MessageSink& messages, RandomSource& random,
                    const WordList& words)
@@ -34,10 +29,9 @@ BoardGeometry LineGame::geometry() const {
 LineGame::StartResult LineGame::start() {
     bool boardCleared = false;
     try {
-        hint_.caption = "  Hint ?";
-        hint_.tooltip = HintTooltip;
-        // The Space bar on the focused Start button also clicks it; the game keeps Space for
-        // itself, so that click is swallowed.
+        hint_.says = HintSays::Question;
+        // A Space press that also clicks Start (Start takes the typing) is the game's own:
+        // that click is swallowed.
         if (state_.lastKey == KeySpace) {
             state_.lastKey = 0;
             return StartResult::Swallowed;
@@ -49,8 +43,8 @@ LineGame::StartResult LineGame::start() {
         state_.everStarted = true;
         showStatusLine();
         status_.visible = true;
-        if (!isVertical()) options_.enterGameScreen();
-        hint_.revealed = false;
+        if (!isVertical()) options_.beginPlay();
+        hint_.asked = false;
         state_.scorePending = true;
         state_.firstLineDone = 0;
         started_ = true;
@@ -87,11 +81,11 @@ void LineGame::setUpAnswer() {
     }
     if (options_.options().plus) {
         state_.increment = 1;
-        hint_.visible = true;
+        hint_.offered = true;
     }
     if (options_.options().superPlus) {
         state_.increment = drawSuperPlusStep(random_);
-        hint_.visible = true;
+        hint_.offered = true;
     }
     if (options_.options().own) ownAnswer();
 }
@@ -296,7 +290,7 @@ void LineGame::incrementAnswer() {
 
 bool LineGame::tokensActive() const {
     if (!started_) return false;
-    if (!isVertical() && options_.panelOnScreen()) return false;
+    if (!isVertical() && options_.beingEdited()) return false;
     return !board_.at(geometry().answerCell(1)).visible;
 }
 
@@ -352,21 +346,21 @@ void LineGame::shiftLinesUp() {
 }
 
 void LineGame::clickHint() {
-    if (!hint_.visible) return;
-    hint_.revealed = true;
-    hint_.caption = std::to_string(state_.increment);
-    hint_.tooltip = "   Increment number is  " + std::to_string(state_.increment) + "   ";
+    if (!hint_.offered) return;
+    hint_.asked = true;
+    hint_.says = HintSays::Step;
+    hint_.step = state_.increment;
 }
 
 void LineGame::showStatusLine() {
-    status_.caption = buildStatusLine(options_.options(), state_.score, isVertical());
+    status_.facts = StatusFacts::of(options_.options(), state_.score);
 }
 
 void LineGame::home() {
     state_.score = 0;
     status_.visible = false;
     board_.hideAll(geometry().lastCell);
-    hint_.visible = false;
+    hint_.offered = false;
     tokens_.fill(true);
     started_ = false;
     end_ = {};

@@ -29,17 +29,45 @@ struct GameState {
     std::string answer;  // moves and increments replace it
 };
 
-// The hint label: shown in Plus and Super Plus games, reveals the step when clicked.
-struct HintLabel {
-    std::string caption = "  Hint ?";
-    std::string tooltip = "   Click here to know unknown increment number   ";
-    bool revealed = false; // the caption shows the step: the screens draw it larger
-    bool visible = false;
+// What the hint says, as a fact of the game: nothing asked since the program began, the
+// question put back by a start (a swallowed one too), or the step told when the player asked.
+enum class HintSays { FirstQuestion, Question, Step };
+
+// The hint: offered in Plus and Super Plus games; asking for it tells the player the step.
+struct Hint {
+    bool offered = false; // a Plus or Super Plus game set it up; Home takes it away
+    bool asked = false;   // asked in this game: the step stays told until the next real start
+    HintSays says = HintSays::FirstQuestion;
+    int step = 0; // the step told, when says is Step
 };
 
-// The status line beginning with the score.
-struct StatusLabel {
-    std::string caption = "Score:    0";
+// What the status line is made of, as it stood when the game last wrote it (a start, F5, a
+// win): the options in play then and the score. Until the first write it holds none of them.
+struct StatusFacts {
+    bool written = false;
+    bool moveRight = false;
+    bool moveLeft = false;
+    bool plus = false;
+    bool superPlus = false;
+    bool words = false;
+    bool reverse = false;
+    bool numbers = false;
+    bool alphabet = false;
+    bool extreme = false;
+    bool own = false;
+    bool ufo = false;
+    int score = 0;
+
+    static StatusFacts of(const GameOptions& o, int score) {
+        return {true,      o.moveRight, o.moveLeft, o.plus, o.superPlus, o.words, o.reverse,
+                o.numbers, o.alphabet,  o.extreme,  o.own,  o.ufo,       score};
+    }
+    bool operator==(const StatusFacts&) const = default;
+};
+
+// The status line beginning with the score: on or off (F5), and what it was made of.
+struct StatusLine {
+    StatusFacts facts;
     bool visible = false;
 };
 
@@ -68,8 +96,6 @@ class LineGate {
 };
 
 inline constexpr int TokenCount = 10;
-inline constexpr const char* TooltipOneLine = "   Lives  -  Extra  1  Line   ";
-inline constexpr const char* TooltipFiveLines = "   Lives  -  Extra  5  Lines   ";
 
 // One board's game: typing, checking, moves, tokens, hint and score, written once for the
 // horizontal board (lines are rows) and the vertical board (lines are columns). The options are
@@ -114,7 +140,8 @@ class LineGame {
     void clickToken(int token);
     // A click on the hint label.
     void clickHint();
-    // The board's side of Home: score, status line, cells, hint, Start caption, tokens.
+    // The board's side of Home: score, status line, cells, hint, the game no longer set up,
+    // tokens.
     void home();
     // A key went to the Home or Exit button: the click that key may cause is its own, and
     // Home's next click is ignored (see swallowHomeClick).
@@ -129,11 +156,11 @@ class LineGame {
     // Start-up's share of the board: no score, every cell hidden.
     void resetForStartUp();
 
-    // --- what the screen draws ---
+    // --- the game's facts, which the screens draw ---
     const Board& board() const { return board_; }
     const GameState& state() const { return state_; }
-    const HintLabel& hintLabel() const { return hint_; }
-    const StatusLabel& statusLabel() const { return status_; }
+    const Hint& hint() const { return hint_; }
+    const StatusLine& statusLine() const { return status_; }
     bool tokenVisible(int token) const { return tokens_.at(static_cast<std::size_t>(token)); }
     // How the latest game ended; Ending::None while it is open and after Home.
     const GameEnd& gameEnd() const { return end_; }
@@ -141,7 +168,7 @@ class LineGame {
     bool started() const { return started_; }
     // Some line has a free place the player can type into.
     bool lineOpen() const;
-    // Tokens act only while a game is open on screen.
+    // Tokens act only while a game is open and its options are in play.
     bool tokensActive() const;
     // How many lines have been checked on this board so far, and which line (from 0) the
     // latest check marked: a screen can tell that a check happened and report it.
@@ -203,8 +230,8 @@ class LineGame {
 
     Board board_;
     GameState state_;
-    HintLabel hint_;
-    StatusLabel status_;
+    Hint hint_;
+    StatusLine status_;
     std::array<bool, TokenCount> tokens_{};
     std::optional<std::string> givenAnswer_;
     bool started_ = false;

@@ -73,10 +73,13 @@ class OptionsPort {
 
     virtual void setOwnText(const std::string& text) = 0;
 
-    // The horizontal window leaves its options screen for the game screen (panel hidden).
-    virtual void enterGameScreen() = 0;
-    // The options panel is on screen: the frame around the kinds is showing.
-    virtual bool panelOnScreen() const = 0;
+    // A game on the horizontal board takes the options into play: from this step of its start
+    // until Home they are no longer being edited (the panel's controls leave the player's
+    // reach, and the reactions that run later in the start see them so).
+    virtual void beginPlay() = 0;
+    // The options are being edited: no game has taken them into play since Home. The life
+    // tokens of the horizontal board do nothing meanwhile.
+    virtual bool beingEdited() const = 0;
 };
 
 // The record alone, without the panel's reactions: writes land as they are. Serves the rules
@@ -99,14 +102,14 @@ class RecordOptions : public OptionsPort {
     void showMinLabel() override {}
     void showMaxLabel() override {}
     void setOwnText(const std::string& text) override { options_.ownWord = text; }
-    void enterGameScreen() override { panelOnScreen_ = false; }
-    bool panelOnScreen() const override { return panelOnScreen_; }
-    void setPanelOnScreen(bool on) { panelOnScreen_ = on; }
+    void beginPlay() override { beingEdited_ = false; }
+    bool beingEdited() const override { return beingEdited_; }
+    void setBeingEdited(bool on) { beingEdited_ = on; }
 
   private:
     GameOptions options_;
     int maxLimit_;
-    bool panelOnScreen_ = true;
+    bool beingEdited_ = true;
 };
 
 } // namespace lexora

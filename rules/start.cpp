@@ -2,7 +2,6 @@
 
 #include "failure.h"
 #include "geometry.h"
-#include "status.h"
 #include "text.h"
 
 #include <cctype>

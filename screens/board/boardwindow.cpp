@@ -95,7 +95,7 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         auto* token =
             new LifeToken(five ? LifeToken::Kind::FiveLines : LifeToken::Kind::OneLine, canvas_);
         setAccessibleRole(token, QAccessible::Button);
-        token->setToolTip(QString::fromLatin1(five ? TooltipFiveLines : TooltipOneLine));
+        token->setToolTip(QString::fromLatin1(BoardPresenter::tokenTooltip(i)));
         token->setAccessibleName(five ? QStringLiteral("Five extra lines")
                                       : QStringLiteral("Extra line"));
         const int left =
@@ -177,26 +177,26 @@ void BoardWindow::refresh() {
     setWindowTitle(qs(BoardPresenter::windowCaption(game_)));
     board_->refresh();
 
-    const StatusLabel& status = game_.statusLabel();
-    status_->setText(qs(status.caption));
-    canvas_->setDesignPointSize(status_, statusPointSize(status.caption));
-    status_->setVisible(status.visible);
+    const std::string statusCaption = BoardPresenter::statusCaption(game_);
+    status_->setText(qs(statusCaption));
+    canvas_->setDesignPointSize(status_, statusPointSize(statusCaption));
+    status_->setVisible(game_.statusLine().visible);
 
-    const HintLabel& hint = game_.hintLabel();
-    hint_->setText(qs(hint.caption));
-    hint_->setToolTip(qs(hint.tooltip));
+    const Hint& hint = game_.hint();
+    const std::string hintTooltip = BoardPresenter::hintTooltip(hint);
+    hint_->setText(qs(BoardPresenter::hintCaption(hint)));
+    hint_->setToolTip(qs(hintTooltip));
     // A screen reader hears what the button is for, and once pressed, the step as a sentence.
-    bool isStep = false;
-    const int step = QString::fromStdString(hint.caption).trimmed().toInt(&isStep);
+    const bool isStep = hint.says == HintSays::Step;
     const QString spoken =
-        isStep ? hintSentence(step) : QStringLiteral("Hint: the step of Plus or Super Plus");
+        isStep ? hintSentence(hint.step) : QStringLiteral("Hint: the step of Plus or Super Plus");
     if (hint_->accessibleName() != spoken) {
         hint_->setAccessibleDescription(isStep ? QString()
-                                               : QString::fromStdString(hint.tooltip).simplified());
+                                               : QString::fromStdString(hintTooltip).simplified());
         announce(hint_, spoken);
     }
-    canvas_->setDesignPointSize(hint_, hintPointSize(hint.revealed));
-    hint_->setVisible(hint.visible);
+    canvas_->setDesignPointSize(hint_, hintPointSize(BoardPresenter::hintLarge(hint)));
+    hint_->setVisible(hint.offered);
 
     for (int i = 0; i < TokenCount; ++i)
         tokens_[static_cast<std::size_t>(i)]->setVisible(game_.tokenVisible(i));

@@ -380,7 +380,7 @@ void HomeWindow::showInFront() {
 }
 
 void HomeWindow::showEvent(QShowEvent* event) {
-    menu_.setOnScreen(true);
+    session_.screens().setHomeShown(true);
     lblLength_->setText(QString::number(menu_.shownLength()));
     QWidget::showEvent(event);
     const std::vector<QAbstractButton*> shown = keyboard_->shown();
@@ -390,7 +390,7 @@ void HomeWindow::showEvent(QShowEvent* event) {
 
 void HomeWindow::hideEvent(QHideEvent* event) {
     // A minimised window is still the screen in use; only a hide of our own takes it away.
-    if (!event->spontaneous()) menu_.setOnScreen(false);
+    if (!event->spontaneous()) session_.screens().setHomeShown(false);
     QWidget::hideEvent(event);
 }
 

@@ -124,7 +124,7 @@ BoardWindow::Layout horizontalLayout(int maxLimit) {
 HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
     : BoardWindow(session, session.horizontal(), CellLayout::horizontal(),
                   horizontalLayout(session.panel().maxLimit()), parent),
-      panel_(session.panel()) {
+      panel_(session.panel()), focusSeen_(session.screens().focusRequests()) {
     setObjectName(QStringLiteral("Nuvo1"));
     setWindowTitle(QStringLiteral("Lexora"));
 
@@ -162,25 +162,13 @@ HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
     items_[ScreenItem::ExitButton] = exitButton_;
     connect(exitButton_, &QAbstractButton::clicked, this, &HorizontalWindow::exitClick);
 
-    // A change made from the keyboard keeps the focus on its control, so that the walk goes
-    // on from there; typing reaches the game wherever the focus is.
-    panel_.hooks().focusStart = [this] {
-        if (!keyboardChange_) focusStart();
-    };
-    panel_.hooks().focusOwnBox = [this] {
-        ownBox_->show();
-        ownBox_->setFocus();
-    };
     // The length caption's type is the window's smallest.
     canvas_->setSmallestTextPoints(9.75);
     finishBuilding();
     refresh();
 }
 
-HorizontalWindow::~HorizontalWindow() {
-    panel_.hooks().focusStart = nullptr;
-    panel_.hooks().focusOwnBox = nullptr;
-}
+HorizontalWindow::~HorizontalWindow() = default;
 
 void HorizontalWindow::buildPanel() {
     // The frames lie under the controls they group.
@@ -319,6 +307,21 @@ void HorizontalWindow::refresh() {
 
     BoardWindow::refresh();
     syncing_ = false;
+    takeFocusAsAsked();
+}
+
+void HorizontalWindow::takeFocusAsAsked() {
+    const ScreenState& screens = session_.screens();
+    if (screens.focusRequests() == focusSeen_) return;
+    focusSeen_ = screens.focusRequests();
+    if (screens.focusWanted() == FocusWanted::OwnWord) {
+        // Also on a window not shown yet (Play with the own word unfinished): the box has the
+        // keyboard once the window comes forward.
+        ownBox_->show();
+        ownBox_->setFocus();
+    } else {
+        focusStart(); // a hidden window takes no focus: the request lapses
+    }
 }
 
 void HorizontalWindow::startClick() {
@@ -387,7 +390,6 @@ bool HorizontalWindow::panelKey(QObject* target, QKeyEvent* event) {
                               k == Qt::Key_PageDown);
     if (!toggled && !step) return false;
     if (event->type() != QEvent::KeyPress || (event->isAutoRepeat() && toggled)) return true;
-    keyboardChange_ = true;
     guarded([&] {
         if (toggled) {
             // Space on a check box is a click on it.
@@ -401,7 +403,10 @@ bool HorizontalWindow::panelKey(QObject* target, QKeyEvent* event) {
             if (value >= 3 && value <= top) panel_.setValue(c, value);
         }
     });
-    keyboardChange_ = false;
+    // A change made from the keyboard keeps the focus on its control, so that the walk goes
+    // on from there (only the own-word box ever asks otherwise, and no key here reaches it);
+    // typing reaches the game wherever the focus is.
+    focusSeen_ = session_.screens().focusRequests();
     refresh();
     return true;
 }
@@ -435,12 +440,12 @@ bool HorizontalWindow::subclassKeyRelease(QObject* target, QKeyEvent* event, boo
 }
 
 void HorizontalWindow::showEvent(QShowEvent* event) {
-    panel_.setWindowOnScreen(true);
+    session_.screens().setHorizontalShown(true);
     BoardWindow::showEvent(event);
 }
 
 void HorizontalWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) panel_.setWindowOnScreen(false);
+    if (!event->spontaneous()) session_.screens().setHorizontalShown(false);
     QWidget::hideEvent(event);
 }
 

@@ -54,6 +54,8 @@ class HorizontalWindow : public BoardWindow {
     void buildPanel();
     // Space on a check box and the arrow keys on a length bar; true when the key was one.
     bool panelKey(QObject* target, QKeyEvent* event);
+    // The latest focus request of the panel's reactions not carried out yet, carried out.
+    void takeFocusAsAsked();
 
     OptionsPanel& panel_;
     PictureButton* exitButton_ = nullptr;
@@ -63,7 +65,8 @@ class HorizontalWindow : public BoardWindow {
     QLineEdit* ownBox_ = nullptr;
     std::map<ScreenItem, QWidget*> items_;
     bool syncing_ = false;
-    bool keyboardChange_ = false; // a change made from the keyboard is running
+    // The focus requests of the panel's reactions this window has carried out (or dropped).
+    int focusSeen_ = 0;
 };
 
 } // namespace lexora

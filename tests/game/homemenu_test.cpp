@@ -21,7 +21,7 @@ using Names = std::vector<std::string>;
 // A session with its home menu, recording everything the menu asks of the rest of the program.
 struct Home {
     explicit Home(int maxLimit = 26) : session(sink, maxLimit, 3), menu(session) {
-        session.panel().setWindowOnScreen(false); // start-up leaves the board window hidden
+        session.screens().setHorizontalShown(false); // start-up leaves the board window hidden
         HomeMenu::Hooks& h = menu.hooks();
         h.setCellFace = [this](const std::string& face) { faces.push_back(face); };
         h.familyChosen = [this](Family family) { families.push_back(family); };
@@ -33,7 +33,7 @@ struct Home {
         h.lengthShown = [this](int n) {
             lengths.push_back(std::to_string(n) + (options().vertical ? " vertical" : ""));
         };
-        menu.setOnScreen(true);
+        session.screens().setHomeShown(true);
     }
 
     const GameOptions& options() { return session.panel().options(); }

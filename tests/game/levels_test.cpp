@@ -52,7 +52,7 @@ void expectReached(int number, int maxLimit, Family family) {
     lexora::testing::RecordingSink sink;
     GameSession session(sink, maxLimit, 1);
     OptionsPanel& panel = session.panel();
-    panel.setWindowOnScreen(false);
+    session.screens().setHorizontalShown(false);
     session.setFamily(family);
     panel.runOptionCommand(family == Family::Ufo ? OptionCommand::UfoOn : OptionCommand::UfoOff);
     const std::string entry(levelsOfFamily(family)[static_cast<std::size_t>(number - 1)].entry);

@@ -48,10 +48,6 @@ Step setMax(int v) {
 
 class PanelTest : public ::testing::Test {
   protected:
-    PanelTest() {
-        panel.hooks().focusStart = [this] { ++focusCalls; };
-    }
-
     void run(const std::vector<Step>& steps) {
         for (const Step& s : steps) {
             switch (s.op) {
@@ -88,8 +84,12 @@ class PanelTest : public ::testing::Test {
     }
 
     Board board{312, "W"};
-    OptionsPanel panel{board};
-    int focusCalls = 0;
+    ScreenState screens;
+    OptionsPanel panel{board, screens};
+    // The focus requests the panel made since the last reset.
+    int focusBase = 0;
+    int focusCalls() const { return screens.focusRequests() - focusBase; }
+    void resetFocusCalls() { focusBase = screens.focusRequests(); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -348,11 +348,11 @@ TEST_F(PanelTest, SelectingTheCheckedKindByCommandRunsNothing) {
     const std::string before = script::panelReport(panel);
     panel.runOptionCommand(OptionCommand::SelectWords);
     EXPECT_EQ(script::panelReport(panel), before);
-    EXPECT_EQ(focusCalls, 0);
+    EXPECT_EQ(focusCalls(), 0);
 
     panel.runOptionCommand(OptionCommand::SelectReverseWords);
     EXPECT_EQ(panel.value(C::Reverse), 1);
-    EXPECT_EQ(focusCalls, 0) << "only Reverse changed, and Reverse takes no focus";
+    EXPECT_EQ(focusCalls(), 0) << "only Reverse changed, and Reverse takes no focus";
 }
 
 TEST_F(PanelTest, CommandCodesSetTheirBoxes) {
@@ -361,7 +361,8 @@ TEST_F(PanelTest, CommandCodesSetTheirBoxes) {
         {14, C::MoveRight}, {15, C::MoveLeft}, {16, C::Plus},   {17, C::SuperPlus}};
     for (const auto& [code, box] : rows) {
         Board b{312, "W"};
-        OptionsPanel p{b};
+        ScreenState shown;
+        OptionsPanel p{b, shown};
         p.runOptionCommand(code);
         EXPECT_EQ(p.value(box), 1) << "code " << code;
     }
@@ -380,7 +381,7 @@ TEST_F(PanelTest, CommandCodesSetTheirBoxes) {
 
 TEST_F(PanelTest, StartAndQuitLeaveThePanelAlone) {
     // They are the session's routes: on the panel itself they change nothing.
-    panel.setWindowOnScreen(false);
+    screens.setHorizontalShown(false);
     const std::string before = script::panelReport(panel);
     panel.runOptionCommand(OptionCommand::ShowBoardAndStart);
     panel.runOptionCommand(OptionCommand::QuitGame);
@@ -424,17 +425,17 @@ TEST_F(PanelTest, FocusGoesToStartOnlyFromReactionsThatTakeItAndOnlyOnScreen) {
     for (const FocusRow& r : {FocusRow{C::AutoIncrement, true, 1},
                               FocusRow{C::AutoIncrement, false, 0}, FocusRow{C::Vertical, true, 0},
                               FocusRow{C::Reverse, true, 0}, FocusRow{C::Plus, true, 1}}) {
-        focusCalls = 0;
-        panel.setWindowOnScreen(r.onScreen);
+        resetFocusCalls();
+        screens.setHorizontalShown(r.onScreen);
         panel.click(r.box);
-        EXPECT_EQ(focusCalls, r.calls) << controlName(r.box) << " on screen " << r.onScreen;
+        EXPECT_EQ(focusCalls(), r.calls) << controlName(r.box) << " on screen " << r.onScreen;
         panel.click(r.box);
     }
     // A drag gives it without asking.
-    panel.setWindowOnScreen(false);
-    focusCalls = 0;
+    screens.setHorizontalShown(false);
+    resetFocusCalls();
     panel.scroll(C::MaxLength, 5);
-    EXPECT_GT(focusCalls, 0);
+    EXPECT_GT(focusCalls(), 0);
 }
 
 TEST_F(PanelTest, MaximumReachesHomeScreenLabel) {
@@ -456,11 +457,12 @@ TEST_F(PanelTest, AllBlankReappearsOnlyWhereThePanelIsOnScreen) {
     for (const VisRow& r : {VisRow{true, false, false, true}, VisRow{false, false, false, false},
                             VisRow{true, true, false, false}, VisRow{false, false, true, true}}) {
         Board b{312, "W"};
-        OptionsPanel p{b};
+        ScreenState shown;
+        OptionsPanel p{b, shown};
         p.click(C::Numbers); // maxLength 26 hides All Blank
         ASSERT_FALSE(p.visible(C::AllBlank));
-        p.setWindowOnScreen(r.windowOnScreen);
-        if (r.gameScreen) p.enterGameScreen();
+        shown.setHorizontalShown(r.windowOnScreen);
+        if (r.gameScreen) p.beginPlay();
         if (r.dragged)
             p.scroll(C::MaxLength, 5);
         else
@@ -527,7 +529,7 @@ TEST_F(PanelTest, EachKindWritesItsSample) {
 
 TEST_F(PanelTest, KindChangeDuringGameHidesTheBoard) {
     panel.showIntroSample();
-    panel.enterGameScreen();
+    panel.beginPlay();
     board.at(1).visible = true;
     board.at(312).visible = true;
     panel.runOptionCommand(OptionCommand::SelectNumbers);
@@ -540,8 +542,8 @@ TEST_F(PanelTest, KindChangeDuringGameHidesTheBoard) {
 // The game screen and Home
 
 TEST_F(PanelTest, GameScreenHidesThePanel) {
-    panel.enterGameScreen();
-    EXPECT_FALSE(panel.panelOnScreen());
+    panel.beginPlay();
+    EXPECT_FALSE(panel.beingEdited());
     for (Control c : AllControls)
         EXPECT_FALSE(panel.visible(c)) << controlName(c);
     for (ScreenItem item : {ScreenItem::Legend, ScreenItem::ExitButton, ScreenItem::MoveFrame,
@@ -554,7 +556,7 @@ TEST_F(PanelTest, HomeAfterUfoMoveAndPlusGame) {
     panel.click(C::Ufo);
     panel.click(C::MoveRight);
     panel.click(C::Plus);
-    panel.enterGameScreen();
+    panel.beginPlay();
     board.hideAll(312);
 
     panel.returnHome();
@@ -586,7 +588,7 @@ TEST_F(PanelTest, HomeWithOwnGoesBackToWords) {
     panel.click(C::Own);
     for (int cell : {5, 6, 7, 8})
         board.at(cell).mark = Mark::UfoLetter;
-    panel.enterGameScreen();
+    panel.beginPlay();
     board.hideAll(312);
 
     panel.returnHome();
@@ -603,7 +605,7 @@ TEST_F(PanelTest, HomeKeepsBoardAutoAndKind) {
     panel.click(C::Alphabet);
     panel.click(C::Vertical);
     panel.click(C::AutoIncrement);
-    panel.enterGameScreen();
+    panel.beginPlay();
     panel.returnHome();
     EXPECT_EQ(panel.value(C::Alphabet), 1);
     EXPECT_EQ(panel.value(C::Vertical), 1);
@@ -666,11 +668,12 @@ TEST_F(PanelTest, EnterAndEscHideTheOwnBoxAndReturnFocus) {
     for (const char* key : {"{Enter}", "{Esc}"}) {
         panel.click(C::Own);
         panel.ownClick();
-        focusCalls = 0;
+        resetFocusCalls();
         ownType(panel, std::string("AB") + key + "CD");
         EXPECT_FALSE(panel.visible(C::OwnWord)) << key;
         EXPECT_EQ(panel.ownText(), "AB") << "keys after " << key << " reach a hidden box";
-        EXPECT_GT(focusCalls, 0) << key;
+        EXPECT_GT(focusCalls(), 0) << key;
+        EXPECT_EQ(screens.focusWanted(), FocusWanted::Start) << key;
         panel.click(C::Words);
         panel.setOwnText("");
     }
@@ -781,9 +784,10 @@ TEST_F(PanelTest, GameWritesRunTheReactions) {
 
     panel.showOwnBox();
     EXPECT_TRUE(panel.visible(C::OwnWord));
-    EXPECT_TRUE(port.panelOnScreen());
-    port.enterGameScreen();
-    EXPECT_FALSE(port.panelOnScreen());
+    EXPECT_EQ(screens.focusWanted(), FocusWanted::OwnWord) << "the keyboard goes into the box";
+    EXPECT_TRUE(port.beingEdited());
+    port.beginPlay();
+    EXPECT_FALSE(port.beingEdited());
 }
 
 // ---------------------------------------------------------------------------------------------

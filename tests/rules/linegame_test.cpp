@@ -28,7 +28,7 @@ TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
     EXPECT_TRUE(g.game.state().scorePending);
     EXPECT_TRUE(g.game.started());
     EXPECT_TRUE(g.game.state().everStarted);
-    EXPECT_FALSE(g.options.panelOnScreen());
+    EXPECT_FALSE(g.options.beingEdited());
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(g.cell(i).visible);
     EXPECT_FALSE(g.cell(6).visible);
@@ -36,8 +36,12 @@ TEST(Start, SetsUpLineOneAndHidesTheAnswer) {
         EXPECT_FALSE(g.cell(i).visible);
         EXPECT_EQ(g.cell(i).letter, std::string(1, "GAMES"[i - 287]));
     }
-    EXPECT_TRUE(g.game.statusLabel().visible);
-    EXPECT_EQ(g.game.statusLabel().caption, " Words  -  Score:   0");
+    const StatusLine& status = g.game.statusLine();
+    EXPECT_TRUE(status.visible);
+    EXPECT_TRUE(status.facts.written);
+    EXPECT_TRUE(status.facts.words);
+    EXPECT_FALSE(status.facts.own);
+    EXPECT_EQ(status.facts.score, 0);
 }
 
 TEST(Start, TwelveLettersStartWithoutClues) {
@@ -340,7 +344,7 @@ TEST(Moves, LeftThenPlus) {
     g.o().moveLeft = true;
     g.o().plus = true;
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    EXPECT_TRUE(g.game.hintLabel().visible);
+    EXPECT_TRUE(g.game.hint().offered);
     g.type("XYZ");
     g.type("CDB");
     EXPECT_EQ(g.game.state().score, 1);
@@ -367,7 +371,9 @@ TEST(Game, WinOnLineFourLeavesTheRestHidden) {
     g.type("XXXYYYZZZABC");
     EXPECT_TRUE(g.cell(287).visible);
     EXPECT_FALSE(g.cell(105).visible);
-    EXPECT_EQ(g.game.statusLabel().caption, " Own  -  Score:   1");
+    // The win wrote the status line again, with the score it made.
+    EXPECT_TRUE(g.game.statusLine().facts.own);
+    EXPECT_EQ(g.game.statusLine().facts.score, 1);
 }
 
 TEST(Game, AutoRaisesTheMaximumAfterEveryWinUpToItsLimit) {
@@ -448,7 +454,7 @@ TEST(Tokens, DoNothingOnThePanelAfterTheEndOrAfterEsc) {
     g.game.clickToken(5);
     EXPECT_TRUE(g.game.tokenVisible(5));
     g.game.home();
-    g.options.setPanelOnScreen(true);
+    g.options.setBeingEdited(true);
     g.game.clickToken(1);
     EXPECT_TRUE(g.game.tokenVisible(1));
 }
@@ -473,14 +479,14 @@ TEST(Hint, ShowsTheStepAndCostsNothing) {
     g.random.push(0.6f); // step 3
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
     g.game.clickHint();
-    EXPECT_EQ(g.game.hintLabel().caption, "3");
-    EXPECT_TRUE(g.game.hintLabel().revealed);
-    EXPECT_EQ(g.game.hintLabel().tooltip, "   Increment number is  3   ");
+    EXPECT_EQ(g.game.hint().says, HintSays::Step);
+    EXPECT_EQ(g.game.hint().step, 3);
+    EXPECT_TRUE(g.game.hint().asked);
     EXPECT_TRUE(g.game.state().scorePending);
     g.random.push(0.0f); // the next game: step 2, and the label asks again
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    EXPECT_EQ(g.game.hintLabel().caption, "  Hint ?");
-    EXPECT_FALSE(g.game.hintLabel().revealed);
+    EXPECT_EQ(g.game.hint().says, HintSays::Question);
+    EXPECT_FALSE(g.game.hint().asked);
     EXPECT_EQ(g.game.state().increment, 2);
 }
 
@@ -498,12 +504,12 @@ TEST(Score, ThreeWinsThenEscAndAWinScoresThree) {
     g.type("ABC");
     EXPECT_EQ(g.game.state().score, 3);
     g.game.switchStatusLine();
-    EXPECT_FALSE(g.game.statusLabel().visible);
+    EXPECT_FALSE(g.game.statusLine().visible);
     g.game.switchStatusLine();
-    EXPECT_TRUE(g.game.statusLabel().visible);
+    EXPECT_TRUE(g.game.statusLine().visible);
     g.game.home();
     EXPECT_EQ(g.game.state().score, 0);
-    EXPECT_FALSE(g.game.statusLabel().visible);
+    EXPECT_FALSE(g.game.statusLine().visible);
     EXPECT_FALSE(g.game.started());
 }
 
@@ -542,7 +548,8 @@ TEST(Vertical, MoveDownAndTheStatusLineWords) {
     g.own("ABCD");
     g.o().moveRight = true;
     ASSERT_EQ(g.game.start(), LineGame::StartResult::Started);
-    EXPECT_EQ(g.game.statusLabel().caption, " Own  -   Move Down  -  Score:   0");
+    EXPECT_TRUE(g.game.statusLine().facts.own);
+    EXPECT_TRUE(g.game.statusLine().facts.moveRight);
     g.type("WXYZ");
     g.type("DABC");
     EXPECT_EQ(g.game.state().score, 1);

@@ -154,10 +154,16 @@ class HorizontalWindowTest : public QObject {
         click(window->control(Control::Own));
         click(window->ownBox());
         QTest::keyClicks(window->ownBox(), QStringLiteral("ab"));
+        // Enter puts the box away and hands the keyboard back to Start.
+        QTest::keyClick(window->ownBox(), Qt::Key_Return);
+        QVERIFY(!window->ownBox()->isVisible());
+        QCOMPARE(window->focusWidget(), window->startButton());
         click(window->startButton());
         QCOMPARE(sink.shown.size(), std::size_t(1));
         QCOMPARE(sink.shown[0], msg::MinimumLength);
+        // The refused start brings the box back with the keyboard in it, to finish the word.
         QVERIFY(window->ownBox()->isVisible());
+        QCOMPARE(window->focusWidget(), window->ownBox());
         QCOMPARE(window->startButton()->text(), QStringLiteral("Start"));
     }
 

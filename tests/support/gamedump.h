@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/boardpresenter.h"
 #include "game/session.h"
 
 #include <sstream>
@@ -27,11 +28,11 @@ inline std::string dumpGame(const GameSession& session, LineGame::Kind kind) {
     out << "state " << s.everStarted << s.scorePending << ' ' << s.score << ' ' << s.firstLineDone
         << ' ' << s.increment << ' ' << s.typedCount << ' ' << s.checkedLine << ' ' << s.lastKey
         << " '" << s.answer << "'\n";
-    const HintLabel& h = g.hintLabel();
-    out << "hint '" << h.caption << "' '" << h.tooltip << "' " << h.revealed << ' ' << h.visible
-        << '\n';
-    const StatusLabel& st = g.statusLabel();
-    out << "status '" << st.caption << "' " << st.visible << '\n';
+    const Hint& h = g.hint();
+    out << "hint '" << BoardPresenter::hintCaption(h) << "' '" << BoardPresenter::hintTooltip(h)
+        << "' " << h.asked << ' ' << h.offered << '\n';
+    const StatusLine& st = g.statusLine();
+    out << "status '" << BoardPresenter::statusCaption(g) << "' " << st.visible << '\n';
     out << "tokens ";
     for (int t = 0; t < TokenCount; ++t)
         out << g.tokenVisible(t);

@@ -400,9 +400,7 @@ class Session {
     }
 
     // Where a route went: the screen in front from now on.
-    void arrive(Screen to) {
-        if (to != Screen::Same) front_ = to;
-    }
+    void arrive(Screen to) { session_.screens().arrive(to); }
     // The same for a route of the history: what the home screen says, and the caption the
     // board gives its game. (Its boxes printed as `message: ` when shown.)
     void arriveBy(const RouteResult& r) {
@@ -414,7 +412,7 @@ class Session {
     // Start on the horizontal window's button; a refused start leaves that window in front.
     void start() {
         const Screen to = session_.pressStart();
-        front_ = to == Screen::Same ? Screen::Horizontal : to;
+        session_.screens().arrive(to == Screen::Same ? Screen::Horizontal : to);
     }
 
     // A level button on the levels screen of that family: its recipe, then the start, on the
@@ -437,9 +435,10 @@ class Session {
     // game) until a start reaches the vertical board; none once Home has gone to the home
     // screen, until the next start.
     void home() {
-        if (front_ == Screen::Vertical)
+        const Screen front = session_.screens().front();
+        if (front == Screen::Vertical)
             arrive(session_.homeFromVertical());
-        else if (front_ == Screen::Horizontal)
+        else if (front == Screen::Horizontal)
             arrive(session_.homeFromHorizontal());
     }
 
@@ -521,7 +520,6 @@ class Session {
     std::ostream& out_;
     PrintingSink sink_;
     ScriptRandom* random_; // owned by the session
-    Screen front_ = Screen::Horizontal;
     GameSession session_;
     SolverCache solvers_; // cleared whenever the word list changes
     OptionsPanel& panel_;
