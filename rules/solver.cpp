@@ -56,6 +56,9 @@ Solver::Solver(std::vector<std::string> words, bool ufo) : words_(std::move(word
     xlogx_.resize(w + 1);
     for (std::size_t k = 1; k <= w; ++k)
         xlogx_[k] = static_cast<double>(k) * std::log2(static_cast<double>(k));
+    linesTimes_.resize(w + 1);
+    for (std::size_t k = 0; k <= w; ++k)
+        linesTimes_[k] = static_cast<double>(k) * linesFor(static_cast<int>(k));
     const int n = w == 0 ? 0 : static_cast<int>(words_[0].size());
     // Outcome codes are numbered per guess in the order they first appear.
     const bool small = ufo || n <= 10;
@@ -100,6 +103,7 @@ Solver::Solver(std::vector<std::string> words, bool ufo) : words_(std::move(word
             dense[code] = -1;
         win_[g] = table_[g * w + g];
         outcomes_[g] = next;
+        mostOutcomes_ = std::max(mostOutcomes_, next);
     }
 }
 
@@ -109,16 +113,41 @@ int Solver::indexOf(const std::string& word) const {
 }
 
 double Solver::spread(int guess, std::span<const int> candidates,
-                      std::vector<int>& histogram) const {
-    const auto outcomes = static_cast<std::size_t>(outcomes_[static_cast<std::size_t>(guess)]);
-    histogram.assign(outcomes, 0);
+                      std::vector<int>& counts) const {
+    // Only the outcomes the candidates reach are touched, so a small set costs little however
+    // many outcomes the guess has: count, then read and clear each count once.
+    const std::uint16_t* row = &table_[static_cast<std::size_t>(guess) * words_.size()];
     for (const int a : candidates)
-        ++histogram[outcome(guess, a)];
-    histogram[winOutcome(guess)] = 0;
+        ++counts[row[a]];
+    counts[winOutcome(guess)] = 0;
     double sum = 0;
-    for (const int k : histogram)
+    for (const int a : candidates) {
+        int& k = counts[row[a]];
+        if (k == 0) continue;
         sum += xlogx_[static_cast<std::size_t>(k)];
+        k = 0;
+    }
     return sum;
+}
+
+double Solver::linesAfter(int guess, std::span<const int> candidates,
+                          std::vector<int>& counts) const {
+    const std::uint16_t* row = &table_[static_cast<std::size_t>(guess) * words_.size()];
+    for (const int a : candidates)
+        ++counts[row[a]];
+    counts[winOutcome(guess)] = 0;
+    double sum = 0;
+    for (const int a : candidates) {
+        int& k = counts[row[a]];
+        if (k == 0) continue;
+        sum += linesTimes_[static_cast<std::size_t>(k)];
+        k = 0;
+    }
+    return sum;
+}
+
+std::vector<int> Solver::counter() const {
+    return std::vector<int>(static_cast<std::size_t>(mostOutcomes_), 0);
 }
 
 int Solver::mostTelling(std::span<const int> candidates, std::vector<int>& histogram) const {
@@ -142,32 +171,47 @@ double Solver::smallTotal(std::span<const int> candidates, int* best) const {
     if (best) *best = n == 0 ? -1 : candidates.front();
     if (n <= 1) return static_cast<double>(n);
     if (n == 2) return 3.0;
-    std::vector<int> histogram;
-    std::vector<int> tried(candidates.begin(), candidates.end());
-    std::vector<std::pair<double, int>> others;
-    for (int g = 0; g < static_cast<int>(words_.size()); ++g)
-        others.emplace_back(spread(g, candidates, histogram), g);
-    const auto extra = std::min<std::size_t>(SmallExtraLines, others.size());
-    std::partial_sort(others.begin(), others.begin() + static_cast<long>(extra), others.end());
-    for (std::size_t i = 0; i < extra; ++i)
-        if (std::find(tried.begin(), tried.end(), others[i].second) == tried.end())
-            tried.push_back(others[i].second);
+    // No line does better than one of the set that tells every other apart: one line for its
+    // own answer, two for each of the others.
+    const double floor = static_cast<double>(2 * n - 1);
     double bestTotal = 1e18;
-    for (const int g : tried) {
-        std::vector<std::vector<int>> parts(
-            static_cast<std::size_t>(outcomes_[static_cast<std::size_t>(g)]));
-        for (const int a : candidates)
-            parts[outcome(g, a)].push_back(a);
+    std::vector<std::pair<std::uint16_t, int>> split(n);
+    std::vector<int> part;
+    const auto tryLine = [&](int g) {
+        for (std::size_t i = 0; i < n; ++i)
+            split[i] = {outcome(g, candidates[i]), candidates[i]};
+        std::sort(split.begin(), split.end());
         // A line that splits nothing leads nowhere.
-        if (parts[outcome(g, candidates.front())].size() == n) continue;
+        if (split.front().first == split.back().first) return;
+        const std::uint16_t win = winOutcome(g);
         double total = static_cast<double>(n);
-        for (std::size_t o = 0; o < parts.size() && total < bestTotal; ++o)
-            if (o != winOutcome(g) && !parts[o].empty()) total += smallTotal(parts[o], nullptr);
+        for (std::size_t i = 0; i < n && total < bestTotal;) {
+            std::size_t j = i;
+            part.clear();
+            while (j < n && split[j].first == split[i].first)
+                part.push_back(split[j++].second);
+            if (split[i].first != win) total += smallTotal(part, nullptr);
+            i = j;
+        }
         if (total < bestTotal - 1e-9) {
             bestTotal = total;
             if (best) *best = g;
         }
+    };
+    for (const int g : candidates) {
+        tryLine(g);
+        if (bestTotal <= floor + 1e-9) return bestTotal;
     }
+    std::vector<int> counts = counter();
+    std::vector<std::pair<double, int>> others;
+    others.reserve(words_.size());
+    for (int g = 0; g < static_cast<int>(words_.size()); ++g)
+        others.emplace_back(spread(g, candidates, counts), g);
+    const auto extra = std::min<std::size_t>(SmallExtraLines, others.size());
+    std::partial_sort(others.begin(), others.begin() + static_cast<long>(extra), others.end());
+    for (std::size_t i = 0; i < extra; ++i)
+        if (std::find(candidates.begin(), candidates.end(), others[i].second) == candidates.end())
+            tryLine(others[i].second);
     return bestTotal;
 }
 
@@ -189,11 +233,7 @@ double Solver::expectedLines(int guess, std::span<const int> candidates,
         }
         // One line further: the most telling line for this part, and what it leaves.
         const int next = mostTelling(part, histogram);
-        spread(next, part, histogram);
-        double after = static_cast<double>(part.size());
-        for (std::size_t q = 0; q < histogram.size(); ++q)
-            after += histogram[q] * linesFor(histogram[q]);
-        total += after;
+        total += static_cast<double>(part.size()) + linesAfter(next, part, histogram);
     }
     return total / static_cast<double>(candidates.size());
 }
@@ -221,7 +261,7 @@ int Solver::bestLine(std::span<const int> candidates, bool useOpening) const {
         smallTotal(candidates, &best);
         return best;
     }
-    std::vector<int> histogram;
+    std::vector<int> histogram = counter();
     std::vector<std::pair<double, int>> ranked;
     ranked.reserve(words_.size());
     for (int g = 0; g < static_cast<int>(words_.size()); ++g)
