@@ -112,8 +112,7 @@ int Solver::indexOf(const std::string& word) const {
     return it == words_.end() ? -1 : static_cast<int>(it - words_.begin());
 }
 
-double Solver::spread(int guess, std::span<const int> candidates,
-                      std::vector<int>& counts) const {
+double Solver::spread(int guess, std::span<const int> candidates, std::vector<int>& counts) const {
     // Only the outcomes the candidates reach are touched, so a small set costs little however
     // many outcomes the guess has: count, then read and clear each count once.
     const std::uint16_t* row = &table_[static_cast<std::size_t>(guess) * words_.size()];

@@ -78,7 +78,7 @@ class Solver {
     bool ufo_;
     std::vector<std::uint16_t> table_;
     std::vector<std::uint16_t> win_;
-    std::vector<int> outcomes_; // distinct outcomes of each guess
+    std::vector<int> outcomes_;      // distinct outcomes of each guess
     std::vector<double> xlogx_;      // k log2 k for k = 0..size
     std::vector<double> linesTimes_; // k linesFor(k) for k = 0..size
     int mostOutcomes_ = 1;
