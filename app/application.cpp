@@ -202,6 +202,8 @@ HorizontalWindow& Application::horizontalWindow() {
         connect(horizontal_.get(), &HorizontalWindow::routeTo, this, &Application::go);
         connect(horizontal_.get(), &BoardWindow::statisticsRequested, this,
                 &Application::openStatistics);
+        connect(horizontal_.get(), &BoardWindow::analysisRequested, this,
+                &Application::openEndedGameAnalysis);
         horizontal_->setShareSource([this](ShareGlyphs g) { return routes_->share(g); });
     }
     return *horizontal_;
@@ -214,6 +216,8 @@ VerticalWindow& Application::verticalWindow() {
         connect(vertical_.get(), &VerticalWindow::routeTo, this, &Application::go);
         connect(vertical_.get(), &BoardWindow::statisticsRequested, this,
                 &Application::openStatistics);
+        connect(vertical_.get(), &BoardWindow::analysisRequested, this,
+                &Application::openEndedGameAnalysis);
         vertical_->setShareSource([this](ShareGlyphs g) { return routes_->share(g); });
     }
     return *vertical_;
@@ -460,6 +464,7 @@ void Application::openStatistics() {
         stats_ = std::make_unique<StatsWindow>();
         // Closed, they give the keyboard back to where the player was, also where no window
         // manager would.
+        stats_->setAnalyseHandler([this](qint64 rowId) { openStoredGameAnalysis(rowId); });
         stats_->setClosedHandler([this] {
             if (statsFrom_ && statsFrom_->isVisible() && !quitting_) {
                 statsFrom_->raise();
@@ -485,6 +490,40 @@ void Application::openStatistics() {
     stats_->show();
     stats_->raise();
     stats_->activateWindow();
+}
+
+void Application::openEndedGameAnalysis() {
+    if (quitting_) return;
+    showAnalysis(endedGameAnalysis(*session_), QApplication::activeWindow());
+}
+
+void Application::openStoredGameAnalysis(qint64 rowId) {
+    if (quitting_) return;
+    AnalysisJob job;
+    const std::optional<QString> record = history_ ? history_->recordOf(rowId) : std::nullopt;
+    if (!record)
+        job.problem = "its record could not be read from the history";
+    else
+        job = storedGameAnalysis(record->toStdString(), session_->words());
+    showAnalysis(std::move(job), stats_.get());
+}
+
+void Application::showAnalysis(AnalysisJob job, QWidget* from) {
+    if (!analysis_) analysis_ = std::make_unique<AnalysisWindow>(solvers_);
+    analysis_->analyse(std::move(job));
+    if (!analysis_->isVisible()) {
+        const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            // Room for a window frame; on a small screen it takes what there is.
+            const QSize size(std::min(720, area.width() - 16), std::min(560, area.height() - 40));
+            analysis_->resize(size);
+            analysis_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+    }
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
 }
 
 QString Application::playGameId(const QString& text) {

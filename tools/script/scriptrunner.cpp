@@ -460,17 +460,10 @@ class Session {
     }
 
     void analyseGame() {
-        const auto& record = session_.record();
-        if (!record) throw ScriptError{"no game to analyse"};
-        const LineGame& board =
-            record->board == LineGame::Kind::Vertical ? session_.vertical() : session_.horizontal();
-        if (const auto problem = analysisProblem(*record, board.gameEnd().ending != Ending::None))
-            throw ScriptError{"cannot analyse: " + *problem};
-        const int n = static_cast<int>(record->answer.size());
-        const bool reverse = record->options.reverse;
-        const auto solver = solvers_.solverFor(session_.words(), n, reverse, record->options.ufo);
-        const auto report = analyse(answerWords(session_.words(), n, reverse),
-                                    session_.modes().lines(), solver.get());
+        if (!session_.record()) throw ScriptError{"no game to analyse"};
+        const AnalysisJob job = endedGameAnalysis(session_);
+        if (!job.ready()) throw ScriptError{"cannot analyse: " + job.problem};
+        const auto report = runAnalysis(job, solvers_);
         for (std::size_t i = 0; i < report.size(); ++i)
             out_ << analysisText(report[i], static_cast<int>(i) + 1) << '\n';
     }
