@@ -140,10 +140,10 @@ void EndOfGame::refresh() {
 void EndOfGame::place(const QRect& room) {
     const int statisticsLeft = room.right() + 1 - ShareWidth;
     const int shareLeft = statisticsLeft - 120 - ShareWidth;
-    const int analysisLeft = shareLeft - 120 - ShareWidth;
+    const int analysisLeft = shareLeft - 120 - AnalysisWidth;
     canvas_.place(share_, {shareLeft, room.top(), ShareWidth, room.height()});
     canvas_.place(statistics_, {statisticsLeft, room.top(), ShareWidth, room.height()});
-    canvas_.place(analysis_, {analysisLeft, room.top(), ShareWidth, room.height()});
+    canvas_.place(analysis_, {analysisLeft, room.top(), AnalysisWidth, room.height()});
     const int bannerRight = analysisLeft - 240;
     canvas_.place(banner_,
                   {room.left(), room.top(), std::max(1, bannerRight - room.left()), room.height()});

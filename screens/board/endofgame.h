@@ -76,6 +76,8 @@ class EndOfGame : public QObject {
     std::function<std::string(ShareGlyphs)> shareSource_;
     // The width of Share and of Statistics, in twips.
     static constexpr int ShareWidth = 1740;
+    // Analysis is a shorter word: the banner keeps what it can of its room.
+    static constexpr int AnalysisWidth = 1260;
 };
 
 } // namespace lexora
