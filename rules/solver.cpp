@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,6 +20,8 @@ constexpr int LookedAhead = 10;
 // Sets this small are played out to the end, trying their own words and a few more lines.
 constexpr std::size_t SmallSet = 4;
 constexpr std::size_t SmallExtraLines = 3;
+// Sets at least this large look their shortlist ahead on several threads.
+constexpr std::size_t ParallelSet = 400;
 
 bool onlyLetters(std::string_view w) {
     return std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -30,6 +33,24 @@ double linesFor(int k) {
     if (k <= 1) return k == 1 ? 1.0 : 0.0;
     if (k == 2) return 1.5;
     return 1.75 + 0.45 * std::log2(static_cast<double>(k) / 3.0);
+}
+
+// Runs body(from, to) over [0, count), in slices at once, one per core (at most four), when
+// `parallel`, and returns when all are done.
+template <typename Body> void inParallel(std::size_t count, bool parallel, Body body) {
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t slices = parallel ? std::min(cores, count) : 1;
+    if (slices <= 1) {
+        body(std::size_t{0}, count);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    const std::size_t step = (count + slices - 1) / slices;
+    for (std::size_t from = step; from < count; from += step)
+        helpers.emplace_back(body, from, std::min(count, from + step));
+    body(std::size_t{0}, std::min(count, step));
+    for (std::thread& t : helpers)
+        t.join();
 }
 
 } // namespace
@@ -60,21 +81,29 @@ Solver::Solver(std::vector<std::string> words, bool ufo) : words_(std::move(word
     for (std::size_t k = 0; k <= w; ++k)
         linesTimes_[k] = static_cast<double>(k) * linesFor(static_cast<int>(k));
     const int n = w == 0 ? 0 : static_cast<int>(words_[0].size());
+    // Each guess's row is its own: the rows are shared out between the cores.
+    inParallel(w, w >= 64, [&](std::size_t from, std::size_t to) { fillRows(from, to, n); });
+    for (std::size_t g = 0; g < w; ++g)
+        mostOutcomes_ = std::max(mostOutcomes_, outcomes_[g]);
+}
+
+void Solver::fillRows(std::size_t from, std::size_t to, int n) {
+    const std::size_t w = words_.size();
     // Outcome codes are numbered per guess in the order they first appear.
-    const bool small = ufo || n <= 10;
-    std::vector<int> dense(small ? (ufo ? 32 * 33 : static_cast<std::size_t>(std::pow(3, n))) : 0,
+    const bool small = ufo_ || n <= 10;
+    std::vector<int> dense(small ? (ufo_ ? 32 * 33 : static_cast<std::size_t>(std::pow(3, n))) : 0,
                            -1);
     std::unordered_map<std::uint32_t, int> denseMap;
     std::vector<std::uint32_t> touched;
     std::array<Mark, MarkedLineLimit> marks{};
-    for (std::size_t g = 0; g < w; ++g) {
+    for (std::size_t g = from; g < to; ++g) {
         int next = 0;
         touched.clear();
         denseMap.clear();
         for (std::size_t a = 0; a < w; ++a) {
             markLine(words_[a], words_[g], 0, marks.data());
             std::uint32_t code = 0;
-            if (ufo) {
+            if (ufo_) {
                 int green = 0, red = 0;
                 for (int p = 0; p < n; ++p) {
                     green += marks[static_cast<std::size_t>(p)] == Mark::Correct ? 1 : 0;
@@ -103,7 +132,6 @@ Solver::Solver(std::vector<std::string> words, bool ufo) : words_(std::move(word
             dense[code] = -1;
         win_[g] = table_[g * w + g];
         outcomes_[g] = next;
-        mostOutcomes_ = std::max(mostOutcomes_, next);
     }
 }
 
@@ -279,15 +307,22 @@ int Solver::bestLine(std::span<const int> candidates, bool useOpening) const {
     const auto shortlist = std::min<std::size_t>(LookedAhead, ranked.size());
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<long>(shortlist), ranked.end(),
                       keyLess);
+    // Each line of the shortlist looked at one line further; a large set shares them out
+    // between the cores, and the best is taken in the shortlist's order as before.
+    std::vector<double> lines(shortlist);
+    const auto lookAhead = [&](std::size_t from, std::size_t to) {
+        std::vector<int> counts = counter();
+        for (std::size_t i = from; i < to; ++i)
+            lines[i] = expectedLines(ranked[i].second, candidates, counts);
+    };
+    inParallel(shortlist, candidates.size() >= ParallelSet, lookAhead);
     int best = ranked.front().second;
-    double bestLines = expectedLines(best, candidates, histogram);
-    for (std::size_t i = 1; i < shortlist; ++i) {
-        const double lines = expectedLines(ranked[i].second, candidates, histogram);
-        if (lines < bestLines - 1e-9) {
+    double bestLines = lines[0];
+    for (std::size_t i = 1; i < shortlist; ++i)
+        if (lines[i] < bestLines - 1e-9) {
             best = ranked[i].second;
-            bestLines = lines;
+            bestLines = lines[i];
         }
-    }
     return best;
 }
 

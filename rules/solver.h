@@ -73,6 +73,8 @@ class Solver {
     double expectedLines(int guess, std::span<const int> candidates,
                          std::vector<int>& histogram) const;
     void play(std::span<const int> candidates, int depth, Figures& figures) const;
+    // The table's rows of guesses from..to-1.
+    void fillRows(std::size_t from, std::size_t to, int n);
 
     std::vector<std::string> words_;
     bool ufo_;
