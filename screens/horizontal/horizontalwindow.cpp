@@ -425,10 +425,12 @@ std::vector<QWidget*> HorizontalWindow::tabOrder() const {
           Control::AutoIncrement, Control::MinLength, Control::MaxLength, Control::AllBlank,
           Control::MoveLeft, Control::MoveRight, Control::Plus, Control::SuperPlus})
         order.push_back(control(c));
-    order.push_back(hardBox_);
-    order.push_back(strictBox_);
     for (QWidget* w : BoardWindow::tabOrder())
         order.push_back(w);
+    // The mode boxes came after the panel's own controls: the walk reaches them last, so that
+    // the panel's walk stays as players know it.
+    order.push_back(hardBox_);
+    order.push_back(strictBox_);
     return order;
 }
 

@@ -232,8 +232,15 @@ class AnalysisTest : public QObject {
         QVERIFY(h.hardModeBox()->isChecked());
         QVERIFY(app->session().chosenModes().hard);
         QVERIFY(viewSettings().hardMode);
+        // The walk reaches them after the panel and the buttons under it.
+        h.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h));
+        h.homeButton()->setFocus();
+        QTest::keyClick(h.homeButton(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h.hardModeBox());
+        QTest::keyClick(h.hardModeBox(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h.strictModeBox());
         // Space on the focused box is a click on it, not the game's Space.
-        h.strictModeBox()->setFocus();
         QTest::keyClick(h.strictModeBox(), Qt::Key_Space);
         QVERIFY(viewSettings().strictMode && app->session().chosenModes().strict);
         QTest::keyClick(h.strictModeBox(), Qt::Key_Space);
