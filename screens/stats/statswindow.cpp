@@ -155,8 +155,14 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows,
     for (QLabel* cell : cells_)
         delete cell;
     cells_.clear();
+    // A button may be the one whose key or click refills the list (F3 on a focused Analyse):
+    // it goes once that event is over.
     for (QPushButton* button : buttons_)
-        delete button;
+        if (button) {
+            button->hide();
+            grid_->removeWidget(button);
+            button->deleteLater();
+        }
     buttons_.clear();
     QStringList spoken;
     if (rows_.empty()) {
