@@ -155,15 +155,12 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows,
     for (QLabel* cell : cells_)
         delete cell;
     cells_.clear();
-    // A button may be the one whose key or click refills the list (F3 on a focused Analyse):
-    // it goes once that event is over.
-    for (QPushButton* button : buttons_)
-        if (button) {
-            button->hide();
-            grid_->removeWidget(button);
-            button->deleteLater();
-        }
-    buttons_.clear();
+    // The Analyse buttons are kept and given to the new rows, never deleted: the list may be
+    // refilled from inside a focused button's own key (F3 or the settings' F2 on it).
+    for (QPushButton* button : buttons_) {
+        button->hide();
+        grid_->removeWidget(button);
+    }
     QStringList spoken;
     if (rows_.empty()) {
         auto* none = new QLabel(QStringLiteral("No games yet."), this);
@@ -195,21 +192,24 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows,
             cell->show();
             cells_.push_back(cell);
         }
-        QPushButton* button = nullptr;
         if (r < analysable.size() && analysable[r]) {
             // Reached by Tab after the list, one stop per game that can be analysed.
-            button = new QPushButton(QStringLiteral("Analyse"), this);
-            button->setObjectName(QStringLiteral("analyseGame%1").arg(r));
+            while (buttons_.size() <= r) {
+                auto* button = new QPushButton(QStringLiteral("Analyse"), this);
+                const int index = static_cast<int>(buttons_.size());
+                button->setObjectName(QStringLiteral("analyseGame%1").arg(index));
+                button->hide();
+                connect(button, &QPushButton::clicked, this, [this, index] {
+                    if (analyse_) analyse_(index);
+                });
+                buttons_.push_back(button);
+            }
+            QPushButton* button = buttons_[r];
             button->setAccessibleName(
                 QStringLiteral("Analyse the game of %1, %2").arg(row[0], row[1]));
-            const int index = static_cast<int>(r);
-            connect(button, &QPushButton::clicked, this, [this, index] {
-                if (analyse_) analyse_(index);
-            });
             grid_->addWidget(button, static_cast<int>(r), 4, Qt::AlignLeft | Qt::AlignTop);
             button->show();
         }
-        buttons_.push_back(button);
         spoken << QStringLiteral("%1, %2, %3, id %4").arg(row[0], row[1], row[2], row[3]);
     }
     // The id column takes what is left, so that the others keep to their text.
@@ -219,9 +219,9 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows,
 }
 
 QPushButton* LastGames::analyseButton(int row) const {
-    return row >= 0 && static_cast<std::size_t>(row) < buttons_.size()
-               ? buttons_[static_cast<std::size_t>(row)]
-               : nullptr;
+    if (row < 0 || static_cast<std::size_t>(row) >= buttons_.size()) return nullptr;
+    QPushButton* button = buttons_[static_cast<std::size_t>(row)];
+    return grid_->indexOf(button) >= 0 ? button : nullptr;
 }
 
 QString LastGames::text() const {
@@ -255,8 +255,8 @@ int LastGames::unwrappedWidth() const {
         if (c > 0) ++count;
     }
     int button = 0;
-    for (const QPushButton* b : buttons_)
-        if (b) button = std::max(button, b->sizeHint().width());
+    for (QPushButton* b : buttons_)
+        if (grid_->indexOf(b) >= 0) button = std::max(button, b->sizeHint().width());
     if (button > 0) {
         used += button;
         ++count;

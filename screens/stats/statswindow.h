@@ -72,7 +72,8 @@ class LastGames : public QWidget {
   private:
     QGridLayout* grid_;
     std::vector<QLabel*> cells_;
-    std::vector<QPushButton*> buttons_; // one per row, null where the row has none
+    // Analyse buttons, the i-th for row i, kept between fillings; in the grid where shown.
+    std::vector<QPushButton*> buttons_;
     std::vector<std::array<QString, 4>> rows_;
     std::function<void(int row)> analyse_;
 };
