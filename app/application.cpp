@@ -108,6 +108,7 @@ Application::Application(const Options& options, MessageSink* messages)
     ScreenRegistry::Wiring wiring;
     wiring.routeTo = [this](Screen to) { go(to); };
     wiring.statisticsRequested = [this] { openStatistics(); };
+    wiring.analysisRequested = [this] { openEndedGameAnalysis(); };
     wiring.share = [this](ShareGlyphs g) { return routes_->share(g); };
     wiring.showPage = [this](QWidget& page) { showScreen(page); };
     wiring.helpHome = [this] { homeFromHelp(); };
@@ -409,6 +410,7 @@ void Application::openStatistics() {
         stats_ = std::make_unique<StatsWindow>();
         // Closed, they give the keyboard back to where the player was, also where no window
         // manager would.
+        stats_->setAnalyseHandler([this](qint64 rowId) { openStoredGameAnalysis(rowId); });
         stats_->setClosedHandler([this] {
             if (statsFrom_ && statsFrom_->isVisible() && !quitting_) {
                 statsFrom_->raise();
@@ -434,6 +436,40 @@ void Application::openStatistics() {
     stats_->show();
     stats_->raise();
     stats_->activateWindow();
+}
+
+void Application::openEndedGameAnalysis() {
+    if (quitting_) return;
+    showAnalysis(endedGameAnalysis(*session_), QApplication::activeWindow());
+}
+
+void Application::openStoredGameAnalysis(qint64 rowId) {
+    if (quitting_) return;
+    AnalysisJob job;
+    const std::optional<QString> record = history_ ? history_->recordOf(rowId) : std::nullopt;
+    if (!record)
+        job.problem = "its record could not be read from the history";
+    else
+        job = storedGameAnalysis(record->toStdString(), session_->words());
+    showAnalysis(std::move(job), stats_.get());
+}
+
+void Application::showAnalysis(AnalysisJob job, QWidget* from) {
+    if (!analysis_) analysis_ = std::make_unique<AnalysisWindow>(solvers_);
+    analysis_->analyse(std::move(job));
+    if (!analysis_->isVisible()) {
+        const QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            // Room for a window frame; on a small screen it takes what there is.
+            const QSize size(std::min(720, area.width() - 16), std::min(560, area.height() - 40));
+            analysis_->resize(size);
+            analysis_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+    }
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
 }
 
 QString Application::playGameId(const QString& text) {

@@ -7,6 +7,7 @@
 #include "history/recorder.h"
 #include "platform/display.h"
 #include "platform/messagebox.h"
+#include "screens/board/analysiswindow.h"
 #include "screens/help/helpnavigator.h"
 #include "screens/home/homewindow.h"
 #include "screens/horizontal/horizontalwindow.h"
@@ -113,6 +114,11 @@ class Application : public QObject {
     // opens all the same and says why in one line.
     void openStatistics();
     StatsWindow* statistics() { return stats_.get(); }
+    // The analysis of the game that ended on the board the latest start reached, or of a kept
+    // game by its row id in the history.
+    void openEndedGameAnalysis();
+    void openStoredGameAnalysis(qint64 rowId);
+    AnalysisWindow* analysis() { return analysis_.get(); }
     // Starts exactly the game an id names and brings its board forward. A malformed or
     // foreign id, or one this screen's board cannot hold, changes nothing: the reason is
     // returned for the player instead.
@@ -165,6 +171,10 @@ class Application : public QObject {
     ProgramKey statisticsKey_{ProgramAction::Statistics};
     ProgramKey shortcutsKey_{ProgramAction::Shortcuts};
     std::unique_ptr<StatsWindow> stats_;
+    // Solvers kept between analyses: the first is slow to make, the next ones are not.
+    std::shared_ptr<SolverCache> solvers_ = std::make_shared<SolverCache>();
+    std::unique_ptr<AnalysisWindow> analysis_;
+    void showAnalysis(AnalysisJob job, QWidget* from);
     // The window the statistics were opened from, which has the keyboard again when they close.
     QPointer<QWidget> statsFrom_;
     // The board a route went to, brought forward with the caption the route gave its game;

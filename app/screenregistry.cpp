@@ -28,6 +28,8 @@ HorizontalWindow& ScreenRegistry::horizontal() {
         QObject::connect(horizontal_.get(), &HorizontalWindow::routeTo, &context_, wiring_.routeTo);
         QObject::connect(horizontal_.get(), &BoardWindow::statisticsRequested, &context_,
                          wiring_.statisticsRequested);
+        QObject::connect(horizontal_.get(), &BoardWindow::analysisRequested, &context_,
+                         wiring_.analysisRequested);
         horizontal_->setShareSource(wiring_.share);
     }
     return *horizontal_;
@@ -40,6 +42,8 @@ VerticalWindow& ScreenRegistry::vertical() {
         QObject::connect(vertical_.get(), &VerticalWindow::routeTo, &context_, wiring_.routeTo);
         QObject::connect(vertical_.get(), &BoardWindow::statisticsRequested, &context_,
                          wiring_.statisticsRequested);
+        QObject::connect(vertical_.get(), &BoardWindow::analysisRequested, &context_,
+                         wiring_.analysisRequested);
         vertical_->setShareSource(wiring_.share);
     }
     return *vertical_;

@@ -32,6 +32,7 @@ class ScreenRegistry {
     struct Wiring {
         std::function<void(Screen)> routeTo;           // a route of the session took play there
         std::function<void()> statisticsRequested;     // a board's Statistics
+        std::function<void()> analysisRequested;       // a board's Analysis of its ended game
         std::function<std::string(ShareGlyphs)> share; // the share text of the game that ended
         std::function<void(QWidget&)> showPage;        // a help page comes forward
         std::function<void()> helpHome;                // Home on a help page

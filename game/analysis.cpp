@@ -49,10 +49,19 @@ std::optional<std::string> analysisProblem(const GameRecord& record, bool finish
 
 std::shared_ptr<const Solver> SolverCache::solverFor(const WordList& list, int n, bool reverse,
                                                      bool ufo) {
+    {
+        const std::lock_guard lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.n == n && e.reverse == reverse && e.ufo == ufo) return e.solver;
+    }
+    return solverFor(answerWords(list, n, reverse), n, reverse, ufo);
+}
+
+std::shared_ptr<const Solver> SolverCache::solverFor(std::vector<std::string> words, int n,
+                                                     bool reverse, bool ufo) {
     const std::lock_guard lock(mutex_);
     for (const Entry& e : entries_)
         if (e.n == n && e.reverse == reverse && e.ufo == ufo) return e.solver;
-    std::vector<std::string> words = answerWords(list, n, reverse);
     std::shared_ptr<const Solver> solver;
     if (words.size() <= Solver::WordLimit)
         solver = std::make_shared<const Solver>(std::move(words), ufo);
@@ -66,7 +75,8 @@ void SolverCache::clear() {
 }
 
 std::vector<LineAnalysis> analyse(const std::vector<std::string>& answers,
-                                  const std::vector<CheckedLine>& lines, const Solver* solver) {
+                                  const std::vector<CheckedLine>& lines, const Solver* solver,
+                                  const std::atomic<bool>* stop) {
     std::vector<LineAnalysis> out;
     std::vector<int> candidates(answers.size());
     for (std::size_t i = 0; i < candidates.size(); ++i)
@@ -74,6 +84,7 @@ std::vector<LineAnalysis> analyse(const std::vector<std::string>& answers,
     // The solver's words are the same answers in the same order.
     if (solver && solver->size() != answers.size()) solver = nullptr;
     for (const CheckedLine& line : lines) {
+        if (stop && stop->load(std::memory_order_relaxed)) break;
         LineAnalysis a;
         a.line = line.letters;
         a.before = static_cast<int>(candidates.size());
@@ -107,6 +118,90 @@ std::optional<std::vector<CheckedLine>> checkedLinesOf(const GameRecord& record,
     session.words() = words;
     if (session.resume(record)) return std::nullopt;
     return session.modes().lines();
+}
+
+namespace {
+
+std::string linesText(int n) {
+    return n == 1 ? std::string("1 line") : std::to_string(n) + " lines";
+}
+
+AnalysisJob jobOf(const GameSession& session, bool kept) {
+    AnalysisJob job;
+    const std::optional<GameRecord>& record = session.record();
+    if (!record) {
+        job.problem = "no game to analyse";
+        return job;
+    }
+    const LineGame& board =
+        record->board == LineGame::Kind::Vertical ? session.vertical() : session.horizontal();
+    const GameEnd& end = board.gameEnd();
+    const int checked = static_cast<int>(session.modes().lines().size());
+    if (const auto problem = analysisProblem(*record, kept || end.ending != Ending::None)) {
+        job.problem = *problem;
+        return job;
+    }
+    switch (end.ending) {
+    case Ending::Won:
+        job.outcome = "won in " + linesText(end.lines);
+        break;
+    case Ending::OutOfLines:
+        job.outcome = "out of lines";
+        break;
+    case Ending::AnswerShown:
+        job.outcome = "answer shown after " + linesText(checked);
+        break;
+    case Ending::None:
+        job.outcome = "left after " + linesText(checked);
+        break;
+    }
+    job.answer = record->answer;
+    job.reverse = record->options.reverse;
+    job.ufo = record->options.ufo;
+    job.lines = session.modes().lines();
+    job.answers =
+        answerWords(session.words(), static_cast<int>(record->answer.size()), job.reverse);
+    return job;
+}
+
+} // namespace
+
+AnalysisJob endedGameAnalysis(const GameSession& session) {
+    return jobOf(session, false);
+}
+
+AnalysisJob storedGameAnalysis(std::string_view recordText, const WordList& words) {
+    auto parsed = parseRecord(recordText);
+    if (auto* error = std::get_if<RecordError>(&parsed)) {
+        AnalysisJob job;
+        job.problem = "the kept record cannot be read: " + error->reason;
+        return job;
+    }
+    const GameRecord& record = std::get<GameRecord>(parsed);
+    if (const auto problem = analysisProblem(record, true)) {
+        AnalysisJob job;
+        job.problem = *problem;
+        return job;
+    }
+    struct Silent : MessageSink {
+        void show(const Message&) override {}
+    } silent;
+    GameSession session(silent, record.maxLimit, std::make_unique<ScriptedRandom>());
+    session.words() = words;
+    if (session.resume(record)) {
+        AnalysisJob job;
+        job.problem = "the kept record does not replay on this word list";
+        return job;
+    }
+    return jobOf(session, true);
+}
+
+std::vector<LineAnalysis> runAnalysis(const AnalysisJob& job, SolverCache& solvers,
+                                      const std::atomic<bool>* stop) {
+    if (!job.ready()) return {};
+    const auto solver =
+        solvers.solverFor(job.answers, static_cast<int>(job.answer.size()), job.reverse, job.ufo);
+    return analyse(job.answers, job.lines, solver.get(), stop);
 }
 
 std::string analysisText(const LineAnalysis& a, int number) {

@@ -6,6 +6,7 @@
 #include "rules/solver.h"
 #include "rules/wordlist.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace lexora {
+
+class GameSession;
 
 // What one checked line did in a finished game.
 struct LineAnalysis {
@@ -38,6 +41,9 @@ class SolverCache {
   public:
     // Null when the list has too many words of that length for a table.
     std::shared_ptr<const Solver> solverFor(const WordList& list, int n, bool reverse, bool ufo);
+    // The same from the answers answerWords() gave for that length and direction.
+    std::shared_ptr<const Solver> solverFor(std::vector<std::string> answers, int n, bool reverse,
+                                            bool ufo);
     // The list changed: every solver goes.
     void clear();
 
@@ -56,12 +62,37 @@ class SolverCache {
 // game's length, reversed for Reverse): how many were possible before and after it under the
 // game's own check, and the solver's line there. Without a solver only the counts are given.
 std::vector<LineAnalysis> analyse(const std::vector<std::string>& answers,
-                                  const std::vector<CheckedLine>& lines, const Solver* solver);
+                                  const std::vector<CheckedLine>& lines, const Solver* solver,
+                                  const std::atomic<bool>* stop = nullptr);
 
 // The checked lines of a recorded game (one from the history's last games), replayed on a
 // session of its own with `words` as the list; nothing when the record does not replay.
 std::optional<std::vector<CheckedLine>> checkedLinesOf(const GameRecord& record,
                                                        const WordList& words);
+
+// A game to analyse, taken from a game that ended (on the window's thread): everything the
+// analysis needs, copied, so that it can be worked out on another thread while play goes on.
+struct AnalysisJob {
+    std::string problem; // why the game is not analysed; empty when it is
+    std::string answer;
+    std::string outcome; // "won in 4 lines", "out of lines", "answer shown", "left after 2 lines"
+    bool reverse = false;
+    bool ufo = false;
+    std::vector<std::string> answers; // the answers the list allows for its length
+    std::vector<CheckedLine> lines;
+    bool ready() const { return problem.empty(); }
+};
+
+// The game the latest start reached, once it has ended: never a game still in play, whose
+// answer an analysis would give away.
+AnalysisJob endedGameAnalysis(const GameSession& session);
+// A kept game from its stored record, replayed against `words`. A kept game is over for good,
+// also one that was left before its end.
+AnalysisJob storedGameAnalysis(std::string_view recordText, const WordList& words);
+// Works the job out, the solvers taken from `solvers`. `stop`, set from another thread, ends it
+// before the next line; the lines done so far are returned.
+std::vector<LineAnalysis> runAnalysis(const AnalysisJob& job, SolverCache& solvers,
+                                      const std::atomic<bool>* stop = nullptr);
 
 // The driver's line for one checked line (from 1).
 std::string analysisText(const LineAnalysis& a, int number);

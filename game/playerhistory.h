@@ -68,6 +68,12 @@ class PlayerHistory {
     // Kept for good, and the game in progress cleared with it (by a copy that owns it).
     virtual bool keepGame(const KeptGame& game) = 0;
 
+    // The record of a kept game, `latest` places back (1: the game kept last), or none.
+    virtual std::optional<std::string> keptRecord(int latest) const {
+        (void)latest;
+        return std::nullopt;
+    }
+
     // The figures of every kept game as `lexora --stats` prints them; `today` "YYYY-MM-DD"
     // for the current daily streak.
     virtual std::string figuresText(const std::string& today) const = 0;

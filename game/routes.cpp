@@ -310,6 +310,17 @@ bool Routes::playingKeptGame() const {
     return recorder_ && recorder_->playing() && session_.gameOpen();
 }
 
+AnalysisJob Routes::keptGameAnalysis(int latest) const {
+    const std::optional<std::string> record =
+        history_ ? history_->keptRecord(latest) : std::nullopt;
+    if (!record) {
+        AnalysisJob job;
+        job.problem = "the history keeps no game " + std::to_string(latest) + " back";
+        return job;
+    }
+    return storedGameAnalysis(*record, session_.words());
+}
+
 std::string endedGameShare(const GameSession& session, const std::string& dailyMark,
                            ShareGlyphs glyphs) {
     const std::optional<GameRecord>& record = session.record();

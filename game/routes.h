@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/analysis.h"
 #include "game/playerhistory.h"
 #include "game/recorder.h"
 #include "game/session.h"
@@ -89,6 +90,9 @@ class Routes {
     std::string statisticsNotice(bool keptInSettings) const;
     // The figures as `lexora --stats` prints them.
     std::string statisticsText(const std::string& today) const;
+    // The analysis of a kept game, `latest` places back (1: the game kept last), from its
+    // stored record; its problem says why not when there is none or it cannot be analysed.
+    AnalysisJob keptGameAnalysis(int latest) const;
     // F1 on `from`; `boardStarted`: the horizontal window shows a game, not its options.
     HelpRoute help(HelpFrom from, bool boardStarted) const;
 

@@ -1126,4 +1126,13 @@ std::optional<QString> History::dailyRecord(const QString& date) const {
     return q.value(0).toString();
 }
 
+std::optional<QString> History::recordOf(qint64 rowId) const {
+    if (!db_) return std::nullopt;
+    QSqlQuery q(db_->db);
+    q.prepare(sqlText("SELECT record FROM games WHERE id = ?"));
+    q.addBindValue(rowId);
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
+
 } // namespace lexora

@@ -149,6 +149,8 @@ class History {
     bool dailyPlayed(const QString& date) const;
     // The record of that counted game (the first one kept), or none.
     std::optional<QString> dailyRecord(const QString& date) const;
+    // The record of the stored game with that row id (StoredGame::rowId), or none.
+    std::optional<QString> recordOf(qint64 rowId) const;
 
     // The figures of every selection and each one's last games, read in one pass over the
     // stored games inside SQLite (never the records). `today`: "YYYY-MM-DD".

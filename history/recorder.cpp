@@ -120,6 +120,14 @@ std::optional<std::string> HistoryStore::dailyRecord(const std::string& date) co
     return std::nullopt;
 }
 
+std::optional<std::string> HistoryStore::keptRecord(int latest) const {
+    if (latest < 1) return std::nullopt;
+    const std::vector<StoredGame> games = history_.recentGames(latest);
+    if (static_cast<int>(games.size()) < latest) return std::nullopt;
+    if (auto text = history_.recordOf(games.back().rowId)) return text->toStdString();
+    return std::nullopt;
+}
+
 std::optional<SavedGame> HistoryStore::gameInProgress() const {
     if (!owns_) return std::nullopt;
     if (auto p = history_.progress()) return savedOf(*p);

@@ -37,6 +37,7 @@ class HistoryStore : public PlayerHistory {
     std::string now() const override;
     bool dailyPlayed(const std::string& date) const override;
     std::optional<std::string> dailyRecord(const std::string& date) const override;
+    std::optional<std::string> keptRecord(int latest) const override;
     std::optional<SavedGame> gameInProgress() const override;
     bool saveGameInProgress(const SavedGame& game) override;
     bool clearGameInProgress() override;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,6 +20,8 @@ constexpr int LookedAhead = 10;
 // Sets this small are played out to the end, trying their own words and a few more lines.
 constexpr std::size_t SmallSet = 4;
 constexpr std::size_t SmallExtraLines = 3;
+// Sets at least this large look their shortlist ahead on several threads.
+constexpr std::size_t ParallelSet = 400;
 
 bool onlyLetters(std::string_view w) {
     return std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -30,6 +33,24 @@ double linesFor(int k) {
     if (k <= 1) return k == 1 ? 1.0 : 0.0;
     if (k == 2) return 1.5;
     return 1.75 + 0.45 * std::log2(static_cast<double>(k) / 3.0);
+}
+
+// Runs body(from, to) over [0, count), in slices at once, one per core (at most four), when
+// `parallel`, and returns when all are done.
+template <typename Body> void inParallel(std::size_t count, bool parallel, Body body) {
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t slices = parallel ? std::min(cores, count) : 1;
+    if (slices <= 1) {
+        body(std::size_t{0}, count);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    const std::size_t step = (count + slices - 1) / slices;
+    for (std::size_t from = step; from < count; from += step)
+        helpers.emplace_back(body, from, std::min(count, from + step));
+    body(std::size_t{0}, std::min(count, step));
+    for (std::thread& t : helpers)
+        t.join();
 }
 
 } // namespace
@@ -56,22 +77,33 @@ Solver::Solver(std::vector<std::string> words, bool ufo) : words_(std::move(word
     xlogx_.resize(w + 1);
     for (std::size_t k = 1; k <= w; ++k)
         xlogx_[k] = static_cast<double>(k) * std::log2(static_cast<double>(k));
+    linesTimes_.resize(w + 1);
+    for (std::size_t k = 0; k <= w; ++k)
+        linesTimes_[k] = static_cast<double>(k) * linesFor(static_cast<int>(k));
     const int n = w == 0 ? 0 : static_cast<int>(words_[0].size());
+    // Each guess's row is its own: the rows are shared out between the cores.
+    inParallel(w, w >= 64, [&](std::size_t from, std::size_t to) { fillRows(from, to, n); });
+    for (std::size_t g = 0; g < w; ++g)
+        mostOutcomes_ = std::max(mostOutcomes_, outcomes_[g]);
+}
+
+void Solver::fillRows(std::size_t from, std::size_t to, int n) {
+    const std::size_t w = words_.size();
     // Outcome codes are numbered per guess in the order they first appear.
-    const bool small = ufo || n <= 10;
-    std::vector<int> dense(small ? (ufo ? 32 * 33 : static_cast<std::size_t>(std::pow(3, n))) : 0,
+    const bool small = ufo_ || n <= 10;
+    std::vector<int> dense(small ? (ufo_ ? 32 * 33 : static_cast<std::size_t>(std::pow(3, n))) : 0,
                            -1);
     std::unordered_map<std::uint32_t, int> denseMap;
     std::vector<std::uint32_t> touched;
     std::array<Mark, MarkedLineLimit> marks{};
-    for (std::size_t g = 0; g < w; ++g) {
+    for (std::size_t g = from; g < to; ++g) {
         int next = 0;
         touched.clear();
         denseMap.clear();
         for (std::size_t a = 0; a < w; ++a) {
             markLine(words_[a], words_[g], 0, marks.data());
             std::uint32_t code = 0;
-            if (ufo) {
+            if (ufo_) {
                 int green = 0, red = 0;
                 for (int p = 0; p < n; ++p) {
                     green += marks[static_cast<std::size_t>(p)] == Mark::Correct ? 1 : 0;
@@ -108,17 +140,41 @@ int Solver::indexOf(const std::string& word) const {
     return it == words_.end() ? -1 : static_cast<int>(it - words_.begin());
 }
 
-double Solver::spread(int guess, std::span<const int> candidates,
-                      std::vector<int>& histogram) const {
-    const auto outcomes = static_cast<std::size_t>(outcomes_[static_cast<std::size_t>(guess)]);
-    histogram.assign(outcomes, 0);
+double Solver::spread(int guess, std::span<const int> candidates, std::vector<int>& counts) const {
+    // Only the outcomes the candidates reach are touched, so a small set costs little however
+    // many outcomes the guess has: count, then read and clear each count once.
+    const std::uint16_t* row = &table_[static_cast<std::size_t>(guess) * words_.size()];
     for (const int a : candidates)
-        ++histogram[outcome(guess, a)];
-    histogram[winOutcome(guess)] = 0;
+        ++counts[row[a]];
+    counts[winOutcome(guess)] = 0;
     double sum = 0;
-    for (const int k : histogram)
+    for (const int a : candidates) {
+        int& k = counts[row[a]];
+        if (k == 0) continue;
         sum += xlogx_[static_cast<std::size_t>(k)];
+        k = 0;
+    }
     return sum;
+}
+
+double Solver::linesAfter(int guess, std::span<const int> candidates,
+                          std::vector<int>& counts) const {
+    const std::uint16_t* row = &table_[static_cast<std::size_t>(guess) * words_.size()];
+    for (const int a : candidates)
+        ++counts[row[a]];
+    counts[winOutcome(guess)] = 0;
+    double sum = 0;
+    for (const int a : candidates) {
+        int& k = counts[row[a]];
+        if (k == 0) continue;
+        sum += linesTimes_[static_cast<std::size_t>(k)];
+        k = 0;
+    }
+    return sum;
+}
+
+std::vector<int> Solver::counter() const {
+    return std::vector<int>(static_cast<std::size_t>(mostOutcomes_), 0);
 }
 
 int Solver::mostTelling(std::span<const int> candidates, std::vector<int>& histogram) const {
@@ -142,32 +198,47 @@ double Solver::smallTotal(std::span<const int> candidates, int* best) const {
     if (best) *best = n == 0 ? -1 : candidates.front();
     if (n <= 1) return static_cast<double>(n);
     if (n == 2) return 3.0;
-    std::vector<int> histogram;
-    std::vector<int> tried(candidates.begin(), candidates.end());
-    std::vector<std::pair<double, int>> others;
-    for (int g = 0; g < static_cast<int>(words_.size()); ++g)
-        others.emplace_back(spread(g, candidates, histogram), g);
-    const auto extra = std::min<std::size_t>(SmallExtraLines, others.size());
-    std::partial_sort(others.begin(), others.begin() + static_cast<long>(extra), others.end());
-    for (std::size_t i = 0; i < extra; ++i)
-        if (std::find(tried.begin(), tried.end(), others[i].second) == tried.end())
-            tried.push_back(others[i].second);
+    // No line does better than one of the set that tells every other apart: one line for its
+    // own answer, two for each of the others.
+    const double floor = static_cast<double>(2 * n - 1);
     double bestTotal = 1e18;
-    for (const int g : tried) {
-        std::vector<std::vector<int>> parts(
-            static_cast<std::size_t>(outcomes_[static_cast<std::size_t>(g)]));
-        for (const int a : candidates)
-            parts[outcome(g, a)].push_back(a);
+    std::vector<std::pair<std::uint16_t, int>> split(n);
+    std::vector<int> part;
+    const auto tryLine = [&](int g) {
+        for (std::size_t i = 0; i < n; ++i)
+            split[i] = {outcome(g, candidates[i]), candidates[i]};
+        std::sort(split.begin(), split.end());
         // A line that splits nothing leads nowhere.
-        if (parts[outcome(g, candidates.front())].size() == n) continue;
+        if (split.front().first == split.back().first) return;
+        const std::uint16_t win = winOutcome(g);
         double total = static_cast<double>(n);
-        for (std::size_t o = 0; o < parts.size() && total < bestTotal; ++o)
-            if (o != winOutcome(g) && !parts[o].empty()) total += smallTotal(parts[o], nullptr);
+        for (std::size_t i = 0; i < n && total < bestTotal;) {
+            std::size_t j = i;
+            part.clear();
+            while (j < n && split[j].first == split[i].first)
+                part.push_back(split[j++].second);
+            if (split[i].first != win) total += smallTotal(part, nullptr);
+            i = j;
+        }
         if (total < bestTotal - 1e-9) {
             bestTotal = total;
             if (best) *best = g;
         }
+    };
+    for (const int g : candidates) {
+        tryLine(g);
+        if (bestTotal <= floor + 1e-9) return bestTotal;
     }
+    std::vector<int> counts = counter();
+    std::vector<std::pair<double, int>> others;
+    others.reserve(words_.size());
+    for (int g = 0; g < static_cast<int>(words_.size()); ++g)
+        others.emplace_back(spread(g, candidates, counts), g);
+    const auto extra = std::min<std::size_t>(SmallExtraLines, others.size());
+    std::partial_sort(others.begin(), others.begin() + static_cast<long>(extra), others.end());
+    for (std::size_t i = 0; i < extra; ++i)
+        if (std::find(candidates.begin(), candidates.end(), others[i].second) == candidates.end())
+            tryLine(others[i].second);
     return bestTotal;
 }
 
@@ -189,11 +260,7 @@ double Solver::expectedLines(int guess, std::span<const int> candidates,
         }
         // One line further: the most telling line for this part, and what it leaves.
         const int next = mostTelling(part, histogram);
-        spread(next, part, histogram);
-        double after = static_cast<double>(part.size());
-        for (std::size_t q = 0; q < histogram.size(); ++q)
-            after += histogram[q] * linesFor(histogram[q]);
-        total += after;
+        total += static_cast<double>(part.size()) + linesAfter(next, part, histogram);
     }
     return total / static_cast<double>(candidates.size());
 }
@@ -221,7 +288,7 @@ int Solver::bestLine(std::span<const int> candidates, bool useOpening) const {
         smallTotal(candidates, &best);
         return best;
     }
-    std::vector<int> histogram;
+    std::vector<int> histogram = counter();
     std::vector<std::pair<double, int>> ranked;
     ranked.reserve(words_.size());
     for (int g = 0; g < static_cast<int>(words_.size()); ++g)
@@ -240,15 +307,22 @@ int Solver::bestLine(std::span<const int> candidates, bool useOpening) const {
     const auto shortlist = std::min<std::size_t>(LookedAhead, ranked.size());
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<long>(shortlist), ranked.end(),
                       keyLess);
+    // Each line of the shortlist looked at one line further; a large set shares them out
+    // between the cores, and the best is taken in the shortlist's order as before.
+    std::vector<double> lines(shortlist);
+    const auto lookAhead = [&](std::size_t from, std::size_t to) {
+        std::vector<int> counts = counter();
+        for (std::size_t i = from; i < to; ++i)
+            lines[i] = expectedLines(ranked[i].second, candidates, counts);
+    };
+    inParallel(shortlist, candidates.size() >= ParallelSet, lookAhead);
     int best = ranked.front().second;
-    double bestLines = expectedLines(best, candidates, histogram);
-    for (std::size_t i = 1; i < shortlist; ++i) {
-        const double lines = expectedLines(ranked[i].second, candidates, histogram);
-        if (lines < bestLines - 1e-9) {
+    double bestLines = lines[0];
+    for (std::size_t i = 1; i < shortlist; ++i)
+        if (lines[i] < bestLines - 1e-9) {
             best = ranked[i].second;
-            bestLines = lines;
+            bestLines = lines[i];
         }
-    }
     return best;
 }
 

@@ -60,21 +60,30 @@ class Solver {
     Figures playEveryAnswer() const;
 
   private:
-    // Sum over the non-matching outcomes of size x log2(size): smaller tells more.
-    double spread(int guess, std::span<const int> candidates, std::vector<int>& histogram) const;
+    // Sum over the non-matching outcomes of size x log2(size): smaller tells more. `counts` is
+    // a counter() table, all zeros on entry and again on return.
+    double spread(int guess, std::span<const int> candidates, std::vector<int>& counts) const;
+    // Lines the non-matching outcomes of `guess` are expected to need, by their sizes alone.
+    double linesAfter(int guess, std::span<const int> candidates, std::vector<int>& counts) const;
+    // A zeroed count for every outcome any guess can have.
+    std::vector<int> counter() const;
     int mostTelling(std::span<const int> candidates, std::vector<int>& histogram) const;
     int bestLine(std::span<const int> candidates, bool useOpening) const;
     double smallTotal(std::span<const int> candidates, int* best) const;
     double expectedLines(int guess, std::span<const int> candidates,
                          std::vector<int>& histogram) const;
     void play(std::span<const int> candidates, int depth, Figures& figures) const;
+    // The table's rows of guesses from..to-1.
+    void fillRows(std::size_t from, std::size_t to, int n);
 
     std::vector<std::string> words_;
     bool ufo_;
     std::vector<std::uint16_t> table_;
     std::vector<std::uint16_t> win_;
-    std::vector<int> outcomes_; // distinct outcomes of each guess
-    std::vector<double> xlogx_; // k log2 k for k = 0..size
+    std::vector<int> outcomes_;      // distinct outcomes of each guess
+    std::vector<double> xlogx_;      // k log2 k for k = 0..size
+    std::vector<double> linesTimes_; // k linesFor(k) for k = 0..size
+    int mostOutcomes_ = 1;
     // The first line, the same for every game: worked out once.
     mutable std::once_flag openingOnce_;
     mutable int opening_ = -1;

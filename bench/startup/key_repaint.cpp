@@ -11,7 +11,14 @@
 // A game has 11 lines; when they are full a new game is started, outside the timed part. The
 // key that completes a line also checks it, so those keys are reported apart as well.
 //
-// Usage: bench_key_repaint [--size WIDTHxHEIGHT] [--games N]   (defaults 1280x1024, 20)
+// With --analysing, a last run types while the analysis of a six-line five-letter game runs
+// again and again on another thread, each time from nothing (the solver's table and first
+// line made anew), as the analysis window's first run does: only the wall clock is reported
+// there, since the process's CPU time then counts the analysis too.
+//
+// Usage: bench_key_repaint [--size WIDTHxHEIGHT] [--games N] [--analysing 1]
+//        (defaults 1280x1024, 20, no analysis)
+#include "game/analysis.h"
 #include "game/session.h"
 #include "rules/messages.h"
 #include "screens/horizontal/horizontalwindow.h"
@@ -24,12 +31,14 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -204,7 +213,8 @@ class Bench {
     int pos_ = 0;
 };
 
-void run(Bench& bench, Frame frame, int games, const char* title, bool print = true) {
+void run(Bench& bench, Frame frame, int games, const char* title, bool print = true,
+         bool wallOnly = false) {
     std::vector<Sample> samples;
     int started = 0;
     while (started < games) {
@@ -234,6 +244,10 @@ void run(Bench& bench, Frame frame, int games, const char* title, bool print = t
                 games, painted);
     std::printf("  %-34s %6s  %8s %8s %8s %8s %8s\n", "milliseconds per key", "keys", "median",
                 "mean", "p90", "p99", "max");
+    if (wallOnly) {
+        printRow("wall clock, key to painted frame", stats(wall));
+        return;
+    }
     printRow("CPU, key to painted frame", stats(total));
     printRow("  CPU, delivering the key", stats(key));
     printRow("  CPU, painting and flushing", stats(paint));
@@ -248,7 +262,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QSize size(1280, 1024);
     int games = 20;
+    bool analysing = false;
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--analysing") == 0) analysing = std::atoi(argv[i + 1]) != 0;
         if (std::strcmp(argv[i], "--size") == 0) {
             int w = 0, h = 0;
             if (std::sscanf(argv[i + 1], "%dx%d", &w, &h) == 2) size = QSize(w, h);
@@ -267,6 +283,30 @@ int main(int argc, char* argv[]) {
     run(bench, Frame::Repaint, games, "repaint: key, then repaint() of everything in the window");
     std::printf("\n");
     run(bench, Frame::Update, games, "update: key, then the event loop paints what changed");
+    if (analysing) {
+        lexora::WordList list;
+        lexora::loadWordFile(LEXORA_WORDS_DIC, list);
+        lexora::AnalysisJob job;
+        job.answer = "EAGLE";
+        job.answers = lexora::answerWords(list, 5, false);
+        for (const char* line : {"ROUND", "CLIMB", "SHAFT", "PIECE", "EAGER", "EAGLE"})
+            job.lines.push_back(lexora::checkedLine("EAGLE", line, 0, false));
+        std::atomic<bool> stop{false};
+        std::atomic<int> analyses{0};
+        std::thread worker([&] {
+            while (!stop) {
+                lexora::SolverCache fresh;
+                if (lexora::runAnalysis(job, fresh, &stop).size() == job.lines.size()) ++analyses;
+            }
+        });
+        std::printf("\n");
+        // Ten times the games: typing this fast, an analysis from nothing lasts about as long.
+        run(bench, Frame::Update, games * 10, "update, while the analysis runs from nothing", true,
+            true);
+        stop = true;
+        worker.join();
+        std::printf("  (%d analyses finished meanwhile)\n", analyses.load());
+    }
     if (bench.messages() != 0)
         std::printf("(%d messages were shown and dismissed)\n", bench.messages());
     return 0;

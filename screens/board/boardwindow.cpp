@@ -134,6 +134,10 @@ BoardWindow::BoardWindow(GameSession& session, LineGame& game, const CellLayout&
         focusStart();
         emit statisticsRequested();
     });
+    connect(end_, &EndOfGame::analysisClicked, this, [this] {
+        focusStart();
+        emit analysisRequested();
+    });
 }
 
 int BoardWindow::stripHeight() {
@@ -169,7 +173,8 @@ void BoardWindow::finishBuilding() {
 }
 
 std::vector<QWidget*> BoardWindow::tabOrder() const {
-    return {startButton_,     homeButton_, hint_, end_->shareButton(), end_->statisticsButton(),
+    return {startButton_,           homeButton_,         hint_,
+            end_->analysisButton(), end_->shareButton(), end_->statisticsButton(),
             strip_->rowStop()};
 }
 

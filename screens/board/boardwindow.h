@@ -104,6 +104,7 @@ class BoardWindow : public QWidget {
     QPushButton* shareButton() const { return end_->shareButton(); }
     // Statistics (F3 as well), beside Share.
     QPushButton* statisticsButton() const { return end_->statisticsButton(); }
+    QPushButton* analysisButton() const { return end_->analysisButton(); }
     static constexpr Qt::Key ShareKey = Qt::Key_F6;
     // The result of the game that ended on this board as the share copies it, in the glyphs
     // of the palette in force; empty while there is none to share.
@@ -127,6 +128,8 @@ class BoardWindow : public QWidget {
     void routeTo(lexora::Screen to);
     // The statistics button beside Share.
     void statisticsRequested();
+    // The analysis button beside Share, once a game it applies to has ended.
+    void analysisRequested();
 
   protected:
     // Call at the end of the subclass's constructor: routes the keys of every child.

@@ -1,5 +1,6 @@
 #include "endofgame.h"
 
+#include "game/analysis.h"
 #include "game/routes.h"
 #include "screens/settings/viewsettings.h"
 #include "screens/widgets/accessible.h"
@@ -84,6 +85,16 @@ EndOfGame::EndOfGame(TwipCanvas& canvas, const BoardView& board, const GameSessi
     canvas_.setDesignFont(statistics_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
     statistics_->hide();
     connect(statistics_, &QAbstractButton::clicked, this, &EndOfGame::statisticsClicked);
+    analysis_ = new QPushButton(QStringLiteral("Analysis"), &canvas_);
+    analysis_->setObjectName(QStringLiteral("analysisButton"));
+    analysis_->setFocusPolicy(Qt::TabFocus);
+    analysis_->setToolTip(
+        QStringLiteral("How many answers each line left, and the line the analysis would play"));
+    analysis_->setAccessibleDescription(analysis_->toolTip());
+    canvas_.place(analysis_, {0, 0, 1, 1});
+    canvas_.setDesignFont(analysis_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    analysis_->hide();
+    connect(analysis_, &QAbstractButton::clicked, this, &EndOfGame::analysisClicked);
     spokenShare_ = new QWidget(&canvas_);
     setAccessibleRole(spokenShare_, QAccessible::StatusBar);
     spokenShare_->setObjectName(QStringLiteral("spokenShare"));
@@ -114,6 +125,10 @@ void EndOfGame::refresh() {
     }
     share_->setVisible(shareable);
     statistics_->setVisible(shareable);
+    // Only for the game that ended here (never one in play, whose answer it would give away),
+    // and only when its answer came from the list and stayed as drawn.
+    const std::optional<GameRecord>& record = session_.record();
+    analysis_->setVisible(shareable && record && !analysisProblem(*record, true));
 
     const BoardGeometry g = game_.geometry();
     const bool answerShown = game_.started() && !game_.state().answer.empty() &&
@@ -125,9 +140,11 @@ void EndOfGame::refresh() {
 void EndOfGame::place(const QRect& room) {
     const int statisticsLeft = room.right() + 1 - ShareWidth;
     const int shareLeft = statisticsLeft - 120 - ShareWidth;
+    const int analysisLeft = shareLeft - 120 - AnalysisWidth;
     canvas_.place(share_, {shareLeft, room.top(), ShareWidth, room.height()});
     canvas_.place(statistics_, {statisticsLeft, room.top(), ShareWidth, room.height()});
-    const int bannerRight = shareLeft - 240;
+    canvas_.place(analysis_, {analysisLeft, room.top(), AnalysisWidth, room.height()});
+    const int bannerRight = analysisLeft - 240;
     canvas_.place(banner_,
                   {room.left(), room.top(), std::max(1, bannerRight - room.left()), room.height()});
 }

@@ -32,6 +32,8 @@ class EndOfGame : public QObject {
     QLabel* answerCaption() const { return answerCaption_; }
     QPushButton* shareButton() const { return share_; }
     QPushButton* statisticsButton() const { return statistics_; }
+    // Analysis, beside Share: only once a game the analysis applies to has ended.
+    QPushButton* analysisButton() const { return analysis_; }
     // The status item that says the result was copied.
     QWidget* spokenShare() const { return spokenShare_; }
 
@@ -55,6 +57,7 @@ class EndOfGame : public QObject {
   signals:
     void shareClicked();
     void statisticsClicked();
+    void analysisClicked();
 
   private:
     QRect answerCaptionPlace() const;
@@ -67,11 +70,14 @@ class EndOfGame : public QObject {
     QLabel* answerCaption_ = nullptr;
     QPushButton* share_ = nullptr;
     QPushButton* statistics_ = nullptr;
+    QPushButton* analysis_ = nullptr;
     QWidget* spokenShare_ = nullptr;
     QTimer* copiedTimer_ = nullptr;
     std::function<std::string(ShareGlyphs)> shareSource_;
     // The width of Share and of Statistics, in twips.
     static constexpr int ShareWidth = 1740;
+    // Analysis is a shorter word: the banner keeps what it can of its room.
+    static constexpr int AnalysisWidth = 1260;
 };
 
 } // namespace lexora

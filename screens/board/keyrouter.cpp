@@ -93,7 +93,8 @@ bool KeyRouter::route(QObject* watched, QEvent* event) {
         return true;
     }
     if ((watched == window_.hint_ || watched == window_.end_->shareButton() ||
-         watched == window_.end_->statisticsButton()) &&
+         watched == window_.end_->statisticsButton() ||
+         watched == window_.end_->analysisButton()) &&
         (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
          key->key() == Qt::Key_Enter)) {
         // The focused hint or Share is pressed like any button; the key is not the game's.

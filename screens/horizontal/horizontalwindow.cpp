@@ -2,6 +2,7 @@
 
 #include "rules/linegame.h"
 #include "screens/board/panelwidgets.h"
+#include "screens/settings/viewsettings.h"
 #include "screens/widgets/accessible.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/celllayout.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+
+#include <tuple>
 
 namespace lexora {
 
@@ -154,6 +157,7 @@ HorizontalWindow::HorizontalWindow(GameSession& session, QWidget* parent)
                                            LightGrey, Qt::AlignLeft | Qt::AlignVCenter);
 
     buildPanel();
+    buildModeBoxes();
 
     exitButton_ = new PictureButton(PictureButton::Picture::Exit, QStringLiteral("Exit"), canvas_);
     exitButton_->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12, true));
@@ -267,6 +271,46 @@ QWidget* HorizontalWindow::control(Control c) const {
     return it == checks_.end() ? nullptr : it->second;
 }
 
+void HorizontalWindow::buildModeBoxes() {
+    // In the free room right of the length frame, under the practice help: none of the panel's
+    // own controls moves for them.
+    // They look and read like the panel's own boxes, at the size the panel's captions take.
+    const auto box = [this](const char* name, const char* text, const char* tip, int top,
+                            bool hard) {
+        auto* b = new PanelCheckBox(QString::fromLatin1(text), canvas_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(b->text());
+        b->setToolTip(QString::fromLatin1(tip));
+        b->setAccessibleDescription(b->toolTip());
+        b->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 12));
+        b->setFocusPolicy(Qt::TabFocus);
+        canvas_->place(b, {2160, top, 2400, 300});
+        canvas_->setFitsText(b, PanelCaptions);
+        connect(b, &QAbstractButton::clicked, this,
+                [this, hard] { guarded([this, hard] { modesClicked(hard); }); });
+        return b;
+    };
+    hardBox_ =
+        box("hardModeBox", "Hard mode",
+            "Letters found must be used again: a right letter stays in its place", 5040, true);
+    strictBox_ = box("strictModeBox", "Strict mode",
+                     "Every line must be a possible answer after the lines before it", 5460, false);
+}
+
+void HorizontalWindow::modesClicked(bool hard) {
+    // The box shows the choice; a click turns its mode over.
+    GameModes wanted = session_.chosenModes();
+    (hard ? wanted.hard : wanted.strict) = !(hard ? wanted.hard : wanted.strict);
+    session_.setModes(wanted);
+    // The same setting as the settings' rows: kept for the next start the way they keep it.
+    ViewSettings kept = viewSettings();
+    kept.hardMode = wanted.hard;
+    kept.strictMode = wanted.strict;
+    applyViewSettings(kept);
+    kept.save();
+    refresh();
+}
+
 void HorizontalWindow::refresh() {
     syncing_ = true;
     // Where the display allows 20 columns, the six the game never fills are left out of the
@@ -303,6 +347,18 @@ void HorizontalWindow::refresh() {
         legend->setText(words);
     for (auto& [item, widget] : items_)
         widget->setVisible(panel_.showing(item));
+    // With the panel; a mode cannot be switched on once a line of the game in play is checked
+    // (switching off stays possible).
+    const GameModes chosen = session_.chosenModes();
+    const GameModes inForce = session_.modes().inForce();
+    const bool linesChecked = session_.gameOpen() && !session_.modes().lines().empty();
+    const bool panelShown = panel_.showing(ScreenItem::ExitButton);
+    for (const auto& [b, on, held] : {std::tuple{hardBox_, chosen.hard, inForce.hard},
+                                      std::tuple{strictBox_, chosen.strict, inForce.strict}}) {
+        b->setChecked(on);
+        b->setEnabled(!linesChecked || held);
+        b->setVisible(panelShown);
+    }
     canvas_->fitTexts();
 
     BoardWindow::refresh();
@@ -374,6 +430,10 @@ std::vector<QWidget*> HorizontalWindow::tabOrder() const {
         order.push_back(control(c));
     for (QWidget* w : BoardWindow::tabOrder())
         order.push_back(w);
+    // The mode boxes came after the panel's own controls: the walk reaches them last, so that
+    // the panel's walk stays as players know it.
+    order.push_back(hardBox_);
+    order.push_back(strictBox_);
     return order;
 }
 
@@ -411,7 +471,18 @@ bool HorizontalWindow::panelKey(QObject* target, QKeyEvent* event) {
     return true;
 }
 
+bool HorizontalWindow::modeBoxKey(QObject* target, QKeyEvent* event) {
+    if ((target != hardBox_ && target != strictBox_) || event->key() != Qt::Key_Space ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    // Space on a mode box is a click on it, never the game's Space.
+    if (event->type() == QEvent::KeyPress && !event->isAutoRepeat())
+        static_cast<QAbstractButton*>(target)->click();
+    return true;
+}
+
 bool HorizontalWindow::subclassKeyPress(QObject* target, QKeyEvent* event, bool& consumed) {
+    if (modeBoxKey(target, event)) return true;
     if (panelKey(target, event)) return true;
     if (target == ownBox_ && ownBox_->isVisible()) {
         // The own word takes only what the panel's filters let through.
@@ -428,6 +499,7 @@ bool HorizontalWindow::subclassKeyPress(QObject* target, QKeyEvent* event, bool&
 }
 
 bool HorizontalWindow::subclassKeyRelease(QObject* target, QKeyEvent* event, bool&) {
+    if (modeBoxKey(target, event)) return true;
     if (panelKey(target, event)) return true;
     if (target == ownBox_ && ownBox_->isVisible()) return true;
     if (target == exitButton_) {

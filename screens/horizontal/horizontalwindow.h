@@ -32,6 +32,9 @@ class HorizontalWindow : public BoardWindow {
     PictureButton* exitButton() const { return exitButton_; }
     QLineEdit* ownBox() const { return ownBox_; }
     QWidget* control(Control c) const;
+    // Hard and Strict beside the panel: the same choice as the settings' rows, kept with them.
+    PanelCheckBox* hardModeBox() const { return hardBox_; }
+    PanelCheckBox* strictModeBox() const { return strictBox_; }
 
     // The design in twips: the board and the bottom row with a margin; with a column limit of
     // 20, the twenty columns (the hint label ends with them) and the margin.
@@ -56,6 +59,10 @@ class HorizontalWindow : public BoardWindow {
     bool panelKey(QObject* target, QKeyEvent* event);
     // The latest focus request of the panel's reactions not carried out yet, carried out.
     void takeFocusAsAsked();
+    void buildModeBoxes();
+    bool modeBoxKey(QObject* target, QKeyEvent* event);
+    // The modes as the two boxes now say, for this game where it can take them and the next.
+    void modesClicked(bool hard);
 
     OptionsPanel& panel_;
     PictureButton* exitButton_ = nullptr;
@@ -63,6 +70,8 @@ class HorizontalWindow : public BoardWindow {
     QScrollBar* minLengthBar_ = nullptr;
     QScrollBar* maxLengthBar_ = nullptr;
     QLineEdit* ownBox_ = nullptr;
+    PanelCheckBox* hardBox_ = nullptr;
+    PanelCheckBox* strictBox_ = nullptr;
     std::map<ScreenItem, QWidget*> items_;
     bool syncing_ = false;
     // The focus requests of the panel's reactions this window has carried out (or dropped).

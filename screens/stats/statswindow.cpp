@@ -149,11 +149,18 @@ LastGames::LastGames(QWidget* parent) : QWidget(parent) {
     setRows({});
 }
 
-void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows) {
+void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows,
+                        const std::vector<bool>& analysable) {
     rows_ = rows;
     for (QLabel* cell : cells_)
         delete cell;
     cells_.clear();
+    // The Analyse buttons are kept and given to the new rows, never deleted: the list may be
+    // refilled from inside a focused button's own key (F3 or the settings' F2 on it).
+    for (QPushButton* button : buttons_) {
+        button->hide();
+        grid_->removeWidget(button);
+    }
     QStringList spoken;
     if (rows_.empty()) {
         auto* none = new QLabel(QStringLiteral("No games yet."), this);
@@ -185,12 +192,36 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows) {
             cell->show();
             cells_.push_back(cell);
         }
+        if (r < analysable.size() && analysable[r]) {
+            // Reached by Tab after the list, one stop per game that can be analysed.
+            while (buttons_.size() <= r) {
+                auto* button = new QPushButton(QStringLiteral("Analyse"), this);
+                const int index = static_cast<int>(buttons_.size());
+                button->setObjectName(QStringLiteral("analyseGame%1").arg(index));
+                button->hide();
+                connect(button, &QPushButton::clicked, this, [this, index] {
+                    if (analyse_) analyse_(index);
+                });
+                buttons_.push_back(button);
+            }
+            QPushButton* button = buttons_[r];
+            button->setAccessibleName(
+                QStringLiteral("Analyse the game of %1, %2").arg(row[0], row[1]));
+            grid_->addWidget(button, static_cast<int>(r), 4, Qt::AlignLeft | Qt::AlignTop);
+            button->show();
+        }
         spoken << QStringLiteral("%1, %2, %3, id %4").arg(row[0], row[1], row[2], row[3]);
     }
-    // The last column takes what is left, so that the others keep to their text.
-    for (int c = 0; c < 4; ++c)
+    // The id column takes what is left, so that the others keep to their text.
+    for (int c = 0; c < 5; ++c)
         grid_->setColumnStretch(c, c == 3 ? 1 : 0);
     setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+}
+
+QPushButton* LastGames::analyseButton(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= buttons_.size()) return nullptr;
+    QPushButton* button = buttons_[static_cast<std::size_t>(row)];
+    return grid_->indexOf(button) >= 0 ? button : nullptr;
 }
 
 QString LastGames::text() const {
@@ -222,6 +253,13 @@ int LastGames::unwrappedWidth() const {
     for (const int c : columns) {
         used += c;
         if (c > 0) ++count;
+    }
+    int button = 0;
+    for (QPushButton* b : buttons_)
+        if (grid_->indexOf(b) >= 0) button = std::max(button, b->sizeHint().width());
+    if (button > 0) {
+        used += button;
+        ++count;
     }
     return used + std::max(0, count - 1) * ColumnGap + m.left() + m.right();
 }
@@ -281,6 +319,10 @@ StatsWindow::StatsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     recentTitle_ = new QLabel(QStringLiteral("Last games"), page);
     recentTitle_->setFont(textFont(TextPixels, true));
     recent_ = new LastGames(page);
+    recent_->setAnalyseHandler([this](int row) {
+        if (analyseGame_ && row >= 0 && static_cast<std::size_t>(row) < recentRows_.size())
+            analyseGame_(recentRows_[static_cast<std::size_t>(row)]);
+    });
     setRecentGames({});
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     poll_ = new QTimer(this);
@@ -518,7 +560,13 @@ QString kindText(const StoredGame& game) {
 
 void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
     std::vector<std::array<QString, 4>> rows;
+    std::vector<bool> analysable;
+    recentRows_.clear();
     for (const StoredGame& g : games) {
+        // Games of words from the list; the analysis itself says when one moved or stepped.
+        recentRows_.push_back(g.rowId);
+        analysable.push_back(analyseGame_ && (g.summary.kind == AnswerKind::Words ||
+                                              g.summary.kind == AnswerKind::Reverse));
         QString what = resultText(g);
         if (!g.summary.dailyDate.empty())
             what +=
@@ -526,7 +574,15 @@ void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
         rows.push_back({g.ended.isValid() ? g.ended.date().toString(Qt::ISODate) : QString(), what,
                         kindText(g), g.gameId});
     }
-    recent_->setRows(rows);
+    recent_->setRows(rows, analysable);
+    // Tab: the list of last games, each Analyse button, then Close.
+    QWidget* previous = recent_;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        if (QPushButton* b = recent_->analyseButton(r)) {
+            setTabOrder(previous, b);
+            previous = b;
+        }
+    setTabOrder(previous, close_);
 }
 
 void StatsWindow::setNotice(const QString& text) {

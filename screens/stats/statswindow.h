@@ -50,8 +50,14 @@ class DistributionChart : public QWidget {
 class LastGames : public QWidget {
   public:
     explicit LastGames(QWidget* parent = nullptr);
-    // Each row's cells; none says "No games yet."
-    void setRows(const std::vector<std::array<QString, 4>>& rows);
+    // Each row's cells; none says "No games yet." `analysable[i]`: row i gets an Analyse button
+    // (none when the vector is shorter).
+    void setRows(const std::vector<std::array<QString, 4>>& rows,
+                 const std::vector<bool>& analysable = {});
+    // Run with the row's index when its Analyse button is pressed.
+    void setAnalyseHandler(std::function<void(int row)> handler) { analyse_ = std::move(handler); }
+    // Row i's Analyse button, or null.
+    QPushButton* analyseButton(int row) const;
     // The rows as text, a line each, the cells apart by tabs.
     QString text() const;
     // The width every row needs to stand on one line.
@@ -66,7 +72,10 @@ class LastGames : public QWidget {
   private:
     QGridLayout* grid_;
     std::vector<QLabel*> cells_;
+    // Analyse buttons, the i-th for row i, kept between fillings; in the grid where shown.
+    std::vector<QPushButton*> buttons_;
     std::vector<std::array<QString, 4>> rows_;
+    std::function<void(int row)> analyse_;
 };
 
 // The statistics screen: a list of selections (all games, the daily games, each family, kind,
@@ -107,6 +116,10 @@ class StatsWindow : public QWidget {
     // middle. What does not fit scrolls.
     void fitInto(const QRect& available);
     QScrollArea* scrollArea() const { return scroll_; }
+    // Run with a last game's row id (StoredGame::rowId) when its Analyse button is pressed.
+    void setAnalyseHandler(std::function<void(qint64 rowId)> handler) {
+        analyseGame_ = std::move(handler);
+    }
     // Run each time the window closes (Esc, Close or the window's own close button).
     void setClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
 
@@ -145,6 +158,8 @@ class StatsWindow : public QWidget {
     QScrollArea* scroll_;
     QWidget* page_;
     std::function<void()> closed_;
+    std::function<void(qint64 rowId)> analyseGame_;
+    std::vector<qint64> recentRows_; // the row ids of the last games shown, in their order
 };
 
 // Everything the window shows, read from `history`: the figures of every stored game and the

@@ -2,6 +2,7 @@
 // the board's own marks, and the solver's lines.
 #include "game/analysis.h"
 #include "game/gameid.h"
+#include "game/record.h"
 #include "game/session.h"
 #include "tests/support/recordingsink.h"
 
@@ -173,6 +174,90 @@ TEST(Analysis, OnlyFinishedGamesOfListWords) {
     r.options.words = false;
     r.options.own = true;
     EXPECT_TRUE(analysisProblem(r, true));
+}
+
+// A small list's game: EAGLE, the answer, against its neighbours.
+struct SmallGame {
+    RecordingSink sink;
+    GameSession session{sink, 26, std::make_unique<ScriptedRandom>()};
+    explicit SmallGame(AnswerKind kind = AnswerKind::Words, bool plus = false) {
+        session.startUp();
+        for (const char* w : {"EAGLE", "SERVE", "BLADE", "THEME", "EERIE", "EASEL"})
+            session.words().addField(w);
+        GameIdentity g;
+        g.kind = kind;
+        g.minLength = g.maxLength = 5;
+        g.answer = kind == AnswerKind::Reverse ? "ELGAE" : "EAGLE";
+        if (plus) {
+            g.step = AnswerStep::Plus;
+            g.increment = 1;
+        }
+        EXPECT_FALSE(session.startIdentity(g));
+    }
+    void type(const std::string& line) {
+        for (const char c : line)
+            session.play(Move::type(c));
+    }
+};
+
+// The window's route: never a game in play (its answer would show), the ended game's lines as
+// the driver's analyse gives them, the same from the game's stored record, and nothing for a
+// game whose answer steps.
+TEST(Analysis, EndedAndStoredGamesAndNeverOneInPlay) {
+    SmallGame game;
+    game.type("SERVE");
+    const AnalysisJob inPlay = endedGameAnalysis(game.session);
+    EXPECT_EQ(inPlay.problem, "the game is not over");
+    EXPECT_TRUE(inPlay.answer.empty());
+    EXPECT_TRUE(inPlay.lines.empty());
+
+    game.type("THEME");
+    game.type("EAGLE");
+    const AnalysisJob ended = endedGameAnalysis(game.session);
+    ASSERT_TRUE(ended.ready()) << ended.problem;
+    EXPECT_EQ(ended.answer, "EAGLE");
+    EXPECT_EQ(ended.outcome, "won in 3 lines");
+    SolverCache solvers;
+    const auto lines = runAnalysis(ended, solvers);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(analysisText(lines[0], 1),
+              "line 1 SERVE: 6 -> 2 [EAGLE THEME] left 1.33; best EERIE left 1.00");
+
+    const AnalysisJob stored =
+        storedGameAnalysis(toText(*game.session.record()), game.session.words());
+    ASSERT_TRUE(stored.ready()) << stored.problem;
+    EXPECT_EQ(stored.outcome, ended.outcome);
+    EXPECT_EQ(stored.answers, ended.answers);
+    const auto again = runAnalysis(stored, solvers);
+    ASSERT_EQ(again.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(analysisText(again[i], 1), analysisText(lines[i], 1));
+
+    // A stop asked before the run leaves every line undone.
+    const std::atomic<bool> stop{true};
+    EXPECT_TRUE(runAnalysis(ended, solvers, &stop).empty());
+
+    EXPECT_FALSE(storedGameAnalysis("not a record", game.session.words()).ready());
+    SmallGame stepped(AnswerKind::Words, true);
+    stepped.type("SERVE");
+    stepped.session.play(Move::esc());
+    EXPECT_EQ(endedGameAnalysis(stepped.session).problem, "the answer of this game moves or steps");
+    EXPECT_EQ(
+        storedGameAnalysis(toText(*stepped.session.record()), stepped.session.words()).problem,
+        "the answer of this game moves or steps");
+}
+
+// A game left before its end and kept is over for good: its lines are analysed from the record.
+TEST(Analysis, AKeptGameLeftBeforeItsEnd) {
+    SmallGame game(AnswerKind::Reverse);
+    game.type("ELDAB");
+    const AnalysisJob job =
+        storedGameAnalysis(toText(*game.session.record()), game.session.words());
+    ASSERT_TRUE(job.ready()) << job.problem;
+    EXPECT_EQ(job.outcome, "left after 1 line");
+    EXPECT_TRUE(job.reverse);
+    ASSERT_EQ(job.lines.size(), 1u);
+    EXPECT_EQ(job.lines[0].letters, "ELDAB");
 }
 
 } // namespace

@@ -202,3 +202,32 @@ TEST(DailyCaption, NumberAndTimeToNext) {
 }
 
 } // namespace
+
+// A kept game is analysed from its stored record, the latest first, as the statistics' Analyse
+// does: the game left by New after a checked line too; and none further back than the history.
+TEST(KeptGameAnalysis, FromTheStoredRecordTheLatestFirst) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    const auto run = [&](const std::string& script, int status) {
+        History history(path);
+        EXPECT_EQ(history.open(), History::State::Writable);
+        HistoryStore store(history);
+        std::istringstream in("words EAGLE SERVE BLADE THEME EERIE EASEL\nset minLength 5\n"
+                              "set maxLength 5\n" +
+                              script);
+        std::ostringstream out;
+        EXPECT_EQ(script::runScript(in, out, &store), status) << out.str();
+        return out.str();
+    };
+    const std::string ended = run("draws 0\nstart\ntype SERVE\ntype THEME\ntype EAGLE\nanalyse\n"
+                                  "seed 1\nstart\ntype BLADE\nstart\n",
+                                  0);
+    const std::string kept = run("analyse kept 2\nanalyse kept 1\n", 0);
+    // The won game's lines as they were at its end, then the one left after a line.
+    EXPECT_EQ(kept.substr(0, ended.size()), ended);
+    EXPECT_NE(kept.find("line 1 BLADE: 6 -> "), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("line 2", ended.size()), std::string::npos) << kept;
+    EXPECT_NE(run("analyse kept 3\n", 1).find("cannot analyse: the history keeps no game 3 back"),
+              std::string::npos);
+    EXPECT_NE(run("analyse kept 0\n", 1).find("not a number from 1"), std::string::npos);
+}

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <map>
@@ -269,6 +270,11 @@ class Session {
             const std::string id = encodeGameId(identityOf(*record));
             if (id.empty()) throw ScriptError{"this game has no id"};
             out_ << "id: " << id << '\n';
+        } else if (cmd == "analyse" && args.size() == 3 && args[1] == "kept") {
+            const int latest = std::atoi(args[2].c_str());
+            if (latest < 1 || std::to_string(latest) != args[2])
+                throw ScriptError{"analyse kept " + args[2] + ": not a number from 1"};
+            printAnalysis(routes_.keptGameAnalysis(latest));
         } else if (cmd == "analyse") {
             need(0);
             analyseGame();
@@ -459,17 +465,13 @@ class Session {
     }
 
     void analyseGame() {
-        const auto& record = session_.record();
-        if (!record) throw ScriptError{"no game to analyse"};
-        const LineGame& board =
-            record->board == LineGame::Kind::Vertical ? session_.vertical() : session_.horizontal();
-        if (const auto problem = analysisProblem(*record, board.gameEnd().ending != Ending::None))
-            throw ScriptError{"cannot analyse: " + *problem};
-        const int n = static_cast<int>(record->answer.size());
-        const bool reverse = record->options.reverse;
-        const auto solver = solvers_.solverFor(session_.words(), n, reverse, record->options.ufo);
-        const auto report = analyse(answerWords(session_.words(), n, reverse),
-                                    session_.modes().lines(), solver.get());
+        if (!session_.record()) throw ScriptError{"no game to analyse"};
+        printAnalysis(endedGameAnalysis(session_));
+    }
+
+    void printAnalysis(const AnalysisJob& job) {
+        if (!job.ready()) throw ScriptError{"cannot analyse: " + job.problem};
+        const auto report = runAnalysis(job, solvers_);
         for (std::size_t i = 0; i < report.size(); ++i)
             out_ << analysisText(report[i], static_cast<int>(i) + 1) << '\n';
     }
