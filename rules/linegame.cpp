@@ -191,7 +191,9 @@ bool LineGame::typesKey(int character) const {
 
 LineGame::LineCount LineGame::lineCount() const {
     const int total = geometry().trialLines + linesBought_;
-    const int line = lineOpen() ? linesChecked_ + 1 : linesChecked_;
+    // A full line the gate refused is still the line being typed: the player edits it next.
+    const bool held = answerLength() > 0 && state_.typedCount == answerLength();
+    const int line = lineOpen() || held ? linesChecked_ + 1 : linesChecked_;
     return {std::clamp(line, 1, total), total};
 }
 

@@ -51,6 +51,7 @@ TEST(Modes, ARefusedLineStaysForThePlayerToEdit) {
     EXPECT_EQ(g.s.modes().refusal(), "The line must contain two Es");
     EXPECT_EQ(g.line(1), "BLADE");
     EXPECT_EQ(g.s.horizontal().board()[28].mark, Mark::Unchecked);
+    EXPECT_EQ(g.s.horizontal().lineCount().line, 2); // the refused line is the one to edit
     // Further keys find no free place; edited, the line is checked.
     g.type("X<<<<THEM");
     EXPECT_EQ(g.line(1), "BTHEM");
