@@ -116,16 +116,10 @@ Application::Application(const Options& options, MessageSink* messages)
     wiring.quit = [this] { quit(); };
     screens_ = std::make_unique<ScreenRegistry>(*session_, *this, std::move(wiring));
 
-    // Play and Quit: the session has taken the route; its screen comes forward.
+    // Every picture that leaves the home screen (Play, Home, Levels, Custom, How to Play, Quit)
+    // has decided where play goes; its screen comes forward.
     connect(&home(), &HomeWindow::routeTo, this, &Application::go);
-    // Custom: the options panel as it stands.
-    connect(&home(), &HomeWindow::customRequested, this, [this] {
-        horizontalWindow().refresh();
-        showScreen(horizontalWindow());
-    });
     connect(&home(), &HomeWindow::cellFaceChosen, this, &Application::setCellFace);
-    connect(&home(), &HomeWindow::levelsRequested, this, [this] { showScreen(levels()); });
-    connect(&home(), &HomeWindow::helpRequested, this, [this](int page) { help().open(page); });
     connect(&home(), &HomeWindow::familyChosen, this, [this](Family family) {
         if (screens_->builtLevels()) screens_->builtLevels()->showFamily(family);
     });
@@ -188,8 +182,17 @@ void Application::go(Screen to) {
         offerUnfinishedGame();
         return;
     case Screen::Horizontal:
+        // A game started on it, or Custom: the options panel as it stands.
         horizontalWindow().refresh();
         showScreen(horizontalWindow());
+        home().hide();
+        return;
+    case Screen::Levels:
+        showScreen(levels());
+        home().hide();
+        return;
+    case Screen::Help:
+        help().openForFamily(session_->family());
         home().hide();
         return;
     case Screen::Vertical:
@@ -216,6 +219,7 @@ void Application::homeFromHelp() {
     } else if (caller && caller == screens_->builtLevels()) {
         screens_->builtLevels()->homeClick();
     } else {
+        session_->screens().arrive(Screen::Home);
         home().resetHomeToTopMenu();
     }
     front_ = &home();
@@ -234,6 +238,7 @@ void Application::start() {
     panel.setMaxLimit(display_.columnLimit());
 
     // From here on the home screen is what the player sees.
+    session_->screens().arrive(Screen::Home);
     showScreen(home());
     home().layOutHome();
 

@@ -81,16 +81,12 @@ std::optional<HomeStage> HomeMenu::stage() const {
 
 void HomeMenu::setShownLength(int length) {
     session_.panel().setHomeLength(length);
-    if (hooks_.lengthShown) hooks_.lengthShown(length);
 }
 
-void HomeMenu::setCellFace(const std::string& face) {
-    if (hooks_.setCellFace) hooks_.setCellFace(face);
-}
-
-void HomeMenu::hideScreen() {
+Screen HomeMenu::leaveFor(Screen to) {
+    // The screen that comes up takes the home screen's place.
     session_.screens().setHomeShown(false);
-    if (hooks_.hideScreen) hooks_.hideScreen();
+    return to;
 }
 
 void HomeMenu::resetHomeToTopMenu() {
@@ -103,18 +99,18 @@ void HomeMenu::resetHomeToTopMenu() {
     show({HomeItem::Home, HomeItem::Levels, HomeItem::HowToPlay}, false);
     background_ = HomeGrey;
     session_.screens().setHomeShown(true);
-    if (hooks_.bringToFront) hooks_.bringToFront();
 }
 
-void HomeMenu::backToTopMenu() {
+Screen HomeMenu::backToTopMenu() {
     const std::optional<HomeStage> now = stage();
-    if (!now || *now == HomeStage::TopMenu) return;
+    if (!now || *now == HomeStage::TopMenu) return Screen::Same;
     show({HomeItem::OrientationTitle, HomeItem::OrientPlain, HomeItem::OrientLeft,
           HomeItem::OrientRight, HomeItem::OrientUp, HomeItem::OrientMixed, HomeItem::OrientMirror,
           HomeItem::OrientationFrame, HomeItem::Play, HomeItem::Length, HomeItem::MaximumCaption,
           HomeItem::LengthValue, HomeItem::LengthDown, HomeItem::LengthUp},
          false);
     resetHomeToTopMenu();
+    return Screen::Home;
 }
 
 Screen HomeMenu::click(HomeItem item) {
@@ -129,28 +125,23 @@ Screen HomeMenu::click(HomeItem item) {
     case HomeItem::Quit:
         return command(OptionCommand::QuitGame);
     case HomeItem::Home:
-        // Back to the first menu; the options chosen so far stay.
+        // Back to the first menu; the options chosen so far stay. The way there is the one
+        // every Home takes, so the screen comes to the front as it does from a board.
         resetHomeToTopMenu();
-        return Screen::Same;
+        return Screen::Home;
     case HomeItem::Levels:
         setCellFace(PlainFace);
-        if (hooks_.showLevels) hooks_.showLevels();
-        hideScreen();
-        return Screen::Same;
+        return leaveFor(Screen::Levels);
     case HomeItem::Custom:
-        // The options panel as it stands: nothing is changed on the way.
+        // The options panel as it stands: nothing is changed on the way. The window is on
+        // screen before its panel is drawn, so the panel's focus rule finds it there.
         setCellFace(PlainFace);
-        if (hooks_.showCustom) hooks_.showCustom();
-        hideScreen();
-        return Screen::Same;
+        session_.screens().setHorizontalShown(true);
+        return leaveFor(Screen::Horizontal);
     case HomeItem::HowToPlay:
+        // The picture is shown only once a family is chosen, and each family has its pages.
         show(HomeItem::HowToPlay, false);
-        if (hooks_.showHelp) {
-            if (family() == Family::Normal) hooks_.showHelp(5);
-            if (family() == Family::Ufo) hooks_.showHelp(8);
-        }
-        hideScreen();
-        return Screen::Same;
+        return leaveFor(Screen::Help);
     case HomeItem::HorizontalBoard:
         chooseBoard(false);
         return Screen::Same;
@@ -191,7 +182,6 @@ void HomeMenu::chooseFamily(Family family) {
           HomeItem::Alphabet, HomeItem::Extreme, HomeItem::Levels, HomeItem::Custom,
           HomeItem::Home},
          true);
-    if (hooks_.familyChosen) hooks_.familyChosen(family);
     session_.setFamily(family);
     command(family == Family::Ufo ? OptionCommand::UfoOn : OptionCommand::UfoOff);
 }

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,47 +108,40 @@ inline constexpr std::uint32_t HomeDarkGrey = 0x404040;
 inline constexpr const char* PlainFace = "Times New Roman";
 
 // The home screen without any drawing: which controls show, the background, the shown maximum
-// length, and every picture's action in the order it runs. Option changes go through the
-// session's command channel (or, for the length, straight to the panel's longest-word scroll
-// bar), so each runs the panel's reactions to their end before the action goes on; Play and
-// Quit are the session's routes, and a click says where play goes.
+// length, the face chosen for the boards' letters, and every picture's action in the order it
+// runs. Option changes go through the session's command channel (or, for the length, straight
+// to the panel's longest-word scroll bar), so each runs the panel's reactions to their end
+// before the action goes on. A click says where play goes: Play and Quit are the session's
+// routes, Home, Levels, Custom and How to Play this menu's own; the program brings that screen
+// forward. What the other screens follow (the face, the family, the shown length) is state
+// they read after the click.
 //
 // The shown length is the panel's record of it: every change of the maximum length, whoever
 // makes it, writes it there, and so do the menu's own choices.
 class HomeMenu {
   public:
-    // What lies outside the home screen; every hook may be left empty.
-    struct Hooks {
-        std::function<void(const std::string&)> setCellFace; // the letters of both boards
-        std::function<void(Family)> familyChosen; // the levels screen's lists follow the family
-        std::function<void()> showLevels;         // the levels screen comes up
-        std::function<void()> showCustom;         // the horizontal window with its options panel
-        std::function<void(int)> showHelp;        // help page 5 (Normal) or 8 (UFO)
-        std::function<void()> bringToFront;       // the home screen visible and in front
-        std::function<void()> hideScreen;         // the home screen hidden
-        std::function<void(int)> lengthShown;     // the menu changed the shown length
-    };
-
     explicit HomeMenu(GameSession& session);
     HomeMenu(const HomeMenu&) = delete;
     HomeMenu& operator=(const HomeMenu&) = delete;
 
-    Hooks& hooks() { return hooks_; }
-
     // A click on a control: ignored while it is hidden. Pictures without an action (the
     // Length picture, the Orientation title, the overlays, the frame) do nothing. Returns where
-    // play goes: a board after Play, the end after Quit, otherwise Screen::Same (the screens
-    // this menu opens itself go through its hooks).
+    // play goes: a board after Play, the end after Quit, the home screen on its first menu
+    // after Home, the levels screen after Levels, the horizontal window with its options panel
+    // as it stands after Custom, the family's first help page after How to Play; otherwise
+    // Screen::Same (the choices stay on this screen).
     Screen click(HomeItem item);
 
-    // The first menu on the grey background, shown and in front. Called by every Home button.
+    // The first menu on the grey background, on screen. Called on the way to every home
+    // screen; the window brings itself to the front after it.
     // The orientation pictures, the frame and the Length row are left as they are: whichever
     // way the screen was left, they were hidden by then.
     void resetHomeToTopMenu();
     // Esc in any stage after the first: back to the first menu, as the Home picture does, and
     // the orientation choice, Play and the Length row (which Home never sees) hidden with it.
-    // The options chosen so far stay. Nothing happens in the first menu.
-    void backToTopMenu();
+    // The options chosen so far stay. Returns Screen::Home, as the Home picture's click does;
+    // in the first menu nothing happens (Screen::Same).
+    Screen backToTopMenu();
 
     bool visible(HomeItem item) const { return visible_[index(item)]; }
     std::optional<HomeStage> stage() const;
@@ -158,6 +150,10 @@ class HomeMenu {
     // The home screen is on screen, as the screens' one owner has it.
     bool onScreen() const { return session_.screens().homeShown(); }
     Family family() const { return session_.family(); }
+    // The face the boards' letters take, as the latest choice left it (the orientation
+    // pictures' faces, or the plain face that UFO, Levels and Custom put back); empty until a
+    // choice sets it. The window hands a change of it to the boards after each click.
+    const std::string& cellFace() const { return cellFace_; }
 
   private:
     static std::size_t index(HomeItem item) { return static_cast<std::size_t>(item); }
@@ -165,8 +161,8 @@ class HomeMenu {
     void show(std::initializer_list<HomeItem> items, bool on);
     void setShownLength(int length);
     Screen command(OptionCommand code) { return session_.runOptionCommand(code); }
-    void setCellFace(const std::string& face);
-    void hideScreen();
+    void setCellFace(const std::string& face) { cellFace_ = face; }
+    Screen leaveFor(Screen to);
 
     void chooseFamily(Family family);
     void chooseKind(OptionCommand code);
@@ -179,7 +175,7 @@ class HomeMenu {
     GameSession& session_;
     std::array<bool, HomeItemCount> visible_{};
     std::uint32_t background_ = HomeGrey;
-    Hooks hooks_;
+    std::string cellFace_;
 };
 
 } // namespace lexora

@@ -11,6 +11,8 @@ enum class Screen {
     Home,       // the home screen, on its first menu
     Horizontal, // the horizontal window (its options panel or its board)
     Vertical,   // the vertical board
+    Levels,     // the levels screen, with the list of the family chosen
+    Help,       // How to Play: the first help page of the family chosen
     Quit,       // the orderly end of the program
 };
 
@@ -41,23 +43,28 @@ enum class FocusWanted {
 // options screen shows, and where the keyboard is wanted:
 // the one owner of the window state the game layer decides. The
 // session's routes write what they decide (a start brings the horizontal window forward or
-// hands the game to the vertical board, Home takes the window away); the program and the
-// driver say where a route went as they bring that screen forward, and the windows report a
-// show or hide of their own (start-up, help over a board). The options panel's focus rule and
-// its reactions read it; so does the driver's Home.
+// hands the game to the vertical board, Home takes the window away, the home menu's Levels,
+// Custom and How to Play take the home screen away); the program and the driver say where a
+// route went as they bring that screen forward. Only the horizontal window still reports a show
+// or hide of its own, for F1's help over it and the Return from there, which no route takes. The
+// options panel's focus rule and its reactions read it; so does the driver's Home.
 class ScreenState {
   public:
     // The screen the latest route brought forward (Same moves nothing; after Quit, no screen
     // is in front).
     Screen front() const { return front_; }
+    // Every screen but the home screen takes its place; Home brings it back.
     void arrive(Screen to) {
-        if (to != Screen::Same) front_ = to;
+        if (to == Screen::Same) return;
+        front_ = to;
+        homeShown_ = to == Screen::Home;
     }
 
     // The horizontal window, which draws the options panel, is on screen. It is created so.
     bool horizontalShown() const { return horizontalShown_; }
     void setHorizontalShown(bool shown) { horizontalShown_ = shown; }
-    // The home screen is on screen: from its first menu until a route takes play elsewhere.
+    // The home screen is on screen: from its first menu until a route takes play elsewhere
+    // (the routes' arrival writes it; the home menu's own routes write it as they leave).
     bool homeShown() const { return homeShown_; }
     void setHomeShown(bool shown) { homeShown_ = shown; }
 

@@ -1,7 +1,7 @@
 #include "boardwindow.h"
 
 #include "game/boardpresenter.h"
-#include "rules/boardspeech.h"
+#include "game/boardspeech.h"
 #include "screens/board/panelwidgets.h"
 #include "screens/widgets/accessible.h"
 #include "screens/widgets/boardview.h"

@@ -121,9 +121,14 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
         auto* button = new HomePictureButton(picture, canvas_);
         const HomeItem item = picture.item;
         connect(button, &QAbstractButton::clicked, this, [this, item] {
+            const std::string faceBefore = menu_.cellFace();
             Screen to = Screen::Same;
             guarded([&] { to = menu_.click(item); });
             refresh();
+            // The boards and the levels screen follow the choice before any of them comes up.
+            if (menu_.cellFace() != faceBefore) emit cellFaceChosen(qs(menu_.cellFace()));
+            if (item == HomeItem::NormalFamily || item == HomeItem::UfoFamily)
+                emit familyChosen(menu_.family());
             if (to != Screen::Same) emit routeTo(to);
         });
         controls_[item] = button;
@@ -182,8 +187,10 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
             return order;
         },
         [this] {
-            menu_.backToTopMenu();
+            Screen to = Screen::Same;
+            guarded([&] { to = menu_.backToTopMenu(); });
             refresh();
+            if (to != Screen::Same) emit routeTo(to);
         });
 
     // The wheel over the Length row steps the length, one click's rule a notch.
@@ -222,25 +229,6 @@ HomeWindow::HomeWindow(GameSession& session, QWidget* parent)
     // sets the scale, so a 5:4 or a 21:9 screen shows no bars and the text is as large as the
     // height allows.
     canvas_->installEventFilter(this);
-
-    HomeMenu::Hooks& hooks = menu_.hooks();
-    hooks.setCellFace = [this](const std::string& face) { emit cellFaceChosen(qs(face)); };
-    hooks.familyChosen = [this](Family family) { emit familyChosen(family); };
-    hooks.showLevels = [this] { emit levelsRequested(); };
-    hooks.showCustom = [this] { emit customRequested(); };
-    hooks.showHelp = [this](int page) { emit helpRequested(page); };
-    hooks.bringToFront = [this] {
-        refresh();
-        showInFront();
-    };
-    hooks.hideScreen = [this] { hide(); };
-    // The menu's own steps of the length; what other screens change while this one is
-    // hidden is read again when it shows.
-    hooks.lengthShown = [this](int length) {
-        lblLength_->setText(QString::number(length));
-        controls_.at(HomeItem::Length)
-            ->setAccessibleName(QStringLiteral("Maximum length %1").arg(length));
-    };
 
     canvas_->setSmallestTextPoints(9.75); // "Maximum"
     canvas_->setLeastDesignSize({MinimumDesignWidth, DesignHeight});
@@ -348,6 +336,8 @@ bool HomeWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void HomeWindow::resetHomeToTopMenu() {
     menu_.resetHomeToTopMenu();
+    refresh();
+    showInFront();
 }
 
 void HomeWindow::refresh() {
@@ -380,18 +370,11 @@ void HomeWindow::showInFront() {
 }
 
 void HomeWindow::showEvent(QShowEvent* event) {
-    session_.screens().setHomeShown(true);
     lblLength_->setText(QString::number(menu_.shownLength()));
     QWidget::showEvent(event);
     const std::vector<QAbstractButton*> shown = keyboard_->shown();
     if (std::find(shown.begin(), shown.end(), focusWidget()) == shown.end())
         keyboard_->focusFirst();
-}
-
-void HomeWindow::hideEvent(QHideEvent* event) {
-    // A minimised window is still the screen in use; only a hide of our own takes it away.
-    if (!event->spontaneous()) session_.screens().setHomeShown(false);
-    QWidget::hideEvent(event);
 }
 
 void HomeWindow::closeEvent(QCloseEvent* event) {

@@ -71,15 +71,10 @@ class HomeWindow : public QWidget {
     static int designWidthFor(QSize pixels);
 
   signals:
-    // SetCellFace: the letters of both boards take this face.
+    // The letters of both boards take this face (a click changed the menu's choice).
     void cellFaceChosen(const QString& faceName);
     // A family was chosen (1 Normal, 2 UFO): the levels screen shows that family's list.
     void familyChosen(lexora::Family family);
-    // The levels screen, the options panel (Custom) or a help page (5 or 8) is to come up.
-    // They arrive while this screen still shows; it hides itself right after.
-    void levelsRequested();
-    void customRequested();
-    void helpRequested(int page);
     // The small settings button in the top right corner.
     void settingsRequested();
     // The buttons under it: the statistics, today's puzzle, and a game by its id.
@@ -89,14 +84,15 @@ class HomeWindow : public QWidget {
     // The offer's Continue and Set aside.
     void continueGameRequested();
     void setGameAsideRequested();
-    // Play (a board), Quit or the window closed through its frame (the orderly end): the
-    // program brings that screen forward.
+    // Where a click or Esc took play: a board (Play), the first menu (Home, Esc), the levels
+    // screen, the options panel (Custom), How to Play, or the end (Quit, or the window closed
+    // through its frame). The program brings that screen forward and hides this one when
+    // another comes up; the face and the family chosen are signalled before it.
     void routeTo(lexora::Screen to);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -6,8 +6,8 @@
 #include "palette.h"
 #include "twips.h"
 
+#include "game/boardspeech.h"
 #include "rules/board.h"
-#include "rules/boardspeech.h"
 
 #include <QFont>
 #include <QHash>

@@ -139,7 +139,7 @@ class HistoryScreensTest : public QObject {
         QTest::mouseClick(homeButton, Qt::LeftButton);
         QVERIFY(a.statistics()->isVisible());
 
-        emit a.home().customRequested();
+        a.go(Screen::Horizontal);                         // Custom: the options panel as it stands
         QVERIFY(f3OpensStatistics(a.horizontalWindow())); // the options panel
 
         QCOMPARE(a.playGameId(QString::fromStdString(encodeGameId(house()))), QString());
@@ -177,10 +177,11 @@ class HistoryScreensTest : public QObject {
         QVERIFY(f3OpensStatistics(a.verticalWindow()));
 
         a.go(Screen::Home);
-        emit a.home().levelsRequested();
+        a.go(Screen::Levels);
         QVERIFY(a.levels().isVisible());
         QVERIFY(f3OpensStatistics(a.levels()));
-        emit a.home().helpRequested(5);
+        a.session().setFamily(Family::Normal);
+        a.go(Screen::Help);
         QWidget* page = a.help().page(5);
         QVERIFY(page && page->isVisible());
         QVERIFY(f3OpensStatistics(*page));

@@ -2,7 +2,7 @@
 // families and both boards, a level and a help page, Esc on every screen that has a way back,
 // and what a screen reader is told when a line is checked.
 #include "app/application.h"
-#include "rules/boardspeech.h"
+#include "game/boardspeech.h"
 #include "screens/board/letterkey.h"
 #include "screens/board/panelwidgets.h"
 #include "screens/levels/levelbutton.h"

@@ -18,22 +18,11 @@ namespace {
 using lexora::testing::RecordingSink;
 using Names = std::vector<std::string>;
 
-// A session with its home menu, recording everything the menu asks of the rest of the program.
+// A session with its home menu, on screen as the program starts it.
 struct Home {
     explicit Home(int maxLimit = 26) : session(sink, maxLimit, 3), menu(session) {
         session.screens().setHorizontalShown(false); // start-up leaves the board window hidden
-        HomeMenu::Hooks& h = menu.hooks();
-        h.setCellFace = [this](const std::string& face) { faces.push_back(face); };
-        h.familyChosen = [this](Family family) { families.push_back(family); };
-        h.showLevels = [this] { led.push_back("levels"); };
-        h.showCustom = [this] { led.push_back("custom"); };
-        h.showHelp = [this](int page) { led.push_back("help " + std::to_string(page)); };
-        h.bringToFront = [this] { led.push_back("front"); };
-        h.hideScreen = [this] { led.push_back("hidden"); };
-        h.lengthShown = [this](int n) {
-            lengths.push_back(std::to_string(n) + (options().vertical ? " vertical" : ""));
-        };
-        session.screens().setHomeShown(true);
+        session.screens().arrive(Screen::Home);
     }
 
     const GameOptions& options() { return session.panel().options(); }
@@ -52,8 +41,6 @@ struct Home {
     RecordingSink sink;
     GameSession session;
     HomeMenu menu;
-    Names faces, led, lengths;
-    std::vector<Family> families;
 };
 
 const Names TopMenu = {"Image10", "Image11", "Image13"};
@@ -70,15 +57,13 @@ TEST(HomeMenu, NormalFamilyWalk) {
     EXPECT_EQ(h.menu.family(), Family::Unchosen);
     // Hidden pictures take no clicks.
     EXPECT_EQ(h.menu.click(HomeItem::Play), Screen::Same);
-    EXPECT_TRUE(h.led.empty());
 
     h.menu.click(HomeItem::NormalFamily);
     EXPECT_EQ(h.shown(), ModeMenu);
     EXPECT_EQ(h.menu.stage(), HomeStage::ModeMenu);
     EXPECT_EQ(h.menu.family(), Family::Normal);
-    EXPECT_TRUE(h.families == std::vector<Family>{Family::Normal});
     EXPECT_TRUE(!h.options().ufo);
-    EXPECT_TRUE(h.faces.empty()); // the Normal family sets its face at the orientation stage
+    EXPECT_EQ(h.menu.cellFace(), ""); // the Normal family sets its face at the orientation stage
 
     h.menu.click(HomeItem::Numbers);
     EXPECT_EQ(h.shown(), BoardMenu);
@@ -97,7 +82,7 @@ TEST(HomeMenu, NormalFamilyWalk) {
     h.menu.click(HomeItem::OrientLeft);
     EXPECT_EQ(h.menu.stage(), HomeStage::PlayMenu);
     EXPECT_EQ(h.shown(), (Names{"Image12", "Image15", "lblLength", "cmdLeft", "cmdRight"}));
-    EXPECT_EQ(h.faces, (Names{"SlantLT"}));
+    EXPECT_EQ(h.menu.cellFace(), "SlantLT");
 
     // Play starts the game and says where it went; the screen it leaves is the program's to
     // hide.
@@ -105,13 +90,15 @@ TEST(HomeMenu, NormalFamilyWalk) {
     EXPECT_TRUE(h.session.horizontal().started());
     // Play leaves only itself behind, on a screen that the start hides.
     EXPECT_EQ(h.shown(), (Names{"Image12"}));
-    EXPECT_TRUE(h.led.empty());
+    EXPECT_TRUE(h.menu.onScreen()); // until the program arrives on the board
+    h.session.screens().arrive(Screen::Horizontal);
+    EXPECT_FALSE(h.menu.onScreen());
 
-    // Whatever was left showing, the next visit starts at the first menu.
+    // Whatever was left showing, the next visit starts at the first menu, on screen.
     h.menu.resetHomeToTopMenu();
     EXPECT_EQ(h.shown(), TopMenu);
     EXPECT_EQ(h.menu.background(), HomeGrey);
-    EXPECT_EQ(h.led.back(), "front");
+    EXPECT_TRUE(h.menu.onScreen());
 }
 
 TEST(HomeMenu, UfoFamilyWalk) {
@@ -119,10 +106,9 @@ TEST(HomeMenu, UfoFamilyWalk) {
     h.menu.click(HomeItem::UfoFamily);
     EXPECT_EQ(h.shown(), ModeMenu);
     EXPECT_EQ(h.menu.family(), Family::Ufo);
-    EXPECT_TRUE(h.families == std::vector<Family>{Family::Ufo});
     EXPECT_TRUE(h.options().ufo);
     // UFO games are always read in the plain face.
-    EXPECT_EQ(h.faces, (Names{"Times New Roman"}));
+    EXPECT_EQ(h.menu.cellFace(), "Times New Roman");
 
     h.menu.click(HomeItem::WordsNormal);
     EXPECT_EQ(h.shown(), BoardMenu);
@@ -137,8 +123,7 @@ TEST(HomeMenu, UfoFamilyWalk) {
 
     EXPECT_EQ(h.menu.click(HomeItem::Play), Screen::Vertical);
     EXPECT_TRUE(h.session.vertical().started());
-    EXPECT_TRUE(h.led.empty());
-    EXPECT_EQ(h.faces.size(), 1);
+    EXPECT_EQ(h.menu.cellFace(), "Times New Roman");
 }
 
 TEST(HomeMenu, OrientationSetsTheFace) {
@@ -150,7 +135,7 @@ TEST(HomeMenu, OrientationSetsTheFace) {
         Home h;
         h.clicks(
             {HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard, picture});
-        EXPECT_EQ(h.faces, (Names{face}));
+        EXPECT_EQ(h.menu.cellFace(), face);
         EXPECT_EQ(h.menu.stage(), HomeStage::PlayMenu) << face;
     }
 }
@@ -212,24 +197,22 @@ TEST(HomeMenu, LengthAboveTheBoundComesDownToIt) {
     EXPECT_EQ(h.options().maxLength, 20);
 }
 
-TEST(HomeMenu, VerticalBoardShowsSixteenFirst) {
-    // Before the board's rules run the number is already what a column holds; then it follows
-    // the rules, which with UFO go on down to 11.
+TEST(HomeMenu, VerticalBoardShowsWhatAColumnHolds) {
+    // The number comes down to what a column holds, then follows the board's rules, which with
+    // UFO go on down to 11.
     struct Row {
         HomeItem family;
         int maxLimit;
         int before;
-        Names lengths;
+        int after;
     };
-    const Row rows[] = {{HomeItem::NormalFamily, 20, 20, {"16"}},
-                        {HomeItem::UfoFamily, 26, 21, {"16"}}};
+    const Row rows[] = {{HomeItem::NormalFamily, 20, 20, 16}, {HomeItem::UfoFamily, 26, 21, 11}};
     for (const Row& row : rows) {
         Home h(row.maxLimit);
         h.clicks({row.family, HomeItem::Numbers});
         EXPECT_EQ(h.options().maxLength, row.before);
-        h.lengths.clear();
         h.menu.click(HomeItem::VerticalBoard);
-        EXPECT_EQ(h.lengths, row.lengths);
+        EXPECT_EQ(h.menu.shownLength(), row.after);
         EXPECT_EQ(h.menu.shownLength(), h.options().maxLength);
     }
 }
@@ -247,21 +230,28 @@ TEST(HomeMenu, LengthFollowsEveryChange) {
 
 TEST(HomeMenu, HomeKeepsTheKindAlreadyChosen) {
     Home h;
-    h.clicks({HomeItem::NormalFamily, HomeItem::Alphabet, HomeItem::Home});
+    h.clicks({HomeItem::NormalFamily, HomeItem::Alphabet});
+    // Home is a route to the home screen on its first menu, as from a board.
+    EXPECT_EQ(h.menu.click(HomeItem::Home), Screen::Home);
     EXPECT_EQ(h.shown(), TopMenu);
-    EXPECT_EQ(h.led, (Names{"front"}));
     EXPECT_TRUE(h.options().alphabet);
+    // Esc takes the same route, from any later stage; in the first menu it goes nowhere.
+    EXPECT_EQ(h.menu.backToTopMenu(), Screen::Same);
+    h.clicks({HomeItem::UfoFamily, HomeItem::Numbers, HomeItem::VerticalBoard});
+    EXPECT_EQ(h.menu.backToTopMenu(), Screen::Home);
+    EXPECT_EQ(h.shown(), TopMenu);
     // A later choice overrides it through the panel's rules.
     h.clicks({HomeItem::NormalFamily, HomeItem::WordsReverse});
     EXPECT_TRUE(h.options().words && h.options().reverse && !h.options().alphabet);
 }
 
-TEST(HomeMenu, HowToPlayOpensTheFamilyPage) {
-    for (const auto& [family, page] :
-         {std::pair{HomeItem::NormalFamily, "help 5"}, std::pair{HomeItem::UfoFamily, "help 8"}}) {
+TEST(HomeMenu, HowToPlayOpensTheFamilyPages) {
+    for (const auto& [picture, family] :
+         {std::pair{HomeItem::NormalFamily, Family::Normal}, {HomeItem::UfoFamily, Family::Ufo}}) {
         Home h;
-        h.clicks({family, HomeItem::HowToPlay});
-        EXPECT_EQ(h.led, (Names{page, "hidden"}));
+        h.menu.click(picture);
+        EXPECT_EQ(h.menu.click(HomeItem::HowToPlay), Screen::Help);
+        EXPECT_EQ(h.session.family(), family); // whose pages open
         EXPECT_FALSE(h.menu.visible(HomeItem::HowToPlay));
         EXPECT_FALSE(h.menu.onScreen());
     }
@@ -269,13 +259,19 @@ TEST(HomeMenu, HowToPlayOpensTheFamilyPage) {
 
 TEST(HomeMenu, LevelsAndCustomLeaveWithThePlainFace) {
     for (const auto& [picture, screen] :
-         {std::pair{HomeItem::Levels, "levels"}, {HomeItem::Custom, "custom"}}) {
+         {std::pair{HomeItem::Levels, Screen::Levels}, {HomeItem::Custom, Screen::Horizontal}}) {
         Home h;
+        h.clicks({HomeItem::NormalFamily, HomeItem::WordsNormal, HomeItem::HorizontalBoard,
+                  HomeItem::OrientMirror});
+        h.menu.backToTopMenu();
         h.menu.click(HomeItem::NormalFamily);
+        EXPECT_EQ(h.menu.cellFace(), "SlantMR");
         const std::string before = script::panelReport(h.session.panel());
-        h.menu.click(picture);
-        EXPECT_EQ(h.faces, (Names{"Times New Roman"}));
-        EXPECT_EQ(h.led, (Names{screen, "hidden"}));
+        EXPECT_EQ(h.menu.click(picture), screen);
+        EXPECT_EQ(h.menu.cellFace(), "Times New Roman");
+        EXPECT_FALSE(h.menu.onScreen());
+        // Custom's window is on screen before its panel is drawn; the levels screen's is not.
+        EXPECT_EQ(h.session.screens().horizontalShown(), screen == Screen::Horizontal);
         EXPECT_EQ(script::panelReport(h.session.panel()), before); // no option changes on the way
     }
 }
@@ -283,5 +279,4 @@ TEST(HomeMenu, LevelsAndCustomLeaveWithThePlainFace) {
 TEST(HomeMenu, QuitEndsTheProgram) {
     Home h;
     EXPECT_EQ(h.menu.click(HomeItem::Quit), Screen::Quit);
-    EXPECT_TRUE(h.led.empty());
 }

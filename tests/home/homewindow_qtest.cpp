@@ -210,22 +210,25 @@ void HomeWindowTest::customShowsThePanelInThePlainFace() {
 
 void HomeWindowTest::picturesForOtherScreensAskForThem() {
     Program p;
-    QSignalSpy levels(&p.home(), &HomeWindow::levelsRequested);
-    QSignalSpy help(&p.home(), &HomeWindow::helpRequested);
+    QSignalSpy routes(&p.home(), &HomeWindow::routeTo);
     QSignalSpy families(&p.home(), &HomeWindow::familyChosen);
 
     clickPictures(p, {HomeItem::UfoFamily, HomeItem::HowToPlay});
     QCOMPARE(families.size(), 1);
     QCOMPARE(families.at(0).at(0).toInt(), 2);
-    QCOMPARE(help.size(), 1);
-    QCOMPARE(help.at(0).at(0).toInt(), 8);
+    QCOMPARE(routes.size(), 1);
+    QCOMPARE(routes.at(0).at(0).value<Screen>(), Screen::Help);
+    QCOMPARE(p.app->help().visiblePage(), 8); // the UFO family's first page
     QVERIFY(!p.home().isVisible());
 
     p.home().resetHomeToTopMenu();
     QVERIFY(p.home().isVisible());
     clickPictures(p, {HomeItem::NormalFamily, HomeItem::Levels});
-    QCOMPARE(levels.size(), 1);
+    QCOMPARE(routes.size(), 2);
+    QCOMPARE(routes.at(1).at(0).value<Screen>(), Screen::Levels);
+    QVERIFY(p.app->levels().isVisible());
     QVERIFY(!p.home().isVisible());
+    QVERIFY(!p.app->session().screens().homeShown());
 }
 
 void HomeWindowTest::columnLeft_data() {

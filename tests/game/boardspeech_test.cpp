@@ -1,5 +1,5 @@
 // The board in words: what a screen reader is told about each line and each check.
-#include "rules/boardspeech.h"
+#include "game/boardspeech.h"
 #include "rules/linegame.h"
 #include "tests/support/linegamefixture.h"
 

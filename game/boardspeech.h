@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board.h"
-#include "linegame.h"
+#include "rules/board.h"
+#include "rules/linegame.h"
 
 #include <string>
 #include <string_view>
