@@ -545,36 +545,46 @@ QString resultText(const StoredGame& game) {
     return QStringLiteral("Left %1").arg(lines);
 }
 
-// "UFO Numbers, 6 digits". A game's id knows whether it was played with UFO counts; a row
-// whose id no longer reads goes by its family.
-QString kindText(const StoredGame& game) {
+// "UFO Numbers, 6 digits", and "(Hard)", "(Strict)" or "(Hard, Strict)" after it for a game
+// held to a mode. A game's id knows whether it was played with UFO counts; a row whose id no
+// longer reads goes by its family.
+QString kindText(const StoredGame& game, const std::optional<GameIdentity>& identity) {
     const GameSummary& s = game.summary;
-    bool ufo = s.family == Family::Ufo;
-    if (const DecodedGameId decoded = decodeGameId(game.gameId.toStdString()); decoded.identity)
-        ufo = decoded.identity->ufo;
-    return QString::fromStdString(gameKindName(s.kind, ufo)) + QStringLiteral(", ") +
-           QString::fromStdString(answerLengthName(s.kind, s.length));
+    const bool ufo = identity ? identity->ufo : s.family == Family::Ufo;
+    QString text = QString::fromStdString(gameKindName(s.kind, ufo)) + QStringLiteral(", ") +
+                   QString::fromStdString(answerLengthName(s.kind, s.length));
+    if (const std::string modes = modesName(s.modes); !modes.empty())
+        text += QStringLiteral(" (%1)").arg(QString::fromStdString(modes));
+    return text;
+}
+
+// The analysis reads games of list words whose answer stayed put: the id tells a moved or
+// stepped one apart (the short list reads a handful of ids, never a record). A row whose id no
+// longer reads goes by its kind; the analysis then says itself what it cannot follow.
+bool analysable(const StoredGame& game, const std::optional<GameIdentity>& identity) {
+    const AnswerKind kind = identity ? identity->kind : game.summary.kind;
+    if (kind != AnswerKind::Words && kind != AnswerKind::Reverse) return false;
+    return !identity || (identity->move == AnswerMove::None && identity->step == AnswerStep::None);
 }
 
 } // namespace
 
 void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
     std::vector<std::array<QString, 4>> rows;
-    std::vector<bool> analysable;
+    std::vector<bool> canAnalyse;
     recentRows_.clear();
     for (const StoredGame& g : games) {
-        // Games of words from the list; the analysis itself says when one moved or stepped.
+        const DecodedGameId decoded = decodeGameId(g.gameId.toStdString());
         recentRows_.push_back(g.rowId);
-        analysable.push_back(analyseGame_ && (g.summary.kind == AnswerKind::Words ||
-                                              g.summary.kind == AnswerKind::Reverse));
+        canAnalyse.push_back(analyseGame_ && analysable(g, decoded.identity));
         QString what = resultText(g);
         if (!g.summary.dailyDate.empty())
             what +=
                 g.summary.practice ? QStringLiteral(", daily practice") : QStringLiteral(", daily");
         rows.push_back({g.ended.isValid() ? g.ended.date().toString(Qt::ISODate) : QString(), what,
-                        kindText(g), g.gameId});
+                        kindText(g, decoded.identity), g.gameId});
     }
-    recent_->setRows(rows, analysable);
+    recent_->setRows(rows, canAnalyse);
     // Tab: the list of last games, each Analyse button, then Close.
     QWidget* previous = recent_;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
