@@ -216,13 +216,25 @@ class StatsWindowTest : public QObject {
         };
         const Row table[] = {
             {AnswerKind::Words, AnswerMove::None, AnswerStep::None, {true, false}, " (Hard)", true},
-            {AnswerKind::Reverse, AnswerMove::None, AnswerStep::None, {false, true}, " (Strict)",
+            {AnswerKind::Reverse,
+             AnswerMove::None,
+             AnswerStep::None,
+             {false, true},
+             " (Strict)",
              true},
-            {AnswerKind::Words, AnswerMove::None, AnswerStep::None, {true, true}, " (Hard, Strict)",
+            {AnswerKind::Words,
+             AnswerMove::None,
+             AnswerStep::None,
+             {true, true},
+             " (Hard, Strict)",
              true},
             {AnswerKind::Words, AnswerMove::Left, AnswerStep::None, {}, "", false},
             {AnswerKind::Words, AnswerMove::None, AnswerStep::Plus, {}, "", false},
-            {AnswerKind::Alphabet, AnswerMove::None, AnswerStep::None, {true, false}, " (Hard)",
+            {AnswerKind::Alphabet,
+             AnswerMove::None,
+             AnswerStep::None,
+             {true, false},
+             " (Hard)",
              false},
         };
         std::vector<StoredGame> games;
