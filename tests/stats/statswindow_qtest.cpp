@@ -277,6 +277,11 @@ class StatsWindowTest : public QObject {
             QVERIFY2(shown, row.marker);
             QCOMPARE(recent->analyseButton(r) != nullptr, row.analyse);
         }
+        // With the room of a large screen, the marked rows stand on one line each.
+        w.fitInto(QRect(0, 0, 1920, 1080));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(recent->heightForWidth(recent->width()), recent->heightForWidth(100000));
     }
 
     void theLastGamesFollowTheSelection() {
