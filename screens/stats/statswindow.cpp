@@ -134,6 +134,24 @@ void DistributionChart::paintEvent(QPaintEvent*) {
 namespace {
 constexpr int FocusFrame = 2;
 constexpr int ColumnGap = 16;
+
+// A cell that wraps only when it must: it asks for its whole line, where a wrapping QLabel asks
+// for a guessed narrower width (about 20 average characters) and its grid column would stay
+// folded however wide the window.
+class CellLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        const QSize hint = QLabel::sizeHint();
+        if (!wordWrap()) return hint;
+        const int line = fontMetrics()
+                             .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                           Qt::AlignLeft | Qt::TextSingleLine, text())
+                             .width();
+        const QMargins m = contentsMargins();
+        return {std::max(hint.width(), line + m.left() + m.right() + 2 * margin()), hint.height()};
+    }
+};
 } // namespace
 
 LastGames::LastGames(QWidget* parent) : QWidget(parent) {
@@ -178,7 +196,7 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows,
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         const auto& row = rows_[r];
         for (int c = 0; c < 4; ++c) {
-            auto* cell = new QLabel(row[static_cast<std::size_t>(c)], this);
+            auto* cell = new CellLabel(row[static_cast<std::size_t>(c)], this);
             if (c == 3) {
                 // The ids are there to be copied (and played again from the home screen); an id
                 // has no blank and stays whole.
