@@ -110,6 +110,11 @@ std::string modeTitle(bool strict) {
     return strict ? "Strict mode" : "Hard mode";
 }
 
+std::string modesName(GameModes modes) {
+    if (modes.hard && modes.strict) return "Hard, Strict";
+    return modes.hard ? "Hard" : modes.strict ? "Strict" : "";
+}
+
 std::string modesKey(GameModes modes) {
     if (modes.hard && modes.strict) return "hard strict";
     return modes.hard ? "hard" : modes.strict ? "strict" : "";

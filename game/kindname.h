@@ -34,6 +34,9 @@ std::optional<GameModes> modesFromKey(std::string_view key);
 std::string familyTitle(Family family);
 std::string boardTitle(BoardKind board);
 std::string modeTitle(bool strict);
+// The modes a game was held to as a player reads them beside its kind: "Hard", "Strict",
+// "Hard, Strict", or empty for none (the share's marker and the last games write them so).
+std::string modesName(GameModes modes);
 
 // An answer's length in what its kind is made of: "5 letters", "6 digits", "7 characters".
 std::string answerLengthName(AnswerKind kind, int length);

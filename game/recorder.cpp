@@ -39,6 +39,9 @@ std::string unfinishedText(const GameRecord& record, int linesChecked, const std
     std::string out = "Unfinished game: " + gameKindName(identity.kind, identity.ufo);
     if (identity.level > 0) out += ", level " + std::to_string(identity.level);
     out += ", " + answerLengthName(identity.kind, length);
+    // Held to a mode, it says so as the statistics' last games do: continued, it refuses lines.
+    if (const std::string modes = modesName(identity.modes); !modes.empty())
+        out += " (" + modes + ")";
     if (identity.board == BoardKind::Vertical) out += ", vertical board";
     if (!dailyDate.empty()) out += ", daily puzzle " + dailyDate + (practice ? ", practice" : "");
     out += linesChecked == 0   ? std::string(", no lines checked")

@@ -39,8 +39,7 @@ std::string variantMarker(const GameIdentity& g) {
     if (g.move == AnswerMove::Right) add(vertical ? "Move Down" : "Move Right");
     if (g.step == AnswerStep::Plus) add("Plus");
     if (g.step == AnswerStep::SuperPlus) add("Super Plus");
-    if (g.modes.hard) add("Hard");
-    if (g.modes.strict) add("Strict");
+    if (const std::string modes = modesName(g.modes); !modes.empty()) add(modes);
     return out;
 }
 

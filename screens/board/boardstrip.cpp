@@ -19,9 +19,6 @@
 
 namespace lexora {
 
-namespace {
-
-// How wide a text is in a design font, in twips (a font of P points is 20 P twips to the em).
 int textTwips(const QFont& designFont, const QString& text) {
     if (text.isEmpty()) return 0;
     QFont f = designFont;
@@ -29,8 +26,6 @@ int textTwips(const QFont& designFont, const QString& text) {
     const qreal advance = QFontMetricsF(f).horizontalAdvance(text);
     return static_cast<int>(std::ceil(advance / 200 * designFont.pointSizeF() * 20));
 }
-
-} // namespace
 
 BoardStrip::BoardStrip(TwipCanvas& canvas, const GameSession& session, const LineGame& game,
                        int boardHeight, QWidget& owner)

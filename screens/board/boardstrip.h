@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QFont;
 class QKeyEvent;
 class QLabel;
 class QWidget;
@@ -19,6 +20,9 @@ namespace lexora {
 
 class LetterKey;
 class TwipCanvas;
+
+// How wide a text is in a design font, in twips (a font of P points is 20 P twips to the em).
+int textTwips(const QFont& designFont, const QString& text);
 
 // The strip under a board, clear of every cell and control: the line counter with the level's
 // caption (or a note about the game in hand) beside it; under them the game's id with its

@@ -2,6 +2,7 @@
 
 #include "game/analysis.h"
 #include "game/routes.h"
+#include "screens/board/boardstrip.h"
 #include "screens/settings/viewsettings.h"
 #include "screens/widgets/accessible.h"
 #include "screens/widgets/boardview.h"
@@ -95,6 +96,19 @@ EndOfGame::EndOfGame(TwipCanvas& canvas, const BoardView& board, const GameSessi
     canvas_.setDesignFont(analysis_, Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
     analysis_->hide();
     connect(analysis_, &QAbstractButton::clicked, this, &EndOfGame::analysisClicked);
+    // Each button as wide as its longest caption with a margin either side, so that the
+    // sentence beside them keeps every twip the captions leave over: on an 800 x 600 screen
+    // that is what keeps it at a readable size.
+    const QFont buttonFont = Fonts::font(QStringLiteral("MS Sans Serif"), 9.75);
+    const auto widthFor = [&](std::initializer_list<QString> captions) {
+        int widest = 0;
+        for (const QString& c : captions)
+            widest = std::max(widest, textTwips(buttonFont, c));
+        return widest + 2 * ButtonMargin;
+    };
+    shareWidth_ = widthFor({share_->text(), QStringLiteral("Copied")});
+    statisticsWidth_ = widthFor({statistics_->text()});
+    analysisWidth_ = widthFor({analysis_->text()});
     spokenShare_ = new QWidget(&canvas_);
     setAccessibleRole(spokenShare_, QAccessible::StatusBar);
     spokenShare_->setObjectName(QStringLiteral("spokenShare"));
@@ -138,13 +152,15 @@ void EndOfGame::refresh() {
 }
 
 void EndOfGame::place(const QRect& room) {
-    const int statisticsLeft = room.right() + 1 - ShareWidth;
-    const int shareLeft = statisticsLeft - 120 - ShareWidth;
-    const int analysisLeft = shareLeft - 120 - AnalysisWidth;
-    canvas_.place(share_, {shareLeft, room.top(), ShareWidth, room.height()});
-    canvas_.place(statistics_, {statisticsLeft, room.top(), ShareWidth, room.height()});
-    canvas_.place(analysis_, {analysisLeft, room.top(), AnalysisWidth, room.height()});
-    const int bannerRight = analysisLeft - 240;
+    // The room of Analysis is kept when it does not show (a game it cannot follow), so that
+    // the sentence has the same size after every ending.
+    const int statisticsLeft = room.right() + 1 - statisticsWidth_;
+    const int shareLeft = statisticsLeft - ButtonGap - shareWidth_;
+    const int analysisLeft = shareLeft - ButtonGap - analysisWidth_;
+    canvas_.place(share_, {shareLeft, room.top(), shareWidth_, room.height()});
+    canvas_.place(statistics_, {statisticsLeft, room.top(), statisticsWidth_, room.height()});
+    canvas_.place(analysis_, {analysisLeft, room.top(), analysisWidth_, room.height()});
+    const int bannerRight = analysisLeft - 2 * ButtonGap;
     canvas_.place(banner_,
                   {room.left(), room.top(), std::max(1, bannerRight - room.left()), room.height()});
 }

@@ -74,10 +74,12 @@ class EndOfGame : public QObject {
     QWidget* spokenShare_ = nullptr;
     QTimer* copiedTimer_ = nullptr;
     std::function<std::string(ShareGlyphs)> shareSource_;
-    // The width of Share and of Statistics, in twips.
-    static constexpr int ShareWidth = 1740;
-    // Analysis is a shorter word: the banner keeps what it can of its room.
-    static constexpr int AnalysisWidth = 1260;
+    // The buttons' widths, in twips, from their captions (set once, in the constructor).
+    int shareWidth_ = 0;
+    int statisticsWidth_ = 0;
+    int analysisWidth_ = 0;
+    static constexpr int ButtonMargin = 150; // twips either side of a caption
+    static constexpr int ButtonGap = 90;     // twips between the buttons
 };
 
 } // namespace lexora

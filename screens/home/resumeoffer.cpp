@@ -1,5 +1,8 @@
 #include "resumeoffer.h"
 
+#include "screens/settings/viewsettings.h"
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -26,6 +29,7 @@ ResumeOffer::ResumeOffer(QWidget* parent) : QFrame(parent) {
         b->setFocusPolicy(Qt::StrongFocus);
     connect(continue_, &QPushButton::clicked, this, &ResumeOffer::continueRequested);
     connect(setAside_, &QPushButton::clicked, this, &ResumeOffer::setAsideRequested);
+    QCoreApplication::instance()->installEventFilter(this);
     hide();
 }
 
@@ -33,10 +37,7 @@ void ResumeOffer::offer(const QString& description) {
     // Its style sheet is set the first time it is offered, after the home screen's first frame
     // (the offer waits for the history): the first style sheet of the program costs that frame
     // a few milliseconds.
-    if (styleSheet().isEmpty())
-        setStyleSheet(
-            QStringLiteral("#resumeOffer { background: #FFFFF0; border: 1px solid #404040; }"
-                           "#resumeOffer QLabel { color: #000000; }"));
+    followScheme();
     text_->setText(description);
     setAccessibleDescription(description);
     continue_->setAccessibleDescription(description);
@@ -68,6 +69,29 @@ void ResumeOffer::resizeEvent(QResizeEvent* event) {
 void ResumeOffer::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange) arrange();
+}
+
+bool ResumeOffer::eventFilter(QObject* watched, QEvent* event) {
+    // The windows' colours changed (the settings, or the desktop followed live): an offer
+    // already made takes the new ones; one not made yet takes them when it is. A widget with a
+    // style sheet hears of it only through the application.
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange && !styleSheet().isEmpty())
+        followScheme();
+    return QFrame::eventFilter(watched, event);
+}
+
+void ResumeOffer::followScheme() {
+    // Light: the cream box the home screen has always had. Dark: a box a shade above the dark
+    // window with light text (about 13:1), beside buttons that follow the dark palette.
+    const QString sheet =
+        windowsAreDark()
+            ? QStringLiteral("#resumeOffer { background: #383838; border: 1px solid #A0A0A0; }"
+                             "#resumeOffer QLabel { color: #F2F2F2; }")
+            : QStringLiteral("#resumeOffer { background: #FFFFF0; border: 1px solid #404040; }"
+                             "#resumeOffer QLabel { color: #000000; }");
+    // Setting a sheet sends change events of its own: only a different one is set.
+    if (sheet != styleSheet()) setStyleSheet(sheet);
 }
 
 void ResumeOffer::arrange() {

@@ -40,9 +40,11 @@ class ResumeOffer : public QFrame {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void arrange();
+    void followScheme();
 
     QLabel* text_ = nullptr;
     QPushButton* continue_ = nullptr;

@@ -134,6 +134,24 @@ void DistributionChart::paintEvent(QPaintEvent*) {
 namespace {
 constexpr int FocusFrame = 2;
 constexpr int ColumnGap = 16;
+
+// A cell that wraps only when it must: it asks for its whole line, where a wrapping QLabel asks
+// for a guessed narrower width (about 20 average characters) and its grid column would stay
+// folded however wide the window.
+class CellLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        const QSize hint = QLabel::sizeHint();
+        if (!wordWrap()) return hint;
+        const int line = fontMetrics()
+                             .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                           Qt::AlignLeft | Qt::TextSingleLine, text())
+                             .width();
+        const QMargins m = contentsMargins();
+        return {std::max(hint.width(), line + m.left() + m.right() + 2 * margin()), hint.height()};
+    }
+};
 } // namespace
 
 LastGames::LastGames(QWidget* parent) : QWidget(parent) {
@@ -178,7 +196,7 @@ void LastGames::setRows(const std::vector<std::array<QString, 4>>& rows,
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         const auto& row = rows_[r];
         for (int c = 0; c < 4; ++c) {
-            auto* cell = new QLabel(row[static_cast<std::size_t>(c)], this);
+            auto* cell = new CellLabel(row[static_cast<std::size_t>(c)], this);
             if (c == 3) {
                 // The ids are there to be copied (and played again from the home screen); an id
                 // has no blank and stays whole.
@@ -545,36 +563,46 @@ QString resultText(const StoredGame& game) {
     return QStringLiteral("Left %1").arg(lines);
 }
 
-// "UFO Numbers, 6 digits". A game's id knows whether it was played with UFO counts; a row
-// whose id no longer reads goes by its family.
-QString kindText(const StoredGame& game) {
+// "UFO Numbers, 6 digits", and "(Hard)", "(Strict)" or "(Hard, Strict)" after it for a game
+// held to a mode. A game's id knows whether it was played with UFO counts; a row whose id no
+// longer reads goes by its family.
+QString kindText(const StoredGame& game, const std::optional<GameIdentity>& identity) {
     const GameSummary& s = game.summary;
-    bool ufo = s.family == Family::Ufo;
-    if (const DecodedGameId decoded = decodeGameId(game.gameId.toStdString()); decoded.identity)
-        ufo = decoded.identity->ufo;
-    return QString::fromStdString(gameKindName(s.kind, ufo)) + QStringLiteral(", ") +
-           QString::fromStdString(answerLengthName(s.kind, s.length));
+    const bool ufo = identity ? identity->ufo : s.family == Family::Ufo;
+    QString text = QString::fromStdString(gameKindName(s.kind, ufo)) + QStringLiteral(", ") +
+                   QString::fromStdString(answerLengthName(s.kind, s.length));
+    if (const std::string modes = modesName(s.modes); !modes.empty())
+        text += QStringLiteral(" (%1)").arg(QString::fromStdString(modes));
+    return text;
+}
+
+// The analysis reads games of list words whose answer stayed put: the id tells a moved or
+// stepped one apart (the short list reads a handful of ids, never a record). A row whose id no
+// longer reads goes by its kind; the analysis then says itself what it cannot follow.
+bool analysable(const StoredGame& game, const std::optional<GameIdentity>& identity) {
+    const AnswerKind kind = identity ? identity->kind : game.summary.kind;
+    if (kind != AnswerKind::Words && kind != AnswerKind::Reverse) return false;
+    return !identity || (identity->move == AnswerMove::None && identity->step == AnswerStep::None);
 }
 
 } // namespace
 
 void StatsWindow::setRecentGames(const std::vector<StoredGame>& games) {
     std::vector<std::array<QString, 4>> rows;
-    std::vector<bool> analysable;
+    std::vector<bool> canAnalyse;
     recentRows_.clear();
     for (const StoredGame& g : games) {
-        // Games of words from the list; the analysis itself says when one moved or stepped.
+        const DecodedGameId decoded = decodeGameId(g.gameId.toStdString());
         recentRows_.push_back(g.rowId);
-        analysable.push_back(analyseGame_ && (g.summary.kind == AnswerKind::Words ||
-                                              g.summary.kind == AnswerKind::Reverse));
+        canAnalyse.push_back(analyseGame_ && analysable(g, decoded.identity));
         QString what = resultText(g);
         if (!g.summary.dailyDate.empty())
             what +=
                 g.summary.practice ? QStringLiteral(", daily practice") : QStringLiteral(", daily");
         rows.push_back({g.ended.isValid() ? g.ended.date().toString(Qt::ISODate) : QString(), what,
-                        kindText(g), g.gameId});
+                        kindText(g, decoded.identity), g.gameId});
     }
-    recent_->setRows(rows, analysable);
+    recent_->setRows(rows, canAnalyse);
     // Tab: the list of last games, each Analyse button, then Close.
     QWidget* previous = recent_;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)

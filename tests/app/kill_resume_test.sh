@@ -3,6 +3,8 @@
 # whole, the home screen offers the game, and Continue puts it back at its last checked line.
 # Runs on a private X display (Xvfb picks a free number) with its own runtime, settings and data
 # folders and its own history file (--database); every process it starts is ended by its id.
+# Then a game held to Hard, killed the same way after two lines: continued, it still refuses the
+# line it refused before the kill.
 # Usage: kill_resume_test.sh LEXORA LEXORA_SCRIPT
 set -euo pipefail
 lexora="$1"
@@ -143,3 +145,50 @@ moves = [l for l in g["record"].splitlines() if l.startswith("moves ")]
 assert moves == ["moves QQQZZZWWW" + "Q" * 24], moves
 PY
 echo "the killed game resumed at its last checked line"
+
+# A Hard game (answer EAGLE) in a history of its own, started by its id: SERVE leaves an E in the
+# fifth place and a second E elsewhere, THEME keeps to both, and BLADE (one E) breaks Hard.
+db="$scratch/hard.sqlite"
+id="$(printf 'words EAGLE\nseed 1\nset minLength 5\nset maxLength 5\nset hard 1\nstart\nid\ntype SERVE\ntype BLADE\n' | "$driver")"
+case "$id" in
+"id: 3-"*$'\n'"refused: The line must contain two Es") id="${id%%$'\n'*}" ;;
+*) fail "the driver did not refuse BLADE in a Hard game: $id" ;;
+esac
+id="${id#id: }"
+start_game 3 --game "$id"
+until_board_shows
+xdotool type --delay 80 servetheme
+until_history 'db.execute("SELECT lines_checked FROM game_in_progress").fetchone() == (2,)'
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+
+start_game 4
+until_board 60 alt+c
+# BLADE again: refused, it stays on the line for editing. Taken back letter by letter and
+# replaced by EERIE (two Es, the fifth in place), which Hard lets through as the third line. Had
+# the kill lost the mode, BLADE would have been the third line and EERIE the fourth.
+xdotool type --delay 80 blade
+sleep 0.5
+xdotool key --delay 80 BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 80 eerie
+until_history 'db.execute("SELECT lines_checked FROM game_in_progress").fetchone() == (3,)'
+# A fourth line would show by now if the three keys' worth of lines had gone another way.
+sleep 1
+until_history 'db.execute("SELECT lines_checked FROM game_in_progress").fetchone() == (3,)'
+kill -TERM "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+grep -q 'lexora:' "$scratch/run4.log" && fail "the continued Hard game reported a problem"
+
+/usr/bin/env python3 - "$db" <<'PY' || fail "the continued Hard game is not as it should be"
+import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+game_id, record, lines = db.execute(
+    "SELECT game_id, record, lines_checked FROM game_in_progress").fetchone()
+assert game_id.startswith("3-"), game_id
+lines_of = record.splitlines()
+# Still held to Hard, and BLADE is in the moves only as typed and taken back.
+assert "modes hard" in lines_of, record
+assert "moves SERVETHEMEBLADE bs bs bs bs bs EERIE" in lines_of, record
+assert lines == 3, (lines, record)
+PY
+echo "the killed Hard game went on refusing what Hard refuses"

@@ -353,12 +353,19 @@ TEST(UnfinishedGame, SaysWhatTheGameIs) {
     ufoNumbers.minLength = ufoNumbers.maxLength = 6;
     GameIdentity vertical = house();
     vertical.board = BoardKind::Vertical;
+    GameIdentity hardVertical = vertical;
+    hardVertical.modes = {true, false};
+    GameIdentity bothModes = house();
+    bothModes.modes = {true, true};
     const Case cases[] = {
         {house(), 3, "Unfinished game: Words, 5 letters, 3 lines checked"},
         {house(), 1, "Unfinished game: Words, 5 letters, 1 line checked"},
         {house(), 0, "Unfinished game: Words, 5 letters, no lines checked"},
         {ufoNumbers, 2, "Unfinished game: UFO Numbers, 6 digits, 2 lines checked"},
         {vertical, 4, "Unfinished game: Words, 5 letters, vertical board, 4 lines checked"},
+        {hardVertical, 2,
+         "Unfinished game: Words, 5 letters (Hard), vertical board, 2 lines checked"},
+        {bothModes, 0, "Unfinished game: Words, 5 letters (Hard, Strict), no lines checked"},
         {house(), 1, "Unfinished game: Words, 5 letters, daily puzzle 2026-12-13, 1 line checked",
          "2026-12-13"},
         {house(), 1,

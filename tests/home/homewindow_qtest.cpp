@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "screens/home/homepicturebutton.h"
 #include "screens/home/resumeoffer.h"
+#include "screens/settings/viewsettings.h"
 #include "screens/widgets/boardview.h"
 #include "screens/widgets/fonts.h"
 #include "screens/widgets/picturebutton.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -69,6 +71,7 @@ class HomeWindowTest : public QObject {
     void columnIsCentredAtEverySize();
     void lengthArrowsRepeatAndTheWheelSteps();
     void theOfferIsReadableAndItsButtonsAsLargeAsTheCorners();
+    void theOfferFollowsTheWindowsColours();
 };
 
 // Held down, an arrow steps on; a wheel notch over the Length row is one click of an arrow.
@@ -309,6 +312,66 @@ void HomeWindowTest::theOfferIsReadableAndItsButtonsAsLargeAsTheCorners() {
         QVERIFY2(QFontInfo(offer->text()->font()).pixelSize() >= 9,
                  qPrintable(QString::number(QFontInfo(offer->text()->font()).pixelSize())));
     }
+}
+
+namespace {
+
+double luminance(QColor c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The offer made in the light windows keeps its cream box and black text; switched to dark
+// (as the settings or the desktop do while it shows), its box is dark, its sentence light and
+// readable on it, and its buttons dark like the rest; back to light, exactly as it was.
+void HomeWindowTest::theOfferFollowsTheWindowsColours() {
+    Program p;
+    HomeWindow& home = p.home();
+    home.showNormal();
+    home.resize(800, 600);
+    ResumeOffer* offer = home.resumeOffer();
+    offer->offer(QStringLiteral("Unfinished game: Words, 5 letters, line 3 of 6"));
+    QTest::qWait(1);
+    // The box's own colour inside its border, and the sentence's ink: the pixel of the text
+    // that stands out most from the box.
+    const auto look = [&] {
+        const QImage box = offer->grab().toImage();
+        const QColor back = box.pixelColor(2, box.height() - 3);
+        const QImage text = offer->text()->grab().toImage();
+        QColor ink = back;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                if (contrast(text.pixelColor(x, y), back) > contrast(ink, back))
+                    ink = text.pixelColor(x, y);
+        return std::pair{back, ink};
+    };
+    const ViewSettings before = viewSettings();
+    const auto [lightBack, lightInk] = look();
+    QCOMPARE(lightBack, QColor(0xFF, 0xFF, 0xF0));
+    QCOMPARE(lightInk, QColor(Qt::black));
+
+    ViewSettings dark = before;
+    dark.scheme = WindowScheme::Dark;
+    applyViewSettings(dark);
+    QTest::qWait(1);
+    const auto [darkBack, darkInk] = look();
+    QVERIFY2(darkBack.lightness() < 96, qPrintable(darkBack.name()));
+    QVERIFY2(contrast(darkInk, darkBack) >= 4.5,
+             qPrintable(darkInk.name() + QStringLiteral(" on ") + darkBack.name()));
+    const QImage button = offer->continueButton()->grab().toImage();
+    QVERIFY(button.pixelColor(button.width() / 2, 3).lightness() < 128);
+
+    applyViewSettings(before);
+    QTest::qWait(1);
+    QCOMPARE(look(), std::pair(lightBack, lightInk));
 }
 
 QTEST_MAIN(HomeWindowTest)

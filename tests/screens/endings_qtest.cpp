@@ -240,12 +240,19 @@ class EndingsTest : public QObject {
         for (const QWidget* w : {static_cast<const QWidget*>(window->endBanner()),
                                  static_cast<const QWidget*>(window->shareButton()),
                                  static_cast<const QWidget*>(window->statisticsButton()),
+                                 static_cast<const QWidget*>(window->analysisButton()),
                                  static_cast<const QWidget*>(window->answerCaption())}) {
             const QStringList under = cellsUnder(w);
             QVERIFY2(
                 under.isEmpty(),
                 qPrintable(w->objectName() + QStringLiteral(" covers cells ") + under.join(u' ')));
         }
+        // The sentence keeps the room of the three buttons (Analysis shows for a game of list
+        // words, whose room is kept for it on every board) and stays easy to read on the
+        // smallest screen: 10 pixels or more.
+        const QLabel* banner = window->endBanner();
+        const int pixels = QFontInfo(banner->font()).pixelSize();
+        QVERIFY2(pixels >= 10, qPrintable(QString::number(pixels)));
         if (play == Play::EscOnLastLine) {
             const int typed = game().state().typedCount;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);

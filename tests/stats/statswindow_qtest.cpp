@@ -202,6 +202,88 @@ class StatsWindowTest : public QObject {
 
     // Read from a history, each selection lists its own last games; read in the background,
     // the same figures come once the window has shown. Today's daily win has its own bar.
+    // A last game names the modes it was held to in its row and in what a screen reader hears,
+    // and only a game the analysis can follow (list words whose answer neither moved nor
+    // stepped) gets an Analyse button: its id tells, whatever the stored kind says.
+    void theLastGamesNameTheirModesAndOfferOnlyWhatCanBeAnalysed() {
+        struct Row {
+            AnswerKind kind;
+            AnswerMove move;
+            AnswerStep step;
+            GameModes modes;
+            const char* marker; // after the kind, or empty
+            bool analyse;
+        };
+        const Row table[] = {
+            {AnswerKind::Words, AnswerMove::None, AnswerStep::None, {true, false}, " (Hard)", true},
+            {AnswerKind::Reverse,
+             AnswerMove::None,
+             AnswerStep::None,
+             {false, true},
+             " (Strict)",
+             true},
+            {AnswerKind::Words,
+             AnswerMove::None,
+             AnswerStep::None,
+             {true, true},
+             " (Hard, Strict)",
+             true},
+            {AnswerKind::Words, AnswerMove::Left, AnswerStep::None, {}, "", false},
+            {AnswerKind::Words, AnswerMove::None, AnswerStep::Plus, {}, "", false},
+            {AnswerKind::Alphabet,
+             AnswerMove::None,
+             AnswerStep::None,
+             {true, false},
+             " (Hard)",
+             false},
+        };
+        std::vector<StoredGame> games;
+        for (const Row& row : table) {
+            GameIdentity id;
+            id.family = Family::Normal;
+            id.kind = row.kind;
+            id.answer = "EAGLE";
+            id.minLength = id.maxLength = 5;
+            id.move = row.move;
+            id.step = row.step;
+            id.increment = row.step == AnswerStep::Plus ? 1 : 0;
+            id.modes = row.modes;
+            StoredGame g;
+            g.gameId = QString::fromStdString(encodeGameId(id));
+            QVERIFY2(!g.gameId.isEmpty(), gameIdProblem(id).c_str());
+            g.summary = summaryOf(id);
+            g.summary.kind = AnswerKind::Words; // the stored kind alone cannot tell them apart
+            g.summary.result = GameResult::Won;
+            g.summary.linesUsed = 3;
+            g.linesAvailable = 6;
+            g.ended = QDateTime(QDate(2026, 12, 13), QTime(12, 0));
+            games.push_back(g);
+        }
+        StatsWindow w;
+        w.setAnalyseHandler([](qint64) {});
+        w.setGames(someGames(), QStringLiteral("2026-12-13"));
+        w.setRecentGames(games);
+        const LastGames* recent = w.recentGames();
+        const QStringList spoken = recent->accessibleDescription().split(QStringLiteral("; "));
+        QCOMPARE(spoken.size(), static_cast<int>(std::size(table)));
+        for (int r = 0; r < spoken.size(); ++r) {
+            const Row& row = table[r];
+            const QString marker = QString::fromLatin1(row.marker);
+            const QString kind = QStringLiteral("5 letters") + marker + QStringLiteral(", id");
+            QVERIFY2(spoken[r].contains(kind), qPrintable(spoken[r]));
+            bool shown = false;
+            for (const QLabel* cell : recent->findChildren<QLabel*>())
+                shown = shown || cell->text().endsWith(QStringLiteral("5 letters") + marker);
+            QVERIFY2(shown, row.marker);
+            QCOMPARE(recent->analyseButton(r) != nullptr, row.analyse);
+        }
+        // With the room of a large screen, the marked rows stand on one line each.
+        w.fitInto(QRect(0, 0, 1920, 1080));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(recent->heightForWidth(recent->width()), recent->heightForWidth(100000));
+    }
+
     void theLastGamesFollowTheSelection() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("history.sqlite"));
