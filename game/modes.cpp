@@ -9,14 +9,13 @@ bool modesApply(const GameOptions& o) {
 void ModeKeeper::gameStarted(const GameOptions& options, GameModes modes) {
     applies_ = modesApply(options);
     inForce_ = applies_ ? modes : GameModes{};
-    lines_.clear();
     pending_.clear();
 }
 
-void ModeKeeper::lineChecked(const std::string& answer, bool ufo) {
-    if (pending_.size() != answer.size()) return;
-    lines_.push_back(checkedLine(answer, pending_, pendingGiven_, ufo));
+std::uint32_t ModeKeeper::checkedGiven(std::string_view letters) {
+    const std::uint32_t given = pending_ == letters ? pendingGiven_ : 0;
     pending_.clear();
+    return given;
 }
 
 bool ModeKeeper::admits(std::string_view line, std::uint32_t givenCorrect) {

@@ -107,50 +107,65 @@ std::vector<float> drawsOf(const GameIdentity& g) {
     return draws;
 }
 
-PlayedLine checkedLineOf(const LineGame& game, int line) {
-    PlayedLine checked;
+CheckedLine checkedLineOf(const LineGame& game, int line, std::uint32_t givenCorrect, bool ufo) {
+    CheckedLine checked;
+    checked.givenCorrect = givenCorrect;
+    checked.ufo = ufo;
     const BoardGeometry g = game.geometry();
     const int n = std::min(static_cast<int>(game.state().answer.size()), g.stride);
     const Board& board = game.board();
     const int start = g.lineStart(line);
     if (line < 0 || start + n - 1 > g.lastCell) return checked;
-    for (int i = 0; i < n; ++i)
-        checked.cells.push_back(board.at(start + i));
-    if (n > 0 && checked.cells.front().mark == Mark::UfoLetter) {
+    for (int i = 0; i < n; ++i) {
+        const Cell& cell = board.at(start + i);
+        checked.letters += cell.letter;
+        checked.marks.push_back(cell.mark);
+    }
+    if (n > 0 && checked.marks.front() == Mark::UfoLetter) {
         // Beside the letters: two free places, then the grey, red and green counts.
         const int e = start + n;
         if (e + 4 <= g.lastCell) {
-            checked.absent = countIn(board.at(e + 2));
-            checked.elsewhere = countIn(board.at(e + 3));
-            checked.correct = countIn(board.at(e + 4));
+            checked.counts.grey = countIn(board.at(e + 2));
+            checked.counts.red = countIn(board.at(e + 3));
+            checked.counts.green = countIn(board.at(e + 4));
         }
         return checked;
     }
-    for (const Cell& cell : checked.cells) {
-        if (cell.mark == Mark::Correct) ++checked.correct;
-        if (cell.mark == Mark::Elsewhere) ++checked.elsewhere;
-        if (cell.mark == Mark::Absent) ++checked.absent;
+    for (const Mark mark : checked.marks) {
+        if (mark == Mark::Correct) ++checked.counts.green;
+        if (mark == Mark::Elsewhere) ++checked.counts.red;
+        if (mark == Mark::Absent) ++checked.counts.grey;
     }
     return checked;
 }
 
-std::vector<SharedLine> sharedLinesOf(const std::vector<PlayedLine>& lines, bool ufo) {
+std::vector<SharedLine> sharedLinesOf(const PlayedLines& played, bool ufo) {
     std::vector<SharedLine> out;
-    for (const PlayedLine& line : lines) {
+    auto token = played.tokens.begin();
+    const auto tokensUpTo = [&](std::size_t lines) {
+        for (; token != played.tokens.end() && token->afterLines <= lines; ++token) {
+            SharedLine shared;
+            shared.bought = token->lines;
+            out.push_back(std::move(shared));
+        }
+    };
+    for (std::size_t i = 0; i < played.lines.size(); ++i) {
+        tokensUpTo(i);
+        const CheckedLine& line = played.lines[i];
         SharedLine shared;
-        shared.bought = line.bought;
-        if (line.bought == 0 && ufo) {
-            shared.correct = line.correct;
-            shared.elsewhere = line.elsewhere;
-            shared.absent = line.absent;
-        } else if (line.bought == 0) {
-            for (const Cell& cell : line.cells)
-                shared.marks.push_back(cell.mark == Mark::Correct     ? CheckMark::Correct
-                                       : cell.mark == Mark::Elsewhere ? CheckMark::Elsewhere
-                                                                      : CheckMark::Absent);
+        if (ufo) {
+            shared.correct = line.counts.green;
+            shared.elsewhere = line.counts.red;
+            shared.absent = line.counts.grey;
+        } else {
+            for (const Mark mark : line.marks)
+                shared.marks.push_back(mark == Mark::Correct     ? CheckMark::Correct
+                                       : mark == Mark::Elsewhere ? CheckMark::Elsewhere
+                                                                 : CheckMark::Absent);
         }
         out.push_back(std::move(shared));
     }
+    tokensUpTo(played.lines.size());
     return out;
 }
 

@@ -313,10 +313,13 @@ void GameSession::apply(LineGame& game, Move move) {
         record_ && (record_->board == LineGame::Kind::Vertical) == game.isVertical();
     if (!recorded) return;
     record_->moves.push_back(move);
-    if (game.checksMade() != checks)
-        checked_.push_back(checkedLineOf(game, game.lastCheckedLine()));
-    if (bought) checked_.push_back(PlayedLine{{}, 0, 0, 0, linesBoughtBy(move.value)});
-    if (game.checksMade() != checks) modes_.lineChecked(game.state().answer, panel_.options().ufo);
+    if (game.checksMade() != checks) {
+        // Read off the board, whose check has just marked it.
+        CheckedLine line = checkedLineOf(game, game.lastCheckedLine(), 0, panel_.options().ufo);
+        line.givenCorrect = modes_.checkedGiven(line.letters);
+        checked_.lines.push_back(std::move(line));
+    }
+    if (bought) checked_.tokens.push_back({checked_.lines.size(), linesBoughtBy(move.value)});
     if (!observer_ || replaying_) return;
     // After the move is in the record: the observer reads which token it was from there.
     if (bought) observer_->tokenBought(*record_);

@@ -127,9 +127,9 @@ class GameSession {
     const std::optional<GameRecord>& record() const { return record_; }
     // Lines checked on the recorded game (the latest one, if it ended) since its start.
     int linesCheckedInGame() const;
-    // Every line checked in that game, in order, lines pushed off the board included, with a
-    // row for each token bought: the share's rows and the letter row read them.
-    const std::vector<PlayedLine>& checkedLines() const { return checked_; }
+    // Every line checked in that game, in order, lines pushed off the board included, and each
+    // token bought: the modes, the share's rows, the letter row and the analysis read them.
+    const PlayedLines& checkedLines() const { return checked_; }
     // Told of every game's start, moves, end and leaving; null for nobody. Not owned.
     void setObserver(GameObserver* observer) { observer_ = observer; }
     // Puts a recorded game back on its board, exactly where it stood: its options, the board
@@ -197,10 +197,10 @@ class GameSession {
     int pendingLevel_ = 0;   // the level whose recipe is starting the game
     int tokensBought_ = 0;
     int checksAtStart_ = 0; // the recorded board's checks when its game started
-    std::vector<PlayedLine> checked_;
+    PlayedLines checked_;
     int screenLimit_ = 0;      // the display's column limit, as start-up found it
     bool answerGiven_ = false; // the start under way hides a given answer
-    ModeKeeper modes_;
+    ModeKeeper modes_{checked_.lines};
     std::optional<GameModes> startModes_; // a resumed game's own modes, for its start
 };
 

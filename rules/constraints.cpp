@@ -87,6 +87,7 @@ CheckedLine checkedLine(std::string_view answer, std::string_view letters,
     line.letters = std::string(letters);
     line.givenCorrect = givenCorrect;
     line.marks = markLine(answer, letters, givenCorrect);
+    line.counts = countsOf(line.marks);
     line.ufo = ufo;
     return line;
 }
@@ -100,7 +101,7 @@ bool agreesWith(const CheckedLine& line, std::string_view candidate) {
     const auto n = line.letters.size();
     if (!line.ufo) return std::equal(line.marks.begin(), line.marks.end(), marks.begin());
     return countsOf(std::vector<Mark>(marks.begin(), marks.begin() + static_cast<long>(n))) ==
-           line.counts();
+           line.counts;
 }
 
 std::optional<std::string> refusal(const std::vector<CheckedLine>& earlier, std::string_view next,
@@ -117,7 +118,7 @@ std::optional<std::string> refusal(const std::vector<CheckedLine>& earlier, std:
             if (line.ufo) {
                 const CheckedLine would = checkedLine(next, line.letters, line.givenCorrect, true);
                 return "The line contradicts the counts of " + line.letters + ": it would give " +
-                       countsText(would.counts()) + ", not " + countsText(line.counts());
+                       countsText(would.counts) + ", not " + countsText(line.counts);
             }
             if (auto why = brokenRule(line, next, true, true)) return why;
             // The plain rules hold and still the marks differ: a repeated letter's elsewhere

@@ -27,12 +27,15 @@ struct GameModes {
 struct CheckedLine {
     std::string letters;
     std::uint32_t givenCorrect = 0; // clue places, correct before the check (line 1 only)
-    std::vector<Mark> marks;        // Correct, Elsewhere or Absent for each place
-    bool ufo = false;               // the player saw only the counts
-    UfoCounts counts() const { return countsOf(marks); }
+    // Each place's mark as the board shows it: Correct, Elsewhere or Absent; on a UFO board
+    // the letter colour, since only the counts were shown.
+    std::vector<Mark> marks;
+    UfoCounts counts; // the line's counts (the ones a UFO board shows beside it)
+    bool ufo = false; // the player saw only the counts
+    bool operator==(const CheckedLine&) const = default;
 };
 
-// Checks `answer` against the line and keeps what the check gave it.
+// Checks `answer` against the line and keeps what the check gave it, every mark included.
 CheckedLine checkedLine(std::string_view answer, std::string_view letters,
                         std::uint32_t givenCorrect, bool ufo);
 

@@ -58,7 +58,7 @@ QString tiles(const CheckedLine& line) {
 // The same marks in words: "right place: E 1st; elsewhere: A 2nd; not in it: R, O".
 QString marksInWords(const CheckedLine& line) {
     if (line.ufo) {
-        const UfoCounts c = line.counts();
+        const UfoCounts c = line.counts;
         return QStringLiteral("grey %1, red %2, green %3").arg(c.grey).arg(c.red).arg(c.green);
     }
     QStringList right, elsewhere, absent;

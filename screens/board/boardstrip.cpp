@@ -129,9 +129,9 @@ void BoardStrip::refresh() {
     const bool ufo = session_.panel().options().ufo;
     marks_.take(game_.board(), game_.geometry().trialEnd, ufo);
     // Lines a bought line pushed off the board keep what they earned, a resumed game's too.
-    for (const PlayedLine& line : session_.checkedLines())
-        for (const Cell& cell : line.cells)
-            marks_.take(cell, ufo);
+    for (const CheckedLine& line : session_.checkedLines().lines)
+        for (std::size_t i = 0; i < line.letters.size() && i < line.marks.size(); ++i)
+            marks_.take(Cell{std::string(1, line.letters[i]), line.marks[i], true}, ufo);
     std::string alphabet;
     for (char c = 'A'; c <= 'Z'; ++c)
         if (game_.typesKey(c)) alphabet += c;

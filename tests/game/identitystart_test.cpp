@@ -255,14 +255,16 @@ TEST(IdentityStart, AResumedGameKeepsTheLinesPushedOff) {
     resumed.startUp();
     ASSERT_FALSE(resumed.resume(*s.record()));
     EXPECT_EQ(resumed.checkedLines(), s.checkedLines());
-    ASSERT_EQ(resumed.checkedLines().size(), 3u); // COLDS, the five lines bought, OCEAN
+    // COLDS, the five lines bought, OCEAN
+    ASSERT_EQ(resumed.checkedLines().lines.size(), 2u);
+    EXPECT_EQ(resumed.checkedLines().tokens, (std::vector<TokenBought>{{1, 5}}));
 
     KeyMarks marks;
     marks.take(resumed.activeGame().board(), resumed.activeGame().geometry().trialEnd, false);
     EXPECT_EQ(marks.of('O'), KeyMark::Elsewhere); // what the board alone still shows
-    for (const PlayedLine& line : resumed.checkedLines())
-        for (const Cell& cell : line.cells)
-            marks.take(cell, false);
+    for (const CheckedLine& line : resumed.checkedLines().lines)
+        for (std::size_t i = 0; i < line.letters.size(); ++i)
+            marks.take(Cell{std::string(1, line.letters[i]), line.marks[i], true}, false);
     EXPECT_EQ(marks.of('O'), KeyMark::Correct);
     EXPECT_EQ(marks.of('C'), KeyMark::Absent);
 }
