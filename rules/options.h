@@ -4,7 +4,7 @@
 
 namespace lexora {
 
-// The option controls of the horizontal window's panel, as values. The panel owns the one
+// The options panel's controls, as values. The panel owns the one
 // record; both boards read it live, at the moments the rules need a value.
 struct GameOptions {
     bool words = true;          // Check1

@@ -5,10 +5,10 @@
 
 namespace lexora {
 
-// Where Start on the horizontal window leads.
+// Where Start on the options panel leads.
 enum class StartRoute {
     Refused,    // the start cannot go on; the player was told
-    OwnWordDue, // the own word is not finished; the player was told, and the box is wanted
+    OwnWordDue, // the own word is not finished; the player was told and types on in it
     Horizontal, // set up the game on the horizontal board
     Vertical,   // hand the game to the vertical board
 };
