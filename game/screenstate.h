@@ -40,14 +40,13 @@ enum class FocusWanted {
 };
 
 // Which screen is in front, which windows are on screen, what of the horizontal window's
-// options screen shows, and where the keyboard is wanted:
-// the one owner of the window state the game layer decides. The
-// session's routes write what they decide (a start brings the horizontal window forward or
-// hands the game to the vertical board, Home takes the window away, the home menu's Levels,
-// Custom and How to Play take the home screen away); the program and the driver say where a
-// route went as they bring that screen forward. Only the horizontal window still reports a show
-// or hide of its own, for F1's help over it and the Return from there, which no route takes. The
-// options panel's focus rule and its reactions read it; so does the driver's Home.
+// options screen shows, and where the keyboard is wanted: the one owner of the window state
+// the game layer decides. The session's routes write what they decide (a start brings the
+// horizontal window forward or hands the game to the vertical board, Home takes the window away,
+// the home menu's Levels, Custom and How to Play take the home screen away); the program and the
+// driver say where a route went as they bring that screen forward. Only the horizontal window still
+// reports a show or hide of its own, for F1's help over it and the Return from there, which no
+// route takes. The options panel's focus rule and its reactions read it; so does the driver's Home.
 class ScreenState {
   public:
     // The screen the latest route brought forward (Same moves nothing; after Quit, no screen
