@@ -20,17 +20,21 @@ ScreenRegistry::ScreenRegistry(GameSession& session, QObject& context, Wiring wi
 
 ScreenRegistry::~ScreenRegistry() = default;
 
+void ScreenRegistry::wireBoard(BoardWindow& board) {
+    // What both boards share: the letters' face, Statistics, Analysis and Share.
+    if (!cellFace_.isEmpty()) board.setCellFace(cellFace_);
+    QObject::connect(&board, &BoardWindow::statisticsRequested, &context_,
+                     wiring_.statisticsRequested);
+    QObject::connect(&board, &BoardWindow::analysisRequested, &context_, wiring_.analysisRequested);
+    board.setShareSource(wiring_.share);
+}
+
 HorizontalWindow& ScreenRegistry::horizontal() {
     if (!horizontal_) {
         horizontal_ = std::make_unique<HorizontalWindow>(session_);
-        if (!cellFace_.isEmpty()) horizontal_->setCellFace(cellFace_);
         // Start with Vertical set (the vertical board), Home, Exit.
         QObject::connect(horizontal_.get(), &HorizontalWindow::routeTo, &context_, wiring_.routeTo);
-        QObject::connect(horizontal_.get(), &BoardWindow::statisticsRequested, &context_,
-                         wiring_.statisticsRequested);
-        QObject::connect(horizontal_.get(), &BoardWindow::analysisRequested, &context_,
-                         wiring_.analysisRequested);
-        horizontal_->setShareSource(wiring_.share);
+        wireBoard(*horizontal_);
     }
     return *horizontal_;
 }
@@ -38,13 +42,8 @@ HorizontalWindow& ScreenRegistry::horizontal() {
 VerticalWindow& ScreenRegistry::vertical() {
     if (!vertical_) {
         vertical_ = std::make_unique<VerticalWindow>(session_);
-        if (!cellFace_.isEmpty()) vertical_->setCellFace(cellFace_);
         QObject::connect(vertical_.get(), &VerticalWindow::routeTo, &context_, wiring_.routeTo);
-        QObject::connect(vertical_.get(), &BoardWindow::statisticsRequested, &context_,
-                         wiring_.statisticsRequested);
-        QObject::connect(vertical_.get(), &BoardWindow::analysisRequested, &context_,
-                         wiring_.analysisRequested);
-        vertical_->setShareSource(wiring_.share);
+        wireBoard(*vertical_);
     }
     return *vertical_;
 }

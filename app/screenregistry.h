@@ -17,6 +17,7 @@ namespace lexora {
 
 class GameSession;
 class HomeWindow;
+class BoardWindow;
 class HorizontalWindow;
 class VerticalWindow;
 class LevelsWindow;
@@ -71,6 +72,8 @@ class ScreenRegistry {
     static void prepare(QWidget& window);
 
   private:
+    // Connects what both boards share to the program, as each is built.
+    void wireBoard(BoardWindow& board);
     GameSession& session_;
     QObject& context_;
     Wiring wiring_;

@@ -140,7 +140,8 @@ int Solver::indexOf(const std::string& word) const {
     return it == words_.end() ? -1 : static_cast<int>(it - words_.begin());
 }
 
-double Solver::spread(int guess, std::span<const int> candidates, std::vector<int>& counts) const {
+double Solver::sumBySize(int guess, std::span<const int> candidates, std::vector<int>& counts,
+                         const std::vector<double>& perSize) const {
     // Only the outcomes the candidates reach are touched, so a small set costs little however
     // many outcomes the guess has: count, then read and clear each count once.
     const std::uint16_t* row = &table_[static_cast<std::size_t>(guess) * words_.size()];
@@ -151,26 +152,19 @@ double Solver::spread(int guess, std::span<const int> candidates, std::vector<in
     for (const int a : candidates) {
         int& k = counts[row[a]];
         if (k == 0) continue;
-        sum += xlogx_[static_cast<std::size_t>(k)];
+        sum += perSize[static_cast<std::size_t>(k)];
         k = 0;
     }
     return sum;
 }
 
+double Solver::spread(int guess, std::span<const int> candidates, std::vector<int>& counts) const {
+    return sumBySize(guess, candidates, counts, xlogx_);
+}
+
 double Solver::linesAfter(int guess, std::span<const int> candidates,
                           std::vector<int>& counts) const {
-    const std::uint16_t* row = &table_[static_cast<std::size_t>(guess) * words_.size()];
-    for (const int a : candidates)
-        ++counts[row[a]];
-    counts[winOutcome(guess)] = 0;
-    double sum = 0;
-    for (const int a : candidates) {
-        int& k = counts[row[a]];
-        if (k == 0) continue;
-        sum += linesTimes_[static_cast<std::size_t>(k)];
-        k = 0;
-    }
-    return sum;
+    return sumBySize(guess, candidates, counts, linesTimes_);
 }
 
 std::vector<int> Solver::counter() const {

@@ -65,6 +65,10 @@ class Solver {
     double spread(int guess, std::span<const int> candidates, std::vector<int>& counts) const;
     // Lines the non-matching outcomes of `guess` are expected to need, by their sizes alone.
     double linesAfter(int guess, std::span<const int> candidates, std::vector<int>& counts) const;
+    // Sum over the non-matching outcomes of `guess` of perSize[outcome's size]; `counts` as
+    // for spread().
+    double sumBySize(int guess, std::span<const int> candidates, std::vector<int>& counts,
+                     const std::vector<double>& perSize) const;
     // A zeroed count for every outcome any guess can have.
     std::vector<int> counter() const;
     int mostTelling(std::span<const int> candidates, std::vector<int>& histogram) const;
